@@ -1,0 +1,42 @@
+# Shared target helpers: one static library per source folder, one test
+# executable per library.
+
+set(VAAR_SOURCE_ROOT "${PROJECT_SOURCE_DIR}/src/source")
+
+add_library(vaar_build_options INTERFACE)
+target_compile_options(vaar_build_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
+  -Wno-missing-field-initializers)
+target_compile_definitions(vaar_build_options INTERFACE SPDLOG_ACTIVE_LEVEL=SPDLOG_LEVEL_TRACE)
+if(VAAR_SANITIZE)
+  target_compile_options(vaar_build_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(vaar_build_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vaar_add_library(<target> <Alias::Name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+function(vaar_add_library target alias)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  add_library(${alias} ALIAS ${target})
+  target_include_directories(${target} PUBLIC "${VAAR_SOURCE_ROOT}")
+  target_link_libraries(${target} PUBLIC vaar_build_options ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# vaar_add_test(<target> SOURCES ... LIBS ... [LABELS ...] [TIMEOUT seconds])
+# Registers every test of the executable with CTest. Tests run with SDL's
+# offscreen video driver unless they start their own display.
+function(vaar_add_test target)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vaar_test_support GTest::gtest_main GTest::gmock)
+  set(properties TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "SDL_VIDEO_DRIVER=offscreen;SDL_AUDIO_DRIVER=dummy;${ARG_ENVIRONMENT}")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+endfunction()

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Sets up the machine when needed, builds the client and runs it. Arguments
+# are passed on to the client (for example /u127.0.0.1 /p44405).
+# Where the data root holds no game data, the client runs on the bundled
+# sample data instead; where there is no display, it runs under Xvfb.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh"
+
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build/release" --target vaar_client -j "$(nproc)"
+
+if [ -n "${XDG_DATA_HOME:-}" ] && [ "${XDG_DATA_HOME#/}" != "$XDG_DATA_HOME" ]; then
+  data_root="$XDG_DATA_HOME/VaarCindral"
+else
+  data_root="$HOME/.local/share/VaarCindral"
+fi
+if [ ! -d "$data_root/Data" ]; then
+  sample_home="$root/build/sample-home"
+  mkdir -p "$sample_home/VaarCindral"
+  cp -a "$root/sample-data/." "$sample_home/VaarCindral/"
+  export XDG_DATA_HOME="$sample_home"
+  echo "run-client -- no game data in $data_root; using the bundled sample data"
+fi
+
+client="$root/build/release/src/source/vaar_client"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run-client -- no display; running under Xvfb (Ctrl+C quits)"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" env SDL_VIDEO_DRIVER=x11 "$client" "$@"
+fi
+exec "$client" "$@"
