@@ -40,3 +40,35 @@ function(vaar_add_test target)
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
+
+# vaar_embed_file(<name> <path>): the file's bytes become reachable at run time
+# through vaar::platform::FindEmbeddedFile("<name>").
+function(vaar_embed_file name path)
+  set_property(GLOBAL APPEND PROPERTY VAAR_EMBEDDED_ENTRIES "${name}|${path}")
+endfunction()
+
+# Builds the Core::Embedded library from every vaar_embed_file call made so
+# far. Called once, after all source folders have been added.
+function(vaar_generate_embedded_files)
+  get_property(entries GLOBAL PROPERTY VAAR_EMBEDDED_ENTRIES)
+  set(manifest "${CMAKE_CURRENT_BINARY_DIR}/embedded_files.txt")
+  set(output "${CMAKE_CURRENT_BINARY_DIR}/EmbeddedFileData.cpp")
+  string(REPLACE ";" "\n" lines "${entries}")
+  file(CONFIGURE OUTPUT "${manifest}" CONTENT "${lines}\n")
+  set(paths "")
+  foreach(entry IN LISTS entries)
+    string(FIND "${entry}" "|" bar)
+    math(EXPR start "${bar} + 1")
+    string(SUBSTRING "${entry}" ${start} -1 path)
+    list(APPEND paths "${path}")
+  endforeach()
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" -DMANIFEST=${manifest} -DOUTPUT=${output} -P "${PROJECT_SOURCE_DIR}/cmake/EmbedFiles.cmake"
+    DEPENDS ${paths} "${manifest}" "${PROJECT_SOURCE_DIR}/cmake/EmbedFiles.cmake"
+    COMMENT "Embedding files"
+    VERBATIM)
+  vaar_add_library(core_embedded Core::Embedded
+    SOURCES "${output}"
+    PUBLIC_LIBS Core::Platform)
+endfunction()

@@ -1,0 +1,11 @@
+#include "ClientAssembly.h"
+
+namespace vaar {
+
+void AssembleClient()
+{
+    // Each subsystem adds its start-up steps (Core::AddStartupStep) and frame
+    // steps (Core::GetFrameSteps) here as it joins the client.
+}
+
+}  // namespace vaar

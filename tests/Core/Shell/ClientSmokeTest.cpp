@@ -1,0 +1,102 @@
+// Starts the real client program and checks its start-up, its shutdown on
+// SIGTERM and its report of a data root it cannot use.
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Support/ChildProcess.h"
+#include "Support/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ClientSmokeTest : public ::testing::Test {
+protected:
+    std::vector<std::string> Environment(const std::string& display, const std::string& videoDriver) const
+    {
+        auto env = vaar::test::CurrentEnvironment(
+            {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEO_DRIVER", "XDG_DATA_HOME", "VAAR_USER_FOLDER"});
+        if (!display.empty())
+            env.push_back("DISPLAY=" + display);
+        env.push_back("SDL_VIDEO_DRIVER=" + videoDriver);
+        env.push_back("XDG_DATA_HOME=" + m_dataHome.string());
+        env.push_back("VAAR_USER_FOLDER=" + UserFolder().string());
+        return env;
+    }
+
+    std::filesystem::path UserFolder() const { return m_folder.Path() / "user"; }
+    std::string LogPath() const { return (UserFolder() / "VaarError.log").string(); }
+
+    vaar::test::TempFolder m_folder{"vaar-smoke"};
+    std::filesystem::path m_dataHome = m_folder.Path() / "data-home";
+};
+
+TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
+{
+    vaar::test::XvfbServer xvfb;
+    if (xvfb.Display().empty())
+        GTEST_SKIP() << "Xvfb is not installed";
+
+    vaar::test::ChildProcess::Options options;
+    options.program = VAAR_CLIENT_PATH;
+    options.arguments = {"/u127.0.0.1", "/p44405"};
+    options.environment = Environment(xvfb.Display(), "x11");
+    options.standardErrorFile = (m_folder.Path() / "stderr.txt").string();
+    vaar::test::ChildProcess client(options);
+    ASSERT_TRUE(client.Started());
+
+    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "start-up complete", 60s))
+        << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
+    EXPECT_TRUE(std::filesystem::is_directory(m_dataHome / "VaarCindral"));
+
+    ASSERT_TRUE(client.Signal(SIGTERM));
+    const auto exit = client.Wait(30s);
+    ASSERT_TRUE(exit.has_value()) << "the client did not stop after SIGTERM";
+    EXPECT_TRUE(exit->exited) << "ended by signal " << exit->signal;
+    EXPECT_EQ(exit->code, 0);
+
+    const std::string log = m_folder.Read("user/VaarError.log");
+    const char* inOrder[] = {"start-up -- data root", "start-up -- user folder", "Vaar Cindral 1.0.55",
+                             "start-up -- window", "on the x11 video driver", "start-up complete", "quit requested",
+                             "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
+                             "shutdown -- window", "shutdown -- video", "shutdown -- closing the log",
+                             "shutdown complete"};
+    size_t position = 0;
+    for (const char* line : inOrder) {
+        const auto found = log.find(line, position);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << log;
+        position = found;
+    }
+}
+
+TEST_F(ClientSmokeTest, ReportsADataRootThatCannotBeCreated)
+{
+    // A file where the data home should be: creating the data root fails
+    // even for root.
+    m_folder.Write("data-home", "not a folder");
+
+    vaar::test::ChildProcess::Options options;
+    options.program = VAAR_CLIENT_PATH;
+    options.environment = Environment("", "offscreen");
+    options.standardErrorFile = (m_folder.Path() / "stderr.txt").string();
+    vaar::test::ChildProcess client(options);
+    ASSERT_TRUE(client.Started());
+
+    const auto exit = client.Wait(60s);
+    ASSERT_TRUE(exit.has_value()) << "the client kept running";
+    EXPECT_TRUE(exit->exited) << "ended by signal " << exit->signal;
+    EXPECT_NE(exit->code, 0);
+
+    const std::string log = m_folder.Read("user/VaarError.log");
+    EXPECT_NE(log.find("[core] [error]"), std::string::npos) << log;
+    EXPECT_NE(log.find("cannot create the data folder"), std::string::npos) << log;
+    EXPECT_NE(log.find("shutdown complete"), std::string::npos) << log;
+    EXPECT_EQ(log.find("start-up complete"), std::string::npos) << log;
+    const std::string stderrText = m_folder.Read("stderr.txt");
+    EXPECT_NE(stderrText.find("start-up failed: cannot create the data folder"), std::string::npos) << stderrText;
+}
+
+}  // namespace
