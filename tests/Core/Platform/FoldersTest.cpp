@@ -91,4 +91,48 @@ INSTANTIATE_TEST_SUITE_P(
                       UserFolderCase{"Nothing", nullptr, nullptr, ""}),
     [](const auto& test) { return std::string(test.param.name); });
 
+class SeedUserFileTest : public ::testing::Test {
+protected:
+    vaar::test::TempFolder m_folder{"vaar-seed"};
+};
+
+TEST_F(SeedUserFileTest, CopiesTheTemplateIntoANewFolder)
+{
+    m_folder.Write("config.ini.template", "[Window]\nWidth=1024\n");
+    const auto target = m_folder.Path() / "user" / "deep" / "config.ini";
+    EXPECT_TRUE(Core::Platform::SeedUserFile(target, m_folder.Path() / "config.ini.template", "ignored"));
+    EXPECT_EQ(m_folder.Read("user/deep/config.ini"), "[Window]\nWidth=1024\n");
+}
+
+TEST_F(SeedUserFileTest, WritesTheTextWhenThereIsNoTemplate)
+{
+    const auto target = m_folder.Path() / "macro.txt";
+    EXPECT_TRUE(Core::Platform::SeedUserFile(target, m_folder.Path() / "missing.template", std::string("hi")));
+    EXPECT_EQ(m_folder.Read("macro.txt"), "hi");
+    // A folder is not a template either.
+    EXPECT_TRUE(Core::Platform::SeedUserFile(m_folder.Path() / "b.txt", m_folder.Path(), std::string("text")));
+    EXPECT_EQ(m_folder.Read("b.txt"), "text");
+}
+
+TEST_F(SeedUserFileTest, LeavesAnExistingFileAlone)
+{
+    m_folder.Write("config.ini", "mine");
+    m_folder.Write("config.ini.template", "template");
+    EXPECT_TRUE(Core::Platform::SeedUserFile(m_folder.Path() / "config.ini", m_folder.Path() / "config.ini.template",
+                                             std::string("text")));
+    EXPECT_EQ(m_folder.Read("config.ini"), "mine");
+}
+
+TEST_F(SeedUserFileTest, NothingToSeedWritesNothing)
+{
+    EXPECT_TRUE(Core::Platform::SeedUserFile(m_folder.Path() / "x" / "macro.txt", {}, std::nullopt));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() / "x"));
+}
+
+TEST_F(SeedUserFileTest, ReportsAFolderThatCannotBeMade)
+{
+    m_folder.Write("blocker", "file");
+    EXPECT_FALSE(Core::Platform::SeedUserFile(m_folder.Path() / "blocker" / "config.ini", {}, std::string("x")));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Core/Platform/Folders.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 #include <SDL3/SDL_filesystem.h>
@@ -94,6 +95,27 @@ const std::filesystem::path& UserFolder()
 const std::string& UserFolderError()
 {
     return Resolved().error;
+}
+
+bool SeedUserFile(const std::filesystem::path& target, const std::filesystem::path& templatePath,
+                  const std::optional<std::string>& text)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec))
+        return true;
+    const bool haveTemplate = !templatePath.empty() && std::filesystem::is_regular_file(templatePath, ec);
+    if (!haveTemplate && !text)
+        return true;
+    if (target.has_parent_path()) {
+        std::filesystem::create_directories(target.parent_path(), ec);
+        if (ec)
+            return false;
+    }
+    if (haveTemplate)
+        return std::filesystem::copy_file(templatePath, target, ec) && !ec;
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out.write(text->data(), static_cast<std::streamsize>(text->size()));
+    return static_cast<bool>(out.flush());
 }
 
 }  // namespace Core::Platform

@@ -39,4 +39,11 @@ inline constexpr std::string_view kPreferenceApplication = "VaarCindral";
 /// Why UserFolder() is empty; empty text otherwise.
 [[nodiscard]] const std::string& UserFolderError();
 
+/// Gives a user file its first contents: nothing when `target` exists;
+/// otherwise creates its folder and copies `templatePath` when that names a
+/// regular file, else writes `text` when given. Returns false only when a
+/// needed folder or file could not be written.
+bool SeedUserFile(const std::filesystem::path& target, const std::filesystem::path& templatePath,
+                  const std::optional<std::string>& text);
+
 }  // namespace Core::Platform

@@ -159,6 +159,9 @@ bool BringUpConfiguration(std::string_view commandLine)
                        Platform::GetProcessorName().empty() ? std::string("unknown") : Platform::GetProcessorName(),
                        Platform::GetSystemMemoryMB());
 
+    // Frames are waited for to the sub-millisecond where the system allows.
+    g_preciseTimer = true;
+
     CommandLineOptions options = ParseCommandLine(commandLine);
     for (const std::string& warning : options.warnings)
         SPDLOG_LOGGER_WARN(StartupLog(), "command line: {}", warning);
