@@ -1,7 +1,6 @@
 #include "Core/Shell/Client.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -12,12 +11,15 @@
 #include <SDL3/SDL_video.h>
 #include <spdlog/spdlog.h>
 
-#include "Core/Platform/FatalError.h"
+#include "Core/Platform/CrashHandlers.h"
+#include "Core/Platform/Dialogs.h"
+#include "Core/Platform/ErrorReport.h"
+#include "Core/Platform/ExitDiagnostics.h"
 #include "Core/Platform/Folders.h"
+#include "Core/Platform/MainWindow.h"
 #include "Core/Platform/ProcessLimits.h"
 #include "Core/Platform/Quit.h"
 #include "Core/Platform/SdlLogRoute.h"
-#include "Core/Platform/SystemInfo.h"
 #include "Core/Shell/BuildIdentity.h"
 #include "Core/Shell/CommandLine.h"
 #include "Core/Shell/CpuUsageSampler.h"
@@ -25,6 +27,7 @@
 #include "Core/Shell/FramePacing.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/GameWindow.h"
+#include "Core/Shell/SceneState.h"
 #include "Core/Shell/TeardownStack.h"
 #include "Core/Shell/WindowState.h"
 #include "Core/Utilities/Log/Log.h"
@@ -93,6 +96,7 @@ bool BringUpFolders()
 {
     ClientState& state = State();
     Platform::ApplyProcessLocale();
+    Platform::ExitDiagnostics::SetSceneProvider([] { return SceneFlag; });
 
     std::string rootError;
     const auto root = Platform::ChooseDataRoot(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -127,37 +131,18 @@ bool BringUpFolders()
                                          "is the working directory {}",
                            std::filesystem::current_path(ec).string());
     SPDLOG_LOGGER_INFO(StartupLog(), "start-up -- user folder {}", userFolder.string());
+    if (!Platform::InstallCrashHandlers(vaar::log::FilePath()))
+        SPDLOG_LOGGER_WARN(StartupLog(), "start-up -- crash handlers could not all be installed");
+    state.teardown.Push("crash handlers", [] { Platform::RemoveCrashHandlers(); });
     SPDLOG_LOGGER_INFO(StartupLog(), "start-up -- open-file limit {}", Platform::RaiseOpenFileLimit());
     return RunRegistered(StartupStage::Folders);
 }
 
-std::string CurrentTimeText()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32] = {};
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M", &local);
-    return text;
-}
-
-std::string Narrow(const std::wstring& wide)
-{
-    std::string text;
-    for (wchar_t c : wide)
-        text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-    return text;
-}
-
 bool BringUpConfiguration(std::string_view commandLine)
 {
-    auto core = vaar::log::Get("core");
-    SPDLOG_LOGGER_INFO(core, "{} {} (version code {}, build {})", kGameTitle, vaar::version::VersionName(),
-                       vaar::version::VersionCode(), vaar::version::CompiledBuildId());
-    SPDLOG_LOGGER_INFO(core, "{}", CurrentTimeText());
-    SPDLOG_LOGGER_INFO(core, "{}; processor {}; memory {} MB", Narrow(Platform::GetOSVersionString()),
-                       Platform::GetProcessorName().empty() ? std::string("unknown") : Platform::GetProcessorName(),
-                       Platform::GetSystemMemoryMB());
+    g_ErrorReport.WriteHeader(std::string(kGameTitle) + " " + std::string(vaar::version::VersionName()) +
+                              " (version code " + std::to_string(vaar::version::VersionCode()) + ", build " +
+                              std::string(vaar::version::CompiledBuildId()) + ")");
 
     // Frames are waited for to the sub-millisecond where the system allows.
     g_preciseTimer = true;
@@ -183,11 +168,11 @@ bool BringUpVideo()
     if (!state.window)
         return Fail("The game window could not be opened: " + error + ".");
     SDL_Window* window = state.window.get();
-    Platform::SetDialogParentWindow(window);
+    Platform::SetMainWindow(window);
     SetPacingWindow(window);
     state.teardown.Push("window", [] {
         ClientState& s = State();
-        Platform::SetDialogParentWindow(nullptr);
+        Platform::SetMainWindow(nullptr);
         SetPacingWindow(nullptr);
         s.window.reset();
     });
@@ -237,12 +222,15 @@ bool HandleClientEvent(SDL_Event& event)
 {
     switch (event.type) {
     case SDL_EVENT_QUIT:
-        if (!Destroy)
+        if (!Destroy) {
             SPDLOG_LOGGER_INFO(StartupLog(), "quit requested");
+            Platform::ExitDiagnostics::NoteExitRequest("SDL_EVENT_QUIT");
+        }
         Destroy = true;
         return false;
     case SDL_EVENT_WINDOW_CLOSE_REQUESTED:
         SPDLOG_LOGGER_INFO(StartupLog(), "the game window was closed");
+        Platform::ExitDiagnostics::NoteExitRequest("the game window was closed");
         Destroy = true;
         return false;
     case SDL_EVENT_WINDOW_PIXEL_SIZE_CHANGED:

@@ -1,0 +1,3 @@
+#include "Core/Shell/SceneState.h"
+
+int SceneFlag = 0;
