@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeClock.h"
+#include "Core/Time/FakeClock.h"
 
 namespace {
 

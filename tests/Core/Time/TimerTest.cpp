@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Time/Ticks.h"
-#include "FakeClock.h"
+#include "Core/Time/FakeClock.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, CTimer2Test,
         // The fired flag lasts one update only.
         Timer2Case{"FiredFlagLastsOneUpdate", 10, {{0, false}, {11, true}, {1, false}}},
         Timer2Case{"ZeroIntervalFiresEveryUpdate", 0, {{0, true}, {0, true}, {5, true}}}),
-    [](const ::testing::TestParamInfo<Timer2Case>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Timer2Case>& caseInfo) { return caseInfo.param.name; });
 
 TEST(CTimer2StateTest, SetTimerClearsTheFiredFlagButKeepsThePeriod)
 {
