@@ -12,7 +12,7 @@ namespace {
 struct KeyCase {
     const char* name;
     SDL_Keycode keycode;
-    SDL_Scancode scancode;
+    int scancode;
     int expected;
 };
 
@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, VirtualKeyTest,
         KeyCase{"Grave", SDLK_GRAVE, SDL_SCANCODE_GRAVE, 192},
         KeyCase{"Apostrophe", SDLK_APOSTROPHE, SDL_SCANCODE_APOSTROPHE, 222},
         KeyCase{"UnmappedKey", SDLK_VOLUMEUP, SDL_SCANCODE_VOLUMEUP, 0},
-        KeyCase{"ScancodeOutOfRange", SDLK_UNKNOWN, static_cast<SDL_Scancode>(100000), 0},
-        KeyCase{"NegativeScancode", SDLK_UNKNOWN, static_cast<SDL_Scancode>(-5), 0}),
+        KeyCase{"ScancodeOutOfRange", SDLK_UNKNOWN, 100000, 0},
+        KeyCase{"NegativeScancode", SDLK_UNKNOWN, -5, 0}),
     [](const ::testing::TestParamInfo<KeyCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(VirtualKeyTest, MouseButtons)

@@ -112,9 +112,11 @@ int FromUsPosition(SDL_Scancode scancode)
 
 int VirtualKeyFromSdl(std::uint32_t keycode, int scancode)
 {
-    const auto code = static_cast<SDL_Scancode>(scancode);
+    // Checked before the conversion: an SDL_Scancode outside its range
+    // cannot be formed.
     if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_SCANCODE_COUNT)
         return FromCharacter(keycode);
+    const auto code = static_cast<SDL_Scancode>(scancode);
     if (IsLayoutKey(code)) {
         if (const int key = FromCharacter(keycode))
             return key;
