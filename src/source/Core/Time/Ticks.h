@@ -20,4 +20,12 @@ std::uint64_t TickMilliseconds();
 /// Milliseconds since ProcessEpoch() with sub-millisecond resolution.
 double TickMillisecondsPrecise();
 
+/// A replacement clock: milliseconds since the epoch.
+using TickSource = double (*)();
+
+/// Makes every tick in the process read `source` instead of the steady clock,
+/// until called again with nullptr. Lets tests step time without sleeping;
+/// the client never calls it. Thread-safe.
+void SetTickSourceForTests(TickSource source);
+
 }  // namespace Core::Time
