@@ -11,6 +11,8 @@
 #include <SDL3/SDL_video.h>
 #include <spdlog/spdlog.h>
 
+#include "Core/Input/ActionInput.h"
+#include "Core/Input/Input.h"
 #include "Core/Platform/CrashHandlers.h"
 #include "Core/Platform/Dialogs.h"
 #include "Core/Platform/ErrorReport.h"
@@ -25,12 +27,20 @@
 #include "Core/Shell/CpuUsageSampler.h"
 #include "Core/Shell/FrameBody.h"
 #include "Core/Shell/FramePacing.h"
+#include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/GameWindow.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/TeardownStack.h"
+#include "Core/Shell/Timers.h"
+#include "Core/Time/FrameTimerScheduler.h"
+#include "Core/Time/TimeCheck.h"
+#include "Core/Time/Timer.h"
 #include "Core/Shell/WindowState.h"
 #include "Core/Utilities/Log/Log.h"
+
+CTimer* g_pTimer = nullptr;
+CTimer* g_WorldTime = nullptr;
 
 namespace Core {
 namespace {
@@ -43,6 +53,8 @@ struct RegisteredStep {
 
 struct ClientState {
     TeardownStack teardown;
+    CTimer updateTimer;
+    CTimer worldTimer;
     std::vector<RegisteredStep> steps;
     WindowHandle window;
     CpuUsageSampler cpuSampler;
@@ -187,9 +199,34 @@ bool BringUpVideo()
     return RunRegistered(StartupStage::Video);
 }
 
+// The shell's own steps of each frame: timers, input, legacy timers.
+void InstallShellFrameSteps()
+{
+    FrameSteps& steps = GetFrameSteps();
+    steps.frameTimers.insert(steps.frameTimers.begin(), [] { Time::FrameTimerScheduler::Instance().Tick(); });
+    steps.eventHandlers.insert(steps.eventHandlers.begin(), [](SDL_Event& event) {
+        Input::RouteActionInput(event, GetGameWindow());
+        return true;
+    });
+    AddWindowResizeListener([](int width, int height) {
+        if (width != 0 && height != 0)
+            CInput::Instance().SetScreenSize(width, height);
+    });
+}
+
 bool BringUpSystems()
 {
     ClientState& state = State();
+    Time::SetWorldClock(&WorldTime);
+    g_pTimer = &state.updateTimer;
+    g_WorldTime = &state.worldTimer;
+    CInput::Instance().Create(WindowWidth, WindowHeight);
+    InstallShellFrameSteps();
+    state.teardown.Push("frame timers", [] {
+        g_pTimer = nullptr;
+        g_WorldTime = nullptr;
+        Time::SetWorldClock(nullptr);
+    });
     if (!RunRegistered(StartupStage::Systems))
         return false;
     state.cpuSampler.Start();

@@ -2,6 +2,7 @@
 
 #include <SDL3/SDL_timer.h>
 
+#include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Platform/Quit.h"
 #include "Core/Shell/FramePacing.h"
 #include "Core/Shell/FrameSteps.h"
@@ -52,9 +53,17 @@ void RunFrameBody()
         RunIfSet(steps.renderLoadingOverlay);
         return;
     }
-    RunIfSet(steps.beginFrame);
+    {
+        FrameProfiler::Scope scope(FrameProfiler::Pass::RenderBegin);
+        RunIfSet(steps.beginFrame);
+    }
     RunIfSet(steps.renderScene);
-    RunIfSet(steps.endFrame);
+    {
+        FrameProfiler::Scope scope(FrameProfiler::Pass::RenderEnd);
+        RunIfSet(steps.endFrame);
+    }
+    // Only frames that drew the scene close a profiler frame.
+    FrameProfiler::PublishFrame();
     for (const auto& after : steps.afterSceneFrame)
         RunIfSet(after);
 }
