@@ -1,6 +1,7 @@
 # Writes a C++ source holding the bytes of every file named in a manifest.
 # Run as: cmake -DMANIFEST=<file> -DOUTPUT=<file.cpp> -P EmbedFiles.cmake
 # Each manifest line is "<name>|<path>".
+include("${CMAKE_CURRENT_LIST_DIR}/WriteIfChanged.cmake")
 
 file(STRINGS "${MANIFEST}" entries)
 set(body "")
@@ -44,10 +45,4 @@ std::span<const std::byte> FindEmbeddedFile(std::string_view name)
 
 }  // namespace vaar::platform
 ")
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" previous)
-  if(previous STREQUAL text)
-    return()
-  endif()
-endif()
-file(WRITE "${OUTPUT}" "${text}")
+write_if_changed("${OUTPUT}" "${text}")

@@ -1,6 +1,7 @@
 # Writes the commit id of the source tree into a C++ source, touching the file
 # only when the id changed. Run as:
 # cmake -DSOURCE_DIR=<tree> -DOUTPUT=<file.cpp> -P WriteBuildId.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/WriteIfChanged.cmake")
 execute_process(
   COMMAND git -C "${SOURCE_DIR}" rev-parse --short=12 HEAD
   OUTPUT_VARIABLE id
@@ -16,10 +17,4 @@ extern const char kBuildId[];
 const char kBuildId[] = \"${id}\";
 }  // namespace vaar::version::detail
 ")
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" previous)
-  if(previous STREQUAL text)
-    return()
-  endif()
-endif()
-file(WRITE "${OUTPUT}" "${text}")
+write_if_changed("${OUTPUT}" "${text}")

@@ -4,23 +4,9 @@
 #include <system_error>
 #include <vector>
 
+#include "Core/Platform/AsciiCase.h"
+
 namespace {
-
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    }
-    return true;
-}
 
 // The matching entry of `folder` that sorts first, so the answer does not
 // depend on the order the file system lists entries in.
@@ -31,7 +17,7 @@ std::string FindEntryIgnoringCase(const std::filesystem::path& folder, const std
     const std::filesystem::path listed = folder.empty() ? std::filesystem::path(".") : folder;
     for (std::filesystem::directory_iterator it(listed, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (SameIgnoringCase(entry, name) && (best.empty() || entry < best))
+        if (Core::Platform::EqualsIgnoringAsciiCase(entry, name) && (best.empty() || entry < best))
             best = entry;
     }
     return best;
