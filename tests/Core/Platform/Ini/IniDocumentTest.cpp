@@ -53,7 +53,7 @@ const GetCase kGetCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniDocumentGetTest, ::testing::ValuesIn(kGetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct SetCase {
     const char* name;
@@ -94,7 +94,7 @@ const SetCase kSetCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniDocumentSetTest, ::testing::ValuesIn(kSetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(IniDocumentTest, RemoveDropsEveryLineOfTheKey)
 {
