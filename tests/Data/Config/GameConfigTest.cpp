@@ -1,0 +1,1 @@
+#include "Data/Config/GameConfig.h"
