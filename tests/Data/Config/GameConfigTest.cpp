@@ -447,4 +447,20 @@ TEST_F(GameConfigTest, WithoutSavePasswordOnlyTheAccountIsKept)
     EXPECT_TRUE(back->Values().storedPassword.empty());
 }
 
+TEST(GameConfigTemplateTest, TheBundledTemplateHoldsEveryKeyWithItsDefault)
+{
+    vaar::test::TempFolder user{"vaar-user"};
+    GameConfigSetup setup;
+    setup.userFolder = user.Path();
+    setup.dataRoot = VAAR_SAMPLE_DATA_DIR;
+    GameConfig config(setup);
+    config.Load();
+    const std::string seeded = user.Read("config.ini");
+    ASSERT_FALSE(seeded.empty());
+    // Saving the defaults over the template changes nothing: every key is
+    // there, written as the client writes it, with its default value.
+    ASSERT_TRUE(config.Save());
+    EXPECT_EQ(user.Read("config.ini"), seeded);
+}
+
 }  // namespace
