@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Data/Config/GameConfigDeployment.h"
 #include "Data/Config/ProtectedSettings.h"
+#include "Data/Deployment/DeploymentConfig.h"
 #include "Support/TempFolder.h"
 
 namespace {
@@ -461,6 +463,28 @@ TEST(GameConfigTemplateTest, TheBundledTemplateHoldsEveryKeyWithItsDefault)
     // there, written as the client writes it, with its default value.
     ASSERT_TRUE(config.Save());
     EXPECT_EQ(user.Read("config.ini"), seeded);
+}
+
+TEST(GameConfigDeploymentTest, TheDeploymentChoosesTheServerDefaults)
+{
+    std::vector<std::string> problems;
+    GameConfigSetup setup;
+    ApplyDeploymentDefaults(setup, Data::Deployment::DeploymentConfig::Parse(
+                                       "server.connect.address = play.example.net\nserver.connect.port = 55901\n"
+                                       "server.asset.baseUrl = https://cdn.example.net/vaar\n",
+                                       problems));
+    EXPECT_EQ(setup.defaultServerIP, L"play.example.net");
+    EXPECT_EQ(setup.defaultServerPort, 55901);
+    EXPECT_EQ(setup.defaultAssetBaseUrl, L"https://cdn.example.net/vaar/");
+
+    GameConfigSetup unusable;
+    ApplyDeploymentDefaults(unusable, Data::Deployment::DeploymentConfig::Parse(
+                                          "server.connect.address = \nserver.connect.port = 0\n"
+                                          "server.asset.baseUrl = ftp://x/\n",
+                                          problems));
+    EXPECT_EQ(unusable.defaultServerIP, L"localhost");
+    EXPECT_EQ(unusable.defaultServerPort, 44406);
+    EXPECT_EQ(unusable.defaultAssetBaseUrl, L"http://localhost:8765/");
 }
 
 }  // namespace
