@@ -1,9 +1,13 @@
 #include "Data/Issues/DataIssueReport.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "Core/Utilities/Log/Log.h"
+#include "Support/TempFolder.h"
 
 namespace {
 
@@ -48,6 +52,30 @@ TEST(DataIssueReportTest, DescribeFatalIssuesWithExactlyTenHasNoCount)
     EXPECT_EQ(text.find("more"), std::string::npos);
     EXPECT_TRUE(Data::Items::HasFatal(issues));
     EXPECT_FALSE(Data::Items::HasFatal(std::vector<ItemDataIssue>(2)));
+}
+
+TEST(DataIssueReportTest, LogDataIssuesWritesOneLinePerIssueAtItsLevel)
+{
+    vaar::log::ResetForTests();
+    vaar::test::TempFolder folder{"vaar-issues"};
+    ASSERT_TRUE(vaar::log::Open(folder.Path().string()));
+    Data::LogDataIssues("Warps", std::vector<ItemDataIssue>{});
+    Data::LogDataIssues("Warps", std::vector<ItemDataIssue>{
+                                     ItemDataIssue{ItemDataIssueSeverity::Warning, "Data/Warps.json", -1, -1, "warps[0]", "unknown field, ignored"},
+                                     Fatal(3),
+                                 });
+    vaar::log::Close();
+    const std::string text = folder.Read("VaarError.log");
+    vaar::log::ResetForTests();
+    const std::size_t warning = text.find("[data] [warning]");
+    const std::size_t error = text.find("[data] [error]");
+    ASSERT_NE(warning, std::string::npos) << text;
+    ASSERT_NE(error, std::string::npos) << text;
+    EXPECT_NE(text.find("Warps warning: Data/Warps.json: warps[0]: unknown field, ignored\n", warning),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Warps fatal: Data/Buffs/Buffs.json: buffs[3]: missing\n", error), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
 }
 
 }  // namespace
