@@ -83,11 +83,21 @@ TEST_F(ContentStoreTest, NothingOutsideTheRootIsReachedByRelativeNames)
     EXPECT_TRUE(store.ListFolder("..").empty());
 }
 
-TEST_F(ContentStoreTest, AbsolutePathsGoToDisk)
+TEST_F(ContentStoreTest, AbsolutePathsGoToDiskOnlyInsideAllowedFolders)
 {
     vaar::test::TempFolder outside{"vaar-outside"};
     outside.Write("Config.ini", "x=1");
     Content::Store store(m_root.Path());
+    EXPECT_EQ(store.ReadFile(m_root.Path() / "top.txt").value_or(""), "top");
+    std::string error;
+    EXPECT_FALSE(store.ReadFile(outside.Path() / "Config.ini", &error).has_value());
+    EXPECT_NE(error.find("refused"), std::string::npos) << error;
+    EXPECT_EQ(store.Probe(outside.Path() / "Config.ini"), ProbeResult::Nothing);
+    EXPECT_FALSE(store.ReadFile(m_root.Path() / ".." / outside.Path().filename() / "Config.ini").has_value());
+    EXPECT_FALSE(store.ReadFile("/etc/passwd").has_value());
+    EXPECT_TRUE(store.ListFolder("/etc").empty());
+
+    store.AllowFolder(outside.Path());
     EXPECT_EQ(store.ReadFile(outside.Path() / "Config.ini").value_or(""), "x=1");
     // Disk paths are not case-folded.
     EXPECT_FALSE(store.ReadFile(outside.Path() / "config.ini").has_value());

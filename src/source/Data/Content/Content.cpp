@@ -44,6 +44,13 @@ void Unmount()
     s_store.reset();
 }
 
+void AllowFolder(const std::filesystem::path& folder)
+{
+    std::shared_lock lock(s_mountLock);
+    if (s_store)
+        s_store->AllowFolder(folder);
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error)
 {
     std::shared_lock lock(s_mountLock);

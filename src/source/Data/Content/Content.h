@@ -4,9 +4,11 @@
 // Workflow: the client shell mounts the store over the data root at start-up
 // (Content::Mount) and unmounts it at shutdown; every reader of game data
 // then calls the free functions below with paths relative to the data root,
-// with '/' or '\' between names, in any letter case. With no store mounted,
-// relative paths are read from the working folder as given. Absolute paths
-// always go to disk. Everything here is safe to call from any thread.
+// with '/' or '\' between names, in any letter case. Absolute paths go to
+// disk when they lie inside the data root or a folder allowed with
+// AllowFolder. With no store mounted, relative paths are read from the
+// working folder as given and absolute paths from anywhere. Everything here
+// is safe to call from any thread.
 
 #include <filesystem>
 #include <memory>
@@ -25,6 +27,10 @@ void Mount(const std::filesystem::path& root);
 
 /// Unmounts the store; later reads go to disk.
 void Unmount();
+
+/// Lets the mounted store read absolute paths inside `folder` (ignored with
+/// none mounted).
+void AllowFolder(const std::filesystem::path& folder);
 
 /// The whole file, or none when missing or unreadable; `error` (may be null)
 /// receives the reason.

@@ -33,6 +33,22 @@ std::string Describe(const std::filesystem::path& path)
     return path.generic_string();
 }
 
+// Compared name by name after "." and ".." are folded away, so that
+// "/root/../etc" is not taken for a path inside "/root".
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    const std::filesystem::path normal = path.lexically_normal();
+    auto it = normal.begin();
+    for (const auto& name : folder) {
+        if (name.empty())
+            continue;  // the trailing separator of "/root/"
+        if (it == normal.end() || *it != name)
+            return false;
+        ++it;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Store::Impl {
@@ -41,6 +57,19 @@ struct Store::Impl {
 
     mutable std::shared_mutex cacheLock;
     mutable std::unordered_map<std::string, std::shared_ptr<const Listing>> listings;
+
+    mutable std::shared_mutex folderLock;
+    std::vector<std::filesystem::path> allowedFolders;
+
+    bool MayReadFromDisk(const std::filesystem::path& path) const
+    {
+        std::shared_lock lock(folderLock);
+        for (const auto& folder : allowedFolders) {
+            if (IsInside(path, folder))
+                return true;
+        }
+        return false;
+    }
 
     std::mutex packLock;
     std::shared_ptr<IPackSource> packSource;
@@ -103,6 +132,7 @@ struct Store::Impl {
 Store::Store(const std::filesystem::path& root) : m_impl(std::make_unique<Impl>())
 {
     m_impl->root = root;
+    m_impl->allowedFolders.push_back(std::filesystem::absolute(root).lexically_normal());
     // Generic title storage joins its base and the relative name as text.
     std::string base = root.generic_string();
     if (base.empty() || base.back() != '/')
@@ -129,8 +159,13 @@ std::optional<std::string> Store::ReadFile(const std::filesystem::path& path, st
             *error = Describe(path) + ": refused, it would leave the data folder";
         return std::nullopt;
     }
-    if (normalized->absolute)
-        return Internal::ReadDiskFile(normalized->diskPath, error);
+    if (normalized->absolute) {
+        if (m_impl->MayReadFromDisk(normalized->diskPath))
+            return Internal::ReadDiskFile(normalized->diskPath, error);
+        if (error != nullptr)
+            *error = Describe(path) + ": refused, it is outside the folders the game reads";
+        return std::nullopt;
+    }
 
     const auto resolved = m_impl->Resolve(*normalized);
     const auto info = resolved ? m_impl->Info(*resolved) : std::nullopt;
@@ -167,7 +202,8 @@ ProbeResult Store::Probe(const std::filesystem::path& path) const
     if (!normalized)
         return ProbeResult::Nothing;
     if (normalized->absolute)
-        return Internal::ProbeDisk(normalized->diskPath);
+        return m_impl->MayReadFromDisk(normalized->diskPath) ? Internal::ProbeDisk(normalized->diskPath)
+                                                              : ProbeResult::Nothing;
     const auto resolved = m_impl->Resolve(*normalized);
     if (!resolved)
         return ProbeResult::Nothing;
@@ -191,7 +227,8 @@ std::vector<Entry> Store::ListFolder(const std::filesystem::path& folder) const
     if (!normalized)
         return {};
     if (normalized->absolute)
-        return Internal::ListDiskFolder(normalized->diskPath);
+        return m_impl->MayReadFromDisk(normalized->diskPath) ? Internal::ListDiskFolder(normalized->diskPath)
+                                                              : std::vector<Entry>{};
     const auto resolved = m_impl->Resolve(*normalized);
     if (!resolved)
         return {};
@@ -214,6 +251,16 @@ std::vector<Entry> Store::ListFolder(const std::filesystem::path& folder) const
         entries.push_back(Entry{std::move(name), info && info->type == SDL_PATHTYPE_DIRECTORY});
     }
     return entries;
+}
+
+void Store::AllowFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    if (ec || folder.empty())
+        return;
+    std::unique_lock lock(m_impl->folderLock);
+    m_impl->allowedFolders.push_back(absolute.lexically_normal());
 }
 
 void Store::Refresh()

@@ -6,7 +6,9 @@
 // extracted with their own case. The store finds a relative path exactly
 // first, then folder by folder among cached listings with ASCII case folded.
 // A path with a ".." name is refused: names from data files never leave the
-// root. Absolute paths go straight to disk.
+// root. Absolute paths go straight to disk, but only inside the root itself
+// or a folder allowed with AllowFolder (the user folder, a data overlay): a
+// data file naming "/etc/passwd" reads nothing.
 //
 // All members are safe to call from any thread (texture decode workers read
 // while the main thread refreshes); listings are cached under a
@@ -45,6 +47,9 @@ public:
     /// Direct entries of a folder sorted bytewise by name; empty when the
     /// folder is missing or cannot be listed.
     [[nodiscard]] std::vector<Entry> ListFolder(const std::filesystem::path& folder) const;
+
+    /// Lets absolute paths inside `folder` be read from disk.
+    void AllowFolder(const std::filesystem::path& folder);
 
     /// Forgets every cached listing, so that files written since are seen.
     void Refresh();
