@@ -2,6 +2,8 @@
 
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -90,6 +92,21 @@ INSTANTIATE_TEST_SUITE_P(Contents, KeyFileDamagedTest,
                                            DamagedCase{"inner_space", "00112233 4455667"},
                                            DamagedCase{"huge", std::string(100000, 'a')}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(KeyFileTest, RacingCreatorsAllGetTheSameValue)
+{
+    const auto path = m_folder.Path() / "raced";
+    std::vector<std::optional<std::vector<std::uint8_t>>> results(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        threads.emplace_back([&, i] { results[i] = ReadOrCreateKeyFile(path, 16, "test value"); });
+    for (auto& thread : threads)
+        thread.join();
+    ASSERT_TRUE(results[0].has_value());
+    for (const auto& result : results)
+        EXPECT_EQ(result, results[0]);
+    EXPECT_EQ(ParseHexBytes(m_folder.Read("raced"), 16), results[0]);
+}
 
 TEST_F(KeyFileTest, RefusesASymbolicLinkAndLeavesItsTarget)
 {

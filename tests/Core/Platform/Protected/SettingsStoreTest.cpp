@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/Platform/Folders.h"
 #include "Core/Platform/Protected/Internal/Base64.h"
 #include "Core/Platform/Protected/Internal/KeyFile.h"
 #include "Core/Utilities/Log/Log.h"
@@ -222,6 +223,19 @@ TEST_F(SettingsStoreTest, WorksFromSeveralThreadsAtOnce)
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(failures, std::vector<int>(4, 0));
+}
+
+TEST(SharedSettingsStoreTest, IsOneStoreOverTheUserFolder)
+{
+    // The test run points VAAR_USER_FOLDER at a folder of its own; the
+    // machine identity is this machine's, or one kept in that folder.
+    const SettingsStore& store = Protected::SharedSettingsStore();
+    EXPECT_EQ(&Protected::SharedSettingsStore(), &store);
+    ASSERT_TRUE(store.Available());
+    EXPECT_TRUE(std::filesystem::exists(Core::Platform::UserFolder() / Protected::kSaltFileName));
+    const auto stored = store.Protect("shared");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(store.Unprotect(*stored), "shared");
 }
 
 class SettingsStoreInstallationTest : public ::testing::Test {
