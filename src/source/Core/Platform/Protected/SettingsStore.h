@@ -11,9 +11,9 @@
 // treated as absent: Unprotect() returns none and logs one warning on the
 // `platform` channel without the value.
 //
-// The key is AES-256 for GCM, derived with PBKDF2-HMAC-SHA256 from the
-// machine identity (see MachineIdentity.h) and a random salt kept in the user
-// folder. A stored value is the base64 text of salt, nonce, ciphertext and
+// Values are sealed with AES-256-GCM under a key derived with
+// PBKDF2-HMAC-SHA256 from the machine identity (see MachineIdentity.h) and a
+// random salt kept in the user folder. A stored value is the base64 text of salt, nonce, ciphertext and
 // tag, in that order.
 
 #include <cstddef>
