@@ -78,6 +78,8 @@ public:
     [[nodiscard]] std::uint64_t GetRegistration() const { return m_registration; }
     /// The host as given, a colon and the port.
     [[nodiscard]] const std::wstring& GetEndpointText() const { return m_endpointText; }
+    /// Frames received while delivery waits for StartReceiving.
+    [[nodiscard]] std::size_t HeldFrameCount() const { return m_heldFrames.size(); }
     /// The socket, or null when it could not start: for waiting on readiness.
     [[nodiscard]] const vaar::net::TcpSocket* GetSocket() const { return m_socket.get(); }
 
