@@ -1,5 +1,6 @@
 // Feeds random byte streams through the receive path: the framer, the block
-// decipher, the XOR passes and the incoming queue with its drain verdicts.
+// decipher, the XOR passes, the incoming queue with its drain verdicts, and
+// the parsers of the answers the client reads itself.
 // Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
 
 #include <cstddef>
@@ -7,9 +8,15 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "Network/EndpointDescription.h"
 #include "Network/IncomingPacketQueue.h"
+#include "Network/Packets/CustomMessages.h"
+#include "Network/Packets/Latency.h"
+#include "Network/Packets/RegisterAccountSession.h"
 #include "Network/PacketFramer.h"
 #include "Network/SimpleModulus.h"
 #include "Network/Support/TestCipherKeys.h"
@@ -24,11 +31,30 @@ std::size_t g_holdEvery = 0;
 
 std::int64_t Clock() { return g_now; }
 
+// Every parser sees every delivered frame, whatever its code.
+void Parse(const std::uint8_t* frame, std::size_t size)
+{
+    namespace packets = vaar::net::packets;
+    std::string layout;
+    bool result = false;
+    std::vector<packets::PartyFinderListing> listings;
+    g_delivered += packets::ParseHudLayoutMessage(frame, size, layout) ? layout.size() : 0;
+    g_delivered += packets::ParsePartyFinderResult(frame, size, result) ? 1 : 0;
+    g_delivered += packets::ParsePartyFinderList(frame, size, listings) ? listings.size() : 0;
+    g_delivered += packets::ParseRegisterAccountResult(frame, size).has_value() ? 1 : 0;
+    static vaar::net::accountregistration::RegisterAccountSession session;
+    session.Begin(0);
+    (void)vaar::net::accountregistration::ReceiveRegisterAccountResult(frame, size, session);
+    static vaar::net::latency::PingTracker tracker;
+    vaar::net::latency::ReceiveClientPingEcho(tracker, std::span(frame, size), static_cast<std::uint32_t>(size));
+    g_delivered += vaar::net::MapEventTurnedOnBy(std::span(frame, size)).value_or(0);
+    g_delivered += packets::PrepareBugReportText(std::string_view(reinterpret_cast<const char*>(frame), size)).size();
+}
+
 void Process(const PacketInfo& record)
 {
-    // Touch every byte the record claims to own.
-    for (std::int32_t i = 0; i < record.size; ++i)
-        g_delivered += record.data[i];
+    if (record.data != nullptr)
+        Parse(record.data.get(), static_cast<std::size_t>(record.size));
 }
 
 bool Stop() { return g_stopAfter != 0 && --g_stopAfter == 0; }
@@ -53,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g_holdEvery = data[1] % 5;
     const std::uint8_t drainEvery = static_cast<std::uint8_t>(1 + data[2] % 8);
     const std::span<const std::uint8_t> stream(data + 3, size - 3);
+
+    // The parsers also meet the raw bytes, lengths that no framer would give.
+    Parse(stream.data(), stream.size());
 
     static const vaar::net::PacketCipherKeys keys = vaar::test::ClientSideKeys();
     vaar::net::SimpleModulusDecryptor decryptor(keys.clientDecryption, keys.blockFormat);
