@@ -1,0 +1,123 @@
+// Feeds random byte streams through the receive path: the framer, the block
+// decipher, the XOR passes, the incoming queue with its drain verdicts, and
+// the parsers of the answers the client reads itself.
+// Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Network/EndpointDescription.h"
+#include "Network/IncomingPacketQueue.h"
+#include "Network/Packets/CustomMessages.h"
+#include "Network/Packets/Latency.h"
+#include "Network/Packets/RegisterAccountSession.h"
+#include "Network/PacketFramer.h"
+#include "Network/SimpleModulus.h"
+#include "Network/Support/TestCipherKeys.h"
+#include "Network/XorCipher.h"
+
+namespace {
+
+std::int64_t g_now = 0;
+std::uint64_t g_delivered = 0;
+std::size_t g_stopAfter = 0;
+std::size_t g_holdEvery = 0;
+
+std::int64_t Clock() { return g_now; }
+
+// Every parser sees every delivered frame, whatever its code.
+void Parse(const std::uint8_t* frame, std::size_t size)
+{
+    namespace packets = vaar::net::packets;
+    std::string layout;
+    bool result = false;
+    std::vector<packets::PartyFinderListing> listings;
+    g_delivered += packets::ParseHudLayoutMessage(frame, size, layout) ? layout.size() : 0;
+    g_delivered += packets::ParsePartyFinderResult(frame, size, result) ? 1 : 0;
+    g_delivered += packets::ParsePartyFinderList(frame, size, listings) ? listings.size() : 0;
+    g_delivered += packets::ParseRegisterAccountResult(frame, size).has_value() ? 1 : 0;
+    static vaar::net::accountregistration::RegisterAccountSession session;
+    session.Begin(0);
+    (void)vaar::net::accountregistration::ReceiveRegisterAccountResult(frame, size, session);
+    static vaar::net::latency::PingTracker tracker;
+    vaar::net::latency::ReceiveClientPingEcho(tracker, std::span(frame, size), static_cast<std::uint32_t>(size));
+    g_delivered += vaar::net::MapEventTurnedOnBy(std::span(frame, size)).value_or(0);
+    g_delivered += packets::PrepareBugReportText(std::string_view(reinterpret_cast<const char*>(frame), size)).size();
+}
+
+void Process(const PacketInfo& record)
+{
+    if (record.data != nullptr)
+        Parse(record.data.get(), static_cast<std::size_t>(record.size));
+}
+
+bool Stop() { return g_stopAfter != 0 && --g_stopAfter == 0; }
+
+Network::HoldVerdict Hold(const PacketInfo& record, std::size_t behind)
+{
+    if (g_holdEvery == 0)
+        return Network::HoldVerdict::Deliver;
+    const std::size_t pick = (static_cast<std::size_t>(record.size) + behind) % g_holdEvery;
+    return pick == 1 ? Network::HoldVerdict::HoldRest
+                     : (pick == 2 ? Network::HoldVerdict::DropRest : Network::HoldVerdict::Deliver);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
+    // The first bytes steer the run: read sizes, drain rhythm, verdicts.
+    const std::size_t chunk = 1 + data[0] % 64;
+    g_holdEvery = data[1] % 5;
+    const std::uint8_t drainEvery = static_cast<std::uint8_t>(1 + data[2] % 8);
+    const std::span<const std::uint8_t> stream(data + 3, size - 3);
+
+    // The parsers also meet the raw bytes, lengths that no framer would give.
+    Parse(stream.data(), stream.size());
+
+    static const vaar::net::PacketCipherKeys keys = vaar::test::ClientSideKeys();
+    vaar::net::SimpleModulusDecryptor decryptor(keys.clientDecryption, keys.blockFormat);
+    // One queue for the whole run, as in the client; emptied after each input.
+    static Network::IncomingPacketQueue queue(Clock);
+    vaar::net::PacketFramer framer;
+    std::uint8_t frames = 0;
+
+    const auto onFrame = [&](std::span<const std::uint8_t> frame) {
+        std::vector<std::uint8_t> bytes(frame.begin(), frame.end());
+        if (auto plain = decryptor.Decrypt(frame))
+            bytes = std::move(*plain);
+        vaar::net::Xor32Decrypt(bytes, keys.xor32Key);
+        vaar::net::Xor32Encrypt(bytes, keys.xor32Key);
+        auto record = std::make_unique<PacketInfo>();
+        record->handle = 1;
+        record->size = static_cast<std::int32_t>(bytes.size());
+        record->data = std::make_unique<std::uint8_t[]>(bytes.size());
+        std::memcpy(record->data.get(), bytes.data(), bytes.size());
+        if (!bytes.empty() && bytes.back() == 0xEE)
+            record->event = Network::ConnectionEvent::Disconnected;
+        queue.Push(std::move(record));
+        if (++frames % drainEvery == 0) {
+            g_stopAfter = bytes.size() % 4;
+            g_now += static_cast<std::int64_t>(bytes.size()) * 1000000;
+            queue.DrainTo(Process, Stop, Hold);
+        }
+    };
+
+    for (std::size_t offset = 0; offset < stream.size(); offset += chunk) {
+        const std::size_t length = stream.size() - offset < chunk ? stream.size() - offset : chunk;
+        if (!framer.Feed(stream.subspan(offset, length), onFrame))
+            break;
+    }
+    queue.Clear();
+    g_stopAfter = 0;
+    queue.DrainTo(Process, nullptr, nullptr);
+    return 0;
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time
+# (VAAR_FUZZ_SECONDS, default 30). The corpus grows in build/fuzz/corpus and
+# is kept between runs; a crash leaves its input in build/fuzz/crashes.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${VAAR_FUZZ_SECONDS:-30}"
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVAAR_BUILD_FUZZERS=ON -DVAAR_BUILD_TESTS=OFF -DVAAR_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$root/build/fuzz" -j "$(nproc)" --target network_fuzzer
+
+for fuzzer in network_fuzzer; do
+  corpus="$root/build/fuzz/corpus/$fuzzer"
+  crashes="$root/build/fuzz/crashes/$fuzzer"
+  mkdir -p "$corpus" "$crashes"
+  echo "== fuzzing $fuzzer for ${seconds}s"
+  "$root/build/fuzz/fuzz/$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$crashes/" "$corpus"
+done
