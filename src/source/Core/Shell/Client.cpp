@@ -57,6 +57,7 @@ struct ClientState {
     CTimer worldTimer;
     std::vector<RegisteredStep> steps;
     WindowHandle window;
+    std::filesystem::path dataRoot;
     CpuUsageSampler cpuSampler;
     std::string failure;
     bool shutDown = false;
@@ -112,8 +113,8 @@ bool BringUpFolders()
 
     std::string rootError;
     const auto root = Platform::ChooseDataRoot(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (root)
-        (void)Platform::EnterDataRoot(*root, rootError);
+    if (root && Platform::EnterDataRoot(*root, rootError))
+        state.dataRoot = *root;
 
     const std::filesystem::path& userFolder = Platform::UserFolder();
     std::string logError;
@@ -301,6 +302,11 @@ void ShutdownClient()
             step();
     }
     state.teardown.RunAll();
+}
+
+const std::filesystem::path& GetDataRoot()
+{
+    return State().dataRoot;
 }
 
 const std::string& StartupFailure()

@@ -9,6 +9,7 @@
 // ShutdownClient runs the teardown stack in reverse, closing the log last.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ void ShutdownClient();
 
 /// Why the start-up failed; empty when it did not.
 [[nodiscard]] const std::string& StartupFailure();
+
+/// The data root the client entered at start-up (empty before, or when no
+/// data root could be chosen and the client stays where it started).
+[[nodiscard]] const std::filesystem::path& GetDataRoot();
 
 /// The game window; null before it opens and after it closes.
 [[nodiscard]] SDL_Window* GetGameWindow();

@@ -3,11 +3,12 @@
 #include <spdlog/spdlog.h>
 
 #include "Core/Utilities/Log/Log.h"
-#include "Data/Config/Internal/WideText.h"
+#include "Core/Platform/ErrorReport.h"
+#include "Core/Platform/TextConversion.h"
 #include "Data/Config/ProtectedSettings.h"
 
-using Data::Config::Internal::Utf8FromWide;
-using Data::Config::Internal::WideFromUtf8;
+using Core::Platform::WideToUtf8;
+using Core::Platform::Utf8ToWide;
 
 namespace {
 
@@ -75,10 +76,7 @@ void GameConfig::Report(const std::string& line) const
         m_setup.report(line);
         return;
     }
-    std::string trimmed = line;
-    while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == '\r'))
-        trimmed.pop_back();
-    SPDLOG_LOGGER_INFO(vaar::log::Get("core"), "{}", trimmed);
+    g_ErrorReport.Write(L"%hs", line.c_str());
 }
 
 void GameConfig::SetServerIP(const std::wstring& address)
@@ -156,12 +154,12 @@ void GameConfig::DecryptCredentials(wchar_t* name, wchar_t* pass, int nameRoom, 
     if (store == nullptr || !store->Available())
         return;
     if (!m_values.storedAccount.empty()) {
-        if (const auto account = store->Unprotect(Utf8FromWide(m_values.storedAccount)))
-            CopyCut(WideFromUtf8(*account), name, nameRoom);
+        if (const auto account = store->Unprotect(Core::Platform::WideToUtf8(m_values.storedAccount)))
+            CopyCut(Core::Platform::Utf8ToWide(*account), name, nameRoom);
     }
     if (m_values.savePassword && !m_values.storedPassword.empty()) {
-        if (const auto password = store->Unprotect(Utf8FromWide(m_values.storedPassword)))
-            CopyCut(WideFromUtf8(*password), pass, passRoom);
+        if (const auto password = store->Unprotect(Core::Platform::WideToUtf8(m_values.storedPassword)))
+            CopyCut(Core::Platform::Utf8ToWide(*password), pass, passRoom);
     }
 }
 
@@ -176,20 +174,20 @@ void GameConfig::EncryptAndSaveCredentials(const wchar_t* name, const wchar_t* p
         m_loginUnavailableReported = true;
         return;
     }
-    const std::string account = store->Protect(Utf8FromWide(name));
+    const std::string account = store->Protect(Core::Platform::WideToUtf8(name));
     if (!account.empty())
-        m_values.storedAccount = WideFromUtf8(account);
+        m_values.storedAccount = Core::Platform::Utf8ToWide(account);
     if (!m_values.savePassword) {
         m_values.storedPassword.clear();
         Save();
         return;
     }
-    const std::string password = store->Protect(Utf8FromWide(pass != nullptr ? pass : L""));
+    const std::string password = store->Protect(Core::Platform::WideToUtf8(pass != nullptr ? pass : L""));
     if (password.empty()) {
         Report("Failed to encrypt saved credentials.\r\n");
         return;
     }
-    m_values.storedPassword = WideFromUtf8(password);
+    m_values.storedPassword = Core::Platform::Utf8ToWide(password);
     Save();
 }
 

@@ -11,12 +11,12 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Data/Config/GameConfig.h"
 #include "Data/Config/Internal/TuningText.h"
-#include "Data/Config/Internal/WideText.h"
+#include "Core/Platform/TextConversion.h"
 #include "Data/Files/TextFile.h"
 
 using Core::Platform::IniDocument;
-using Data::Config::Internal::Utf8FromWide;
-using Data::Config::Internal::WideFromUtf8;
+using Core::Platform::WideToUtf8;
+using Core::Platform::Utf8ToWide;
 
 namespace {
 
@@ -144,7 +144,7 @@ std::optional<bool> ParseFlag(std::string_view text)
 std::wstring ReadText(const IniDocument& ini, const char* section, const char* key, const std::wstring& fallback)
 {
     const auto value = ini.Get(section, key);
-    return value ? WideFromUtf8(*value) : fallback;
+    return value ? Core::Platform::Utf8ToWide(*value) : fallback;
 }
 
 std::vector<std::wstring> ReadStringList(const IniDocument& ini, const char* section, const std::string& keyBase)
@@ -158,7 +158,7 @@ std::vector<std::wstring> ReadStringList(const IniDocument& ini, const char* sec
     for (std::size_t i = 0; i < entries; ++i) {
         const auto value = ini.Get(section, keyBase + std::to_string(i));
         if (value && !value->empty())
-            list.push_back(WideFromUtf8(*value));
+            list.push_back(Core::Platform::Utf8ToWide(*value));
     }
     return list;
 }
@@ -168,7 +168,7 @@ void WriteStringList(IniDocument& ini, const char* section, const std::string& k
 {
     ini.Set(section, keyBase + "Count", std::to_string(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i)
-        ini.Set(section, keyBase + std::to_string(i), Utf8FromWide(list[i]));
+        ini.Set(section, keyBase + std::to_string(i), Core::Platform::WideToUtf8(list[i]));
     // Entries of a longer list saved before would otherwise linger unseen.
     for (std::size_t i = list.size(); i < kMaxListEntries && ini.Remove(section, keyBase + std::to_string(i)); ++i) {
     }
@@ -225,19 +225,19 @@ struct GameConfig::Reader {
 
     static void Write(IniDocument& ini, const GameConfigValues& v)
     {
-        ini.Set(kConnection, "ServerIP", Utf8FromWide(v.serverIP));
+        ini.Set(kConnection, "ServerIP", Core::Platform::WideToUtf8(v.serverIP));
         ini.Set(kConnection, "ServerPort", std::to_string(v.serverPort));
-        ini.Set(kConnection, "AssetBaseUrl", Utf8FromWide(v.assetBaseUrl));
-        ini.Set(kWindow, "Mode", Utf8FromWide(GameConfigValidation::FormatWindowMode(v.windowMode)));
+        ini.Set(kConnection, "AssetBaseUrl", Core::Platform::WideToUtf8(v.assetBaseUrl));
+        ini.Set(kWindow, "Mode", Core::Platform::WideToUtf8(GameConfigValidation::FormatWindowMode(v.windowMode)));
         ini.Remove(kWindow, "Windowed");
-        ini.Set(kRender, "Backend", Utf8FromWide(v.renderBackend));
-        ini.Set(kRender, "Look", Utf8FromWide(GameConfigValidation::FormatLook(v.look)));
+        ini.Set(kRender, "Backend", Core::Platform::WideToUtf8(v.renderBackend));
+        ini.Set(kRender, "Look", Core::Platform::WideToUtf8(GameConfigValidation::FormatLook(v.look)));
         for (const IntKey& k : kIntKeys)
             ini.Set(k.section, k.key, std::to_string(v.*k.member));
         for (const BoolKey& k : kBoolKeys)
             ini.Set(k.section, k.key, v.*k.member ? "1" : "0");
         for (const TextKey& k : kTextKeys)
-            ini.Set(k.section, k.key, Utf8FromWide(v.*k.member));
+            ini.Set(k.section, k.key, Core::Platform::WideToUtf8(v.*k.member));
         WriteStringList(ini, kChatCommands, "Favourite", v.chatCommandFavourites);
         WriteStringList(ini, kChatCommands, "Template", v.chatCommandTemplates);
     }

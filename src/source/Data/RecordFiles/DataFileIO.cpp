@@ -7,9 +7,10 @@
 #include <SDL3/SDL_iostream.h>
 #include <spdlog/spdlog.h>
 
-#include "Core/Platform/Quit.h"
+#include "Core/Platform/Dialogs.h"
+#include "Core/Platform/ErrorReport.h"
+#include "Core/Platform/TextConversion.h"
 #include "Core/Utilities/Log/Log.h"
-#include "Data/RecordFiles/Internal/Utf8.h"
 
 namespace DataFileIO {
 
@@ -23,17 +24,12 @@ ReportSinks s_sinks;
 
 void DefaultErrorReport(const std::wstring& line)
 {
-    std::string text = Internal::Utf8FromWide(line);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    SPDLOG_LOGGER_INFO(vaar::log::Get("core"), "{}", text);
+    g_ErrorReport.Write(L"%ls", line.c_str());
 }
 
 void DefaultFatalError(const std::wstring& title, const std::wstring& message)
 {
-    SPDLOG_LOGGER_ERROR(vaar::log::Get("core"), "{}: {}", Internal::Utf8FromWide(title),
-                        Internal::Utf8FromWide(message));
-    Core::Platform::RequestQuit();
+    Core::Platform::ShowFatalError(title.c_str(), message.c_str());
 }
 
 ReportSinks Sinks()
