@@ -51,6 +51,9 @@ void CaptureConsole(void*, int, SDL_LogPriority, const char* message)
 
 void IgnoreRecord(const PacketInfo&) {}
 
+std::uint64_t g_now = 0;
+std::uint64_t FakeClock() { return g_now; }
+
 // Replies to every frame with a fixed C1 frame from inside the poll.
 void ReplyingCallback(std::int32_t handle, const std::uint8_t*, std::int32_t)
 {
@@ -219,6 +222,28 @@ TEST_F(ConnectionTest, RefusedConnectFailsToOpenAndIsReportedOnce)
               L"NET: Cannot connect to 127.0.0.1:" + std::to_wstring(port.Port()) + L". Server may be offline.\r\n");
     EXPECT_EQ(connection.GetHandle(), 0);
     EXPECT_FALSE(connection.EverOpened());
+    EXPECT_EQ(BrowserConnections().count(handle), 0u);
+}
+
+TEST_F(ConnectionTest, ConnectThatTimesOutFailsToOpen)
+{
+    vaar::test::LoopbackListener listener;
+    g_now = 1000;
+    Connection::SetSocketClock(FakeClock);
+    Connection connection(Loopback().c_str(), listener.Port(), false, HandleIncomingPacket, true);
+    Connection::SetSocketClock(nullptr);
+    const std::int32_t handle = connection.GetHandle();
+    // Checked before the connect, which on loopback would complete at once.
+    g_now += Connection::kConnectTimeoutMs;
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(connection.GetState(), Connection::State::Closed);
+    EXPECT_EQ(connection.GetHandle(), 0);
+    EXPECT_EQ(CountLog("[network] [warning] NET: handle " + std::to_string(handle) + " to 127.0.0.1:" +
+                       std::to_string(listener.Port()) + " failed to open -- connect: timed out after 10000 ms"),
+              1u);
+    EXPECT_EQ(CountLog("[dotnet] [info] NET: connect failed, handle=" + std::to_string(handle)), 1u);
+    EXPECT_EQ(g_reportLines.size(), 1u);
     EXPECT_EQ(BrowserConnections().count(handle), 0u);
 }
 
