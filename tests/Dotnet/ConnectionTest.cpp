@@ -34,9 +34,12 @@ std::vector<Bytes> g_dispatched;
 std::vector<std::wstring> g_reportLines;
 std::vector<std::string> g_consoleLines;
 
+std::vector<bool> g_suppressedAtDispatch;
+
 void Dispatch(std::int32_t, const std::uint8_t* bytes, std::int32_t size)
 {
     g_dispatched.emplace_back(bytes, bytes + size);
+    g_suppressedAtDispatch.push_back(SuppressOptionalPresentation);
 }
 
 void WriteReport(const std::wstring& line)
@@ -466,6 +469,32 @@ TEST_F(ConnectionTest, FrameThatCannotBeEncipheredIsNotSentAndTheConnectionStays
                            " was not sent: shorter than its header, or too long for its header's length once "
                            "encrypted"));
     EXPECT_EQ(connection.GetState(), Connection::State::Open);
+}
+
+TEST_F(ConnectionTest, ConsumerDispatchesOnlyTheGameConnectionsFramesWithTheirBacklogFlag)
+{
+    vaar::test::LoopbackListener listener;
+    Connection connection(Loopback().c_str(), listener.Port(), false, HandleIncomingPacket, true);
+    const auto record = [](std::int32_t handle, bool backlogged) {
+        PacketInfo info;
+        info.handle = handle;
+        info.size = 3;
+        info.data = std::make_unique<std::uint8_t[]>(3);
+        info.data[0] = 0xC1;
+        info.data[1] = 0x03;
+        info.data[2] = static_cast<std::uint8_t>(handle);
+        info.backlogged = backlogged;
+        return info;
+    };
+    g_suppressedAtDispatch.clear();
+    ProcessPacketCallback(record(connection.GetHandle(), true));  // no game connection yet
+    EXPECT_TRUE(g_dispatched.empty());
+    SocketClient = &connection;
+    ProcessPacketCallback(record(connection.GetHandle(), true));
+    ProcessPacketCallback(record(connection.GetHandle() + 100, false));  // another connection's frame
+    ProcessPacketCallback(record(connection.GetHandle(), false));
+    EXPECT_EQ(g_dispatched.size(), 2u);
+    EXPECT_EQ(g_suppressedAtDispatch, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ConnectionTest, SendsToUnknownHandlesAnswerFalse)
