@@ -34,9 +34,12 @@ std::vector<Bytes> g_dispatched;
 std::vector<std::wstring> g_reportLines;
 std::vector<std::string> g_consoleLines;
 
+std::vector<bool> g_suppressedAtDispatch;
+
 void Dispatch(std::int32_t, const std::uint8_t* bytes, std::int32_t size)
 {
     g_dispatched.emplace_back(bytes, bytes + size);
+    g_suppressedAtDispatch.push_back(SuppressOptionalPresentation);
 }
 
 void WriteReport(const std::wstring& line)
@@ -50,6 +53,9 @@ void CaptureConsole(void*, int, SDL_LogPriority, const char* message)
 }
 
 void IgnoreRecord(const PacketInfo&) {}
+
+std::uint64_t g_now = 0;
+std::uint64_t FakeClock() { return g_now; }
 
 // Replies to every frame with a fixed C1 frame from inside the poll.
 void ReplyingCallback(std::int32_t handle, const std::uint8_t*, std::int32_t)
@@ -219,6 +225,28 @@ TEST_F(ConnectionTest, RefusedConnectFailsToOpenAndIsReportedOnce)
               L"NET: Cannot connect to 127.0.0.1:" + std::to_wstring(port.Port()) + L". Server may be offline.\r\n");
     EXPECT_EQ(connection.GetHandle(), 0);
     EXPECT_FALSE(connection.EverOpened());
+    EXPECT_EQ(BrowserConnections().count(handle), 0u);
+}
+
+TEST_F(ConnectionTest, ConnectThatTimesOutFailsToOpen)
+{
+    vaar::test::LoopbackListener listener;
+    g_now = 1000;
+    Connection::SetSocketClock(FakeClock);
+    Connection connection(Loopback().c_str(), listener.Port(), false, HandleIncomingPacket, true);
+    Connection::SetSocketClock(nullptr);
+    const std::int32_t handle = connection.GetHandle();
+    // Checked before the connect, which on loopback would complete at once.
+    g_now += Connection::kConnectTimeoutMs;
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(connection.GetState(), Connection::State::Closed);
+    EXPECT_EQ(connection.GetHandle(), 0);
+    EXPECT_EQ(CountLog("[network] [warning] NET: handle " + std::to_string(handle) + " to 127.0.0.1:" +
+                       std::to_string(listener.Port()) + " failed to open -- connect: timed out after 10000 ms"),
+              1u);
+    EXPECT_EQ(CountLog("[dotnet] [info] NET: connect failed, handle=" + std::to_string(handle)), 1u);
+    EXPECT_EQ(g_reportLines.size(), 1u);
     EXPECT_EQ(BrowserConnections().count(handle), 0u);
 }
 
@@ -441,6 +469,32 @@ TEST_F(ConnectionTest, FrameThatCannotBeEncipheredIsNotSentAndTheConnectionStays
                            " was not sent: shorter than its header, or too long for its header's length once "
                            "encrypted"));
     EXPECT_EQ(connection.GetState(), Connection::State::Open);
+}
+
+TEST_F(ConnectionTest, ConsumerDispatchesOnlyTheGameConnectionsFramesWithTheirBacklogFlag)
+{
+    vaar::test::LoopbackListener listener;
+    Connection connection(Loopback().c_str(), listener.Port(), false, HandleIncomingPacket, true);
+    const auto record = [](std::int32_t handle, bool backlogged) {
+        PacketInfo info;
+        info.handle = handle;
+        info.size = 3;
+        info.data = std::make_unique<std::uint8_t[]>(3);
+        info.data[0] = 0xC1;
+        info.data[1] = 0x03;
+        info.data[2] = static_cast<std::uint8_t>(handle);
+        info.backlogged = backlogged;
+        return info;
+    };
+    g_suppressedAtDispatch.clear();
+    ProcessPacketCallback(record(connection.GetHandle(), true));  // no game connection yet
+    EXPECT_TRUE(g_dispatched.empty());
+    SocketClient = &connection;
+    ProcessPacketCallback(record(connection.GetHandle(), true));
+    ProcessPacketCallback(record(connection.GetHandle() + 100, false));  // another connection's frame
+    ProcessPacketCallback(record(connection.GetHandle(), false));
+    EXPECT_EQ(g_dispatched.size(), 2u);
+    EXPECT_EQ(g_suppressedAtDispatch, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ConnectionTest, SendsToUnknownHandlesAnswerFalse)

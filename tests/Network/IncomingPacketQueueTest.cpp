@@ -1,10 +1,15 @@
 #include "Network/IncomingPacketQueue.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+#include "Core/Utilities/Log/Log.h"
 
 namespace {
 
@@ -28,6 +33,10 @@ std::vector<std::size_t> g_behind;
 int g_asked = 0;
 
 std::int64_t FakeClock() { return g_now; }
+
+// The diagnostics switch is read once per process: this executable runs
+// with it on, set before any drain can read it.
+const bool kDiagnosticsOn = [] { return setenv("VAAR_NETWORK_DIAGNOSTICS", "1", 1) == 0; }();
 void Record(const PacketInfo& record)
 {
     g_seen.push_back({record.handle, record.event,
@@ -282,6 +291,35 @@ TEST_F(IncomingPacketQueueTest, StatsTrackDepthAgeAndTotals)
 TEST(IncomingPacketQueueInstanceTest, IsOneQueue)
 {
     EXPECT_EQ(&IncomingPacketQueue::Instance(), &IncomingPacketQueue::Instance());
+}
+
+TEST_F(IncomingPacketQueueTest, DiagnosticsLineAtMostOncePerSecond)
+{
+    auto network = vaar::log::Get("network");
+    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    sink->set_pattern("%v");
+    network->sinks().push_back(sink);
+    const auto level = network->level();
+    network->set_level(spdlog::level::debug);
+
+    m_queue.Push(FrameRecord({0xC1, 3, 0}));
+    m_queue.Push(FrameRecord({0xC1, 3, 0}));
+    g_now += 5000000;
+    m_queue.DrainTo(Record, nullptr, nullptr);
+    g_now += 999999999;
+    m_queue.DrainTo(Record, nullptr, nullptr);  // within the second: quiet
+    g_now += 1;
+    m_queue.Push(FrameRecord({0xC1, 3, 0}));
+    m_queue.DrainTo(Record, nullptr, nullptr);
+
+    network->set_level(level);
+    network->sinks().pop_back();
+    std::vector<std::string> lines = sink->last_formatted();
+    for (std::string& line : lines)
+        line.erase(line.find_last_not_of("\r\n") + 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[PacketQueue] depth=0 high=2 drained=2 coalesced=0 oldest=5.0ms drain=0.0ms",
+                         "[PacketQueue] depth=0 high=2 drained=1 coalesced=0 oldest=0.0ms drain=0.0ms"}));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 
 namespace {
 
+Connection::Clock g_socketClock = nullptr;
+
 // Each UTF-16 unit becomes one wide character: pairs are not joined, so a
 // host holding a surrogate gives a text that EndpointForLog refuses.
 std::wstring EndpointText(const char16_t* host, int port)
@@ -77,6 +79,11 @@ Connection::Connection(const char16_t* host, int port, bool encrypted, PacketCal
         Apply(Network::ConnectionEvent::Disconnected);
 }
 
+void Connection::SetSocketClock(Clock clock)
+{
+    g_socketClock = clock;
+}
+
 Connection::~Connection()
 {
     Unregister();
@@ -99,7 +106,7 @@ bool Connection::ConnectInBrowser(const char16_t* host, int port, bool encrypted
     m_socket = std::make_unique<vaar::net::TcpSocket>(
         NarrowHost(host), static_cast<std::uint16_t>(port),
         [this](std::span<const std::uint8_t> frame) { ReceiveInBrowser(frame); }, kConnectTimeoutMs,
-        vaar::net::TcpSocket::Clock());
+        g_socketClock != nullptr ? vaar::net::TcpSocket::Clock(g_socketClock) : vaar::net::TcpSocket::Clock());
     const auto network = vaar::log::Get("network");
     // Without the deployment's keys an enciphered connection cannot speak to
     // the server at all: refuse it like a socket that cannot start.

@@ -59,6 +59,11 @@ public:
     /// Applies a connection event to the state.
     void Apply(Network::ConnectionEvent event);
 
+    /// The millisecond clock of sockets made from now on; null restores the
+    /// process tick. For tests that drive a connect time-out.
+    using Clock = std::uint64_t (*)();
+    static void SetSocketClock(Clock clock);
+
     /// The event path by handle, for a socket host that reports from outside
     /// (any thread). No connection registers there in this client, so these
     /// find nothing and ApplyQueuedEvent answers false.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "Dotnet/Connection.h"
+#include "Dotnet/ConnectionTable.h"
+#include "Network/TcpSocket.h"
 #include "Dotnet/PacketIntake.h"
 #include "Network/Packets/Latency.h"
 #include "Network/Packets/LoginMessageBox.h"
@@ -268,6 +270,32 @@ TEST_F(LoginTest, PingsGoOutAtMostEveryTwoSeconds)
     SocketClient = nullptr;
     EXPECT_EQ(Sent(14), Concat({{0xC1, 0x07, 0xFC, 0x88, 0x13, 0x00, 0x00}, {0xC1, 0x07, 0xFC, 0x58, 0x1B, 0x00, 0x00}}));
     EXPECT_TRUE(NothingMoreSent());
+}
+
+TEST_F(LoginTest, FirstEightReceivedFramesOfAConnectAreTraced)
+{
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(m_peer.SendAll(i % 2 == 0 ? Bytes{0xC2, 0x00, 0x05, 0xF3, 0x01} : Bytes{0xC1, 0x03, 0x0E}));
+    const auto traced = [] {
+        return std::count_if(ConsoleLines().begin(), ConsoleLines().end(),
+                             [](const std::string& line) { return line.rfind("net -- received", 0) == 0; });
+    };
+    const auto* socket = m_connection->GetSocket();
+    ASSERT_TRUE(vaar::test::DriveUntil([] { PollBrowserConnections(); },
+                                       [&] { return socket->State() != vaar::net::SocketState::Open || traced() == 8; },
+                                       [&] { return socket->Descriptor(); }));
+    // The ninth frame may still be on its way: give it the chance to be (wrongly) traced.
+    ASSERT_TRUE(m_peer.SendAll(Bytes{0xC1, 0x03, 0x0E}));
+    for (int i = 0; i < 20; ++i)
+        PollBrowserConnections();
+    EXPECT_EQ(traced(), 8);
+    const std::string handle = std::to_string(Handle());
+    EXPECT_EQ(std::count(ConsoleLines().begin(), ConsoleLines().end(),
+                         "net -- received C2 code F3 sub 01, 5 bytes, handle " + handle),
+              4);
+    EXPECT_EQ(std::count(ConsoleLines().begin(), ConsoleLines().end(),
+                         "net -- received C1 code 0E sub 00, 3 bytes, handle " + handle),
+              4);
 }
 
 }  // namespace
