@@ -23,18 +23,23 @@ function(vaar_add_library target alias)
   target_link_libraries(${target} PUBLIC vaar_build_options ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# vaar_add_test(<target> SOURCES ... LIBS ... [LABELS ...] [TIMEOUT seconds])
+# vaar_add_test(<target> SOURCES ... LIBS ... [LABELS ...] [TIMEOUT seconds]
+#               [ENVIRONMENT NAME=value ...])
 # Registers every test of the executable with CTest. Tests run with SDL's
-# offscreen video driver unless they start their own display.
+# offscreen video driver and dummy audio unless they start their own display;
+# the program's main sets these and ENVIRONMENT's variables unless the caller
+# already set them.
 function(vaar_add_test target)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vaar_test_support GTest::gtest_main GTest::gmock)
-  set(properties TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "SDL_VIDEO_DRIVER=offscreen;SDL_AUDIO_DRIVER=dummy;${ARG_ENVIRONMENT}")
+  add_executable(${target} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/tests/Support/TestMain.cpp")
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vaar_test_support GTest::gtest GTest::gmock)
+  set(environment SDL_VIDEO_DRIVER=offscreen SDL_AUDIO_DRIVER=dummy ${ARG_ENVIRONMENT})
+  list(JOIN environment "\\n" environment)
+  target_compile_definitions(${target} PRIVATE "VAAR_TEST_ENVIRONMENT=\"${environment}\"")
+  set(properties TIMEOUT ${ARG_TIMEOUT})
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
