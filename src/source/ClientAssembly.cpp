@@ -1,11 +1,14 @@
 #include "ClientAssembly.h"
 
+#include "Client/ContentAndConfiguration.h"
+
 namespace vaar {
 
 void AssembleClient()
 {
     // Each subsystem adds its start-up steps (Core::AddStartupStep) and frame
     // steps (Core::GetFrameSteps) here as it joins the client.
+    client::InstallContentAndConfiguration();
 }
 
 }  // namespace vaar

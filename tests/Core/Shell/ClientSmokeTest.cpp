@@ -40,6 +40,10 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     if (xvfb.Display().empty())
         GTEST_SKIP() << "Xvfb is not installed";
 
+    // The bundled sample data as the data root.
+    std::filesystem::create_directories(m_dataHome);
+    std::filesystem::copy(VAAR_SAMPLE_DATA_DIR, m_dataHome / "VaarCindral", std::filesystem::copy_options::recursive);
+
     vaar::test::ChildProcess::Options options;
     options.program = VAAR_CLIENT_PATH;
     options.arguments = {"/u127.0.0.1", "/p44405"};
@@ -59,17 +63,24 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     EXPECT_EQ(exit->code, 0);
 
     const std::string log = m_folder.Read("user/VaarError.log");
-    const char* inOrder[] = {"start-up -- data root", "start-up -- user folder", "Vaar Cindral 1.0.55",
-                             "start-up -- window", "on the x11 video driver", "start-up complete", "quit requested",
+    const char* inOrder[] = {"start-up -- data root", "start-up -- user folder", "start-up -- content store",
+                             "Vaar Cindral 1.0.55", "start-up -- deployment configuration",
+                             "start-up -- configuration", "> Data language = Eng.",
+                             "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
+                             "on the x11 video driver", "start-up complete", "quit requested",
                              "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
-                             "shutdown -- window", "shutdown -- video", "shutdown -- closing the log",
-                             "shutdown complete"};
+                             "shutdown -- window", "shutdown -- video", "shutdown -- content store",
+                             "shutdown -- closing the log", "shutdown complete"};
     size_t position = 0;
     for (const char* line : inOrder) {
         const auto found = log.find(line, position);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << log;
         position = found;
     }
+    EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    // The options were saved on the way out, into the seeded config.ini.
+    EXPECT_TRUE(std::filesystem::exists(UserFolder() / "config.ini"));
 }
 
 TEST_F(ClientSmokeTest, ReportsADataRootThatCannotBeCreated)

@@ -106,21 +106,11 @@ std::optional<std::int64_t> DeploymentConfig::FindInteger(std::string_view key) 
 
 std::optional<std::vector<std::uint8_t>> DeploymentConfig::FindBytes(std::string_view key) const
 {
-    auto value = Find(key);
-    if (!value)
+    const auto tokens = FindList(key);
+    if (!tokens)
         return std::nullopt;
     std::vector<std::uint8_t> bytes;
-    std::string_view rest = *value;
-    while (true) {
-        while (!rest.empty() && (IsBlank(rest.front()) || rest.front() == ','))
-            rest.remove_prefix(1);
-        if (rest.empty())
-            break;
-        std::size_t length = 0;
-        while (length < rest.size() && !IsBlank(rest[length]) && rest[length] != ',')
-            ++length;
-        std::string_view token = rest.substr(0, length);
-        rest.remove_prefix(length);
+    for (std::string_view token : *tokens) {
         if (token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X'))
             token.remove_prefix(2);
         unsigned byte = 0;
@@ -130,6 +120,42 @@ std::optional<std::vector<std::uint8_t>> DeploymentConfig::FindBytes(std::string
         bytes.push_back(static_cast<std::uint8_t>(byte));
     }
     return bytes;
+}
+
+std::optional<std::vector<std::int64_t>> DeploymentConfig::FindIntegers(std::string_view key) const
+{
+    const auto tokens = FindList(key);
+    if (!tokens)
+        return std::nullopt;
+    std::vector<std::int64_t> numbers;
+    for (std::string_view token : *tokens) {
+        const auto number = ParseInteger(token);
+        if (!number)
+            return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+std::optional<std::vector<std::string_view>> DeploymentConfig::FindList(std::string_view key) const
+{
+    auto value = Find(key);
+    if (!value)
+        return std::nullopt;
+    std::vector<std::string_view> tokens;
+    std::string_view rest = *value;
+    while (true) {
+        while (!rest.empty() && (IsBlank(rest.front()) || rest.front() == ','))
+            rest.remove_prefix(1);
+        if (rest.empty())
+            break;
+        std::size_t length = 0;
+        while (length < rest.size() && !IsBlank(rest[length]) && rest[length] != ',')
+            ++length;
+        tokens.push_back(rest.substr(0, length));
+        rest.remove_prefix(length);
+    }
+    return tokens;
 }
 
 std::string DeploymentConfig::MissingValueText(std::string_view key)

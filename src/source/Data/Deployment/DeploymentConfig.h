@@ -51,6 +51,10 @@ public:
     /// The value as a list of bytes; none when absent or malformed.
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> FindBytes(std::string_view key) const;
 
+    /// The value as a list of whole numbers (decimal or 0x hex, separated by
+    /// blanks or commas); none when absent or any entry is not a number.
+    [[nodiscard]] std::optional<std::vector<std::int64_t>> FindIntegers(std::string_view key) const;
+
     /// One line telling that `key` is missing or unusable, for the message
     /// of the step that needed it.
     [[nodiscard]] static std::string MissingValueText(std::string_view key);
@@ -58,6 +62,8 @@ public:
     [[nodiscard]] bool Empty() const { return m_values.empty(); }
 
 private:
+    [[nodiscard]] std::optional<std::vector<std::string_view>> FindList(std::string_view key) const;
+
     std::map<std::string, std::string, std::less<>> m_values;
 };
 
