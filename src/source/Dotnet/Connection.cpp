@@ -3,6 +3,7 @@
 #include <SDL3/SDL_log.h>
 #include <spdlog/spdlog.h>
 
+#include "Core/Platform/TextConversion.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Dotnet/ConnectionErrorReport.h"
 #include "Dotnet/ConnectionTable.h"
@@ -49,23 +50,7 @@ std::string EndpointForLog(const std::wstring& text)
         const auto c = static_cast<std::uint32_t>(wide);
         if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
             return {};
-        if (c == '\\') {
-            out.push_back('/');
-        } else if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+        Core::Platform::AppendUtf8(out, c == '\\' ? U'/' : static_cast<char32_t>(c));
     }
     return out;
 }

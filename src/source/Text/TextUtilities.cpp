@@ -5,40 +5,25 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "Core/Platform/AsciiText.h"
+
 namespace Core::Text {
-namespace {
-
-bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 std::string_view TrimAsciiWhitespace(std::string_view text)
 {
-    while (!text.empty() && IsAsciiSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsAsciiSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return Platform::TrimAsciiBlanks(text);
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    }
-    return true;
+    return Platform::EqualsIgnoringAsciiCase(a, b);
 }
 
 std::string ToLowerAscii(std::string_view text)
 {
     std::string out(text);
     for (char& c : out)
-        c = LowerAscii(c);
+        c = Platform::AsciiLower(c);
     return out;
 }
 

@@ -1,6 +1,6 @@
 #include "Core/Platform/EmbeddedFiles.h"
 
-#include "Core/Platform/AsciiCase.h"
+#include "Core/Platform/AsciiText.h"
 
 namespace vaar::platform {
 

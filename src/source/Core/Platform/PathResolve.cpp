@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "Core/Platform/AsciiCase.h"
+#include "Core/Platform/AsciiText.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "Core/Platform/AsciiText.h"
 #include "Core/Platform/Ini/IniDocument.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Data/Config/GameConfig.h"
@@ -127,15 +128,14 @@ std::optional<int> ParseWholeNumber(std::string_view text)
 
 std::optional<bool> ParseFlag(std::string_view text)
 {
-    using Data::Config::Internal::EqualsIgnoringAsciiCase;
     if (const auto number = ParseWholeNumber(text))
         return *number != 0;
     for (const char* word : {"true", "yes", "on"}) {
-        if (EqualsIgnoringAsciiCase(text, word))
+        if (Core::Platform::EqualsIgnoringAsciiCase(text, word))
             return true;
     }
     for (const char* word : {"false", "no", "off"}) {
-        if (EqualsIgnoringAsciiCase(text, word))
+        if (Core::Platform::EqualsIgnoringAsciiCase(text, word))
             return false;
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 #include <locale>
 #include <sstream>
 
+#include "Core/Platform/AsciiText.h"
 #include "Data/Config/Internal/TuningText.h"
 #include "Data/Config/PersonalTuning.h"
 
@@ -112,12 +113,12 @@ PersonalTuning ReadPersonalTuning(std::string_view text, std::vector<std::string
     bool inSection = false;
     for (const std::string_view line : Internal::SplitLines(text)) {
         if (const auto name = Internal::SectionName(line)) {
-            inSection = Internal::EqualsIgnoringAsciiCase(*name, PersonalTuningSection);
+            inSection = Core::Platform::EqualsIgnoringAsciiCase(*name, PersonalTuningSection);
             continue;
         }
         if (!inSection)
             continue;
-        const std::string_view trimmed = Internal::TrimAscii(line);
+        const std::string_view trimmed = Core::Platform::TrimAsciiBlanks(line);
         if (trimmed.empty() || trimmed.front() == '#' || trimmed.front() == ';')
             continue;
         const std::size_t equals = trimmed.find('=');
@@ -125,7 +126,7 @@ PersonalTuning ReadPersonalTuning(std::string_view text, std::vector<std::string
             issues.Ignored(trimmed, "has no value");
             continue;
         }
-        ReadEntry(Internal::TrimAscii(trimmed.substr(0, equals)), Internal::TrimAscii(trimmed.substr(equals + 1)),
+        ReadEntry(Core::Platform::TrimAsciiBlanks(trimmed.substr(0, equals)), Core::Platform::TrimAsciiBlanks(trimmed.substr(equals + 1)),
                   record, issues);
     }
     issues.Finish();

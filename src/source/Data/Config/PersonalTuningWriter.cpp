@@ -2,6 +2,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "Core/Platform/AsciiText.h"
 #include "Data/Config/Internal/TuningText.h"
 #include "Data/Config/PersonalTuning.h"
 
@@ -74,9 +75,9 @@ public:
             m_output += line;
             return;
         }
-        const std::string_view trimmed = Internal::TrimAscii(line);
+        const std::string_view trimmed = Core::Platform::TrimAsciiBlanks(line);
         if (Internal::IsKeyLine(trimmed)) {
-            const std::string_view key = Internal::TrimAscii(trimmed.substr(0, trimmed.find('=')));
+            const std::string_view key = Core::Platform::TrimAsciiBlanks(trimmed.substr(0, trimmed.find('=')));
             for (KeyChange& change : m_changes) {
                 if (change.key != key)
                     continue;
@@ -179,7 +180,7 @@ std::string UpdatePersonalTuningSection(std::string_view oldText, const Personal
     SectionUpdater updater(changes, ending);
     for (const std::string_view line : Internal::SplitLines(oldText)) {
         if (const auto name = Internal::SectionName(line))
-            updater.Header(line, Internal::EqualsIgnoringAsciiCase(*name, PersonalTuningSection));
+            updater.Header(line, Core::Platform::EqualsIgnoringAsciiCase(*name, PersonalTuningSection));
         else
             updater.Line(line);
     }

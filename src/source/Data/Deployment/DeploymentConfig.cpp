@@ -4,23 +4,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "Core/Platform/AsciiText.h"
+
 namespace Data::Deployment {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+using Core::Platform::IsAsciiBlank;
+using Core::Platform::TrimAsciiBlanks;
 
 bool IsKeyCharacter(char c)
 {
@@ -65,7 +56,7 @@ DeploymentConfig DeploymentConfig::Parse(std::string_view text, std::vector<std:
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
+        const std::string_view line = TrimAsciiBlanks(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty() || line.front() == '#')
             continue;
@@ -74,7 +65,7 @@ DeploymentConfig DeploymentConfig::Parse(std::string_view text, std::vector<std:
             problems.push_back(prefix + std::to_string(lineNumber) + ": has no \"=\"; ignored");
             continue;
         }
-        const std::string_view key = Trim(line.substr(0, equals));
+        const std::string_view key = TrimAsciiBlanks(line.substr(0, equals));
         bool goodKey = !key.empty();
         for (char c : key)
             goodKey = goodKey && IsKeyCharacter(c);
@@ -83,7 +74,7 @@ DeploymentConfig DeploymentConfig::Parse(std::string_view text, std::vector<std:
                                + "\" is not a key of letters, digits, '.', '_' and '-'; ignored");
             continue;
         }
-        if (!config.m_values.emplace(std::string(key), std::string(Trim(line.substr(equals + 1)))).second)
+        if (!config.m_values.emplace(std::string(key), std::string(TrimAsciiBlanks(line.substr(equals + 1)))).second)
             problems.push_back(prefix + std::to_string(lineNumber) + ": " + std::string(key)
                                + " is given more than once; the first value is kept");
     }
@@ -145,12 +136,12 @@ std::optional<std::vector<std::string_view>> DeploymentConfig::FindList(std::str
     std::vector<std::string_view> tokens;
     std::string_view rest = *value;
     while (true) {
-        while (!rest.empty() && (IsBlank(rest.front()) || rest.front() == ','))
+        while (!rest.empty() && (IsAsciiBlank(rest.front()) || rest.front() == ','))
             rest.remove_prefix(1);
         if (rest.empty())
             break;
         std::size_t length = 0;
-        while (length < rest.size() && !IsBlank(rest[length]) && rest[length] != ',')
+        while (length < rest.size() && !IsAsciiBlank(rest[length]) && rest[length] != ',')
             ++length;
         tokens.push_back(rest.substr(0, length));
         rest.remove_prefix(length);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Core/Platform/AsciiText.h"
 #include "Network/PacketCipherKeys.h"
 #include "Network/XorCipher.h"
 
@@ -23,17 +24,6 @@ struct FieldRule {
 constexpr FieldRule kLoginNameRule = {3, 3, 10, 0x21};
 constexpr FieldRule kPasswordRule = {13, 3, 20, 0x20};
 constexpr FieldRule kEmailRule = {33, 1, 64, 0x21};
-
-bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view TrimAscii(std::string_view text)
-{
-    while (!text.empty() && IsAsciiSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsAsciiSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -111,7 +101,7 @@ Frame DudeRequest(std::uint8_t subCode, DudeFaction faction)
 
 std::string_view PrepareBugReportText(std::string_view text)
 {
-    text = TrimAscii(text);
+    text = Core::Platform::TrimAsciiBlanks(text);
     std::size_t end = 0;
     std::size_t characters = 0;
     while (end < text.size() && characters < kBugReportCharacters) {
@@ -123,7 +113,7 @@ std::string_view PrepareBugReportText(std::string_view text)
         end = next;
         ++characters;
     }
-    return TrimAscii(text.substr(0, end));
+    return Core::Platform::TrimAsciiBlanks(text.substr(0, end));
 }
 
 std::optional<Frame> BuildBugReportPacket(std::string_view text)

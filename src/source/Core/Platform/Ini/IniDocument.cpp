@@ -1,47 +1,20 @@
 #include "Core/Platform/Ini/IniDocument.h"
 
+#include "Core/Platform/AsciiText.h"
+
 namespace Core::Platform {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    }
-    return true;
-}
 
 std::optional<std::string_view> HeaderName(std::string_view line)
 {
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = TrimAsciiBlanks(line);
     if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']')
         return std::nullopt;
-    return Trim(trimmed.substr(1, trimmed.size() - 2));
+    return TrimAsciiBlanks(trimmed.substr(1, trimmed.size() - 2));
 }
 
 bool IsComment(std::string_view trimmed)
@@ -52,13 +25,13 @@ bool IsComment(std::string_view trimmed)
 // Key and value of a key line; none for headers, comments and other lines.
 std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::string_view line)
 {
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = TrimAsciiBlanks(line);
     if (trimmed.empty() || IsComment(trimmed) || HeaderName(trimmed))
         return std::nullopt;
     const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    return std::pair{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
+    return std::pair{TrimAsciiBlanks(trimmed.substr(0, equals)), TrimAsciiBlanks(trimmed.substr(equals + 1))};
 }
 
 }  // namespace
@@ -103,13 +76,13 @@ std::optional<std::size_t> IniDocument::FindKeyLine(std::string_view section, st
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const std::string_view text = m_lines[i].text;
         if (const auto name = HeaderName(text)) {
-            inSection = EqualsIgnoringCase(*name, section);
+            inSection = EqualsIgnoringAsciiCase(*name, section);
             continue;
         }
         if (!inSection)
             continue;
         const auto pair = KeyValue(text);
-        if (pair && EqualsIgnoringCase(pair->first, key))
+        if (pair && EqualsIgnoringAsciiCase(pair->first, key))
             return i;
     }
     return std::nullopt;
@@ -127,7 +100,7 @@ bool IniDocument::HasSection(std::string_view section) const
 {
     for (const Line& line : m_lines) {
         const auto name = HeaderName(line.text);
-        if (name && EqualsIgnoringCase(*name, section))
+        if (name && EqualsIgnoringAsciiCase(*name, section))
             return true;
     }
     return false;
@@ -151,14 +124,14 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
         if (const auto name = HeaderName(lineText)) {
             if (found && inSection)
                 break;
-            inSection = EqualsIgnoringCase(*name, section);
+            inSection = EqualsIgnoringAsciiCase(*name, section);
             if (inSection) {
                 found = true;
                 insertAfter = i;
             }
             continue;
         }
-        if (inSection && !Trim(lineText).empty())
+        if (inSection && !TrimAsciiBlanks(lineText).empty())
             insertAfter = i;
     }
 

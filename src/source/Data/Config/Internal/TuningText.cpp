@@ -7,21 +7,13 @@
 #include <sstream>
 #include <system_error>
 
+#include "Core/Platform/AsciiText.h"
 #include "Data/Files/TextFile.h"
 
 namespace Data::Config::Internal {
 
 namespace {
 
-bool IsAsciiBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool IsDigit(char c)
 {
@@ -66,26 +58,6 @@ bool IsPlainDecimal(std::string_view text)
 
 }  // namespace
 
-std::string_view TrimAscii(std::string_view text)
-{
-    while (!text.empty() && IsAsciiBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsAsciiBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 std::vector<std::string_view> SplitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -102,10 +74,10 @@ std::optional<std::string_view> SectionName(std::string_view line)
 {
     if (line.size() > 2 && line.substr(0, 3) == "\xEF\xBB\xBF")
         line.remove_prefix(3);
-    const std::string_view trimmed = TrimAscii(line);
+    const std::string_view trimmed = Core::Platform::TrimAsciiBlanks(line);
     if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']')
         return std::nullopt;
-    return TrimAscii(trimmed.substr(1, trimmed.size() - 2));
+    return Core::Platform::TrimAsciiBlanks(trimmed.substr(1, trimmed.size() - 2));
 }
 
 std::optional<double> ParseNumber(std::string_view text)

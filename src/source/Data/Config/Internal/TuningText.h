@@ -9,11 +9,6 @@
 
 namespace Data::Config::Internal {
 
-/// Removes bytes 0x09..0x0D and 0x20 from both ends.
-[[nodiscard]] std::string_view TrimAscii(std::string_view text);
-
-[[nodiscard]] bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
-
 /// Lines cut after every LF, each keeping its terminator.
 [[nodiscard]] std::vector<std::string_view> SplitLines(std::string_view text);
 

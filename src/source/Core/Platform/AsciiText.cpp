@@ -1,4 +1,4 @@
-#include "Core/Platform/AsciiCase.h"
+#include "Core/Platform/AsciiText.h"
 
 namespace Core::Platform {
 
@@ -11,6 +11,15 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
             return false;
     }
     return true;
+}
+
+std::string_view TrimAsciiBlanks(std::string_view text)
+{
+    while (!text.empty() && IsAsciiBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsAsciiBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace Core::Platform
