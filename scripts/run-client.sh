@@ -26,7 +26,19 @@ fi
 
 client="$root/build/release/src/source/vaar_client"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run-client -- no display; running under Xvfb (Ctrl+C quits)"
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" env SDL_VIDEO_DRIVER=x11 "$client" "$@"
+  # Xvfb runs in a session of its own so that Ctrl+C reaches only the client,
+  # which then shuts down in order while its display is still there.
+  display_file="$(mktemp)"
+  setsid Xvfb -displayfd 5 -screen 0 1920x1080x24 -nolisten tcp 5>"$display_file" 2>/dev/null &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"' EXIT
+  for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+  done
+  [ -s "$display_file" ] || { echo "run-client -- Xvfb did not start" >&2; exit 1; }
+  echo "run-client -- no display; running under Xvfb on :$(cat "$display_file") (Ctrl+C quits)"
+  DISPLAY=":$(cat "$display_file")" SDL_VIDEO_DRIVER=x11 "$client" "$@"
+  exit $?
 fi
 exec "$client" "$@"
