@@ -1,0 +1,42 @@
+#pragma once
+// Bookkeeping each element carries for the style and layout passes.
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "RmlUi/Core/Internal/PropertyTable.h"
+
+namespace Rml::Internal {
+
+class ElementAccess;
+
+using CustomProperties = std::vector<std::pair<String, String>>;
+
+// Inputs of the last layout of an element; equal inputs on a clean element
+// mean its box and subtree are still right.
+struct LayoutInputs {
+  float containing_width = -1.0f;
+  float containing_height = -1.0f;
+  float forced_width = -1.0f;   // set by flex layout, border box
+  float forced_height = -1.0f;
+  bool shrink_to_fit = false;
+  bool operator==(const LayoutInputs&) const = default;
+};
+
+struct ElementState {
+  bool style_dirty = true;        // this element's cascade must run again
+  bool child_style_dirty = true;  // some descendant's cascade must run again
+  bool layout_dirty = true;       // this element or a descendant changed
+  bool layout_valid = false;
+  bool intrinsic_valid = false;
+  float max_content_width = 0.0f;
+  LayoutInputs inputs;
+  Vector2f content_extent;  // scrollable overflow of the content box
+  Longhands specified;      // cascaded values, for GetProperty
+  std::shared_ptr<const CustomProperties> custom;  // custom properties in scope
+  Property custom_result;  // storage for GetProperty on a custom property
+  std::uint32_t inherited_pseudo = 0;  // pseudo classes that selectors test
+};
+
+}  // namespace Rml::Internal

@@ -1,0 +1,64 @@
+// Random and mutated mark-up and style sheets must never crash the library.
+#include <random>
+
+#include "RmlFixture.h"
+
+namespace vaar::test {
+namespace {
+
+const char* const kRmlPieces[] = {
+    "<div", ">", "</div>", "<span class='a b'>", "</span>", "text", " ", "<br/>", "<handle id='h'/>",
+    "<template name='t' content='c'><div id='c'/></template>", "style='width: var(--w, 3px); flex: 1'",
+    "data-for='x : y'", "<body template='t'>", "</body>", "<rml>", "</rml>", "<head>", "<style>", "</style>",
+    "&amp;", "&bogus;", "<![CDATA[ x ]]>", "<!--", "-->", "\"", "'", "=", "<", "/>", "\xff\xfe", "é",
+    "id='x'", "<input type='text'/>",
+};
+
+const char* const kRcssPieces[] = {
+    "div", ".a", "#x", " > ", " ", "{", "}", ";", ":", "width: 10px", "height: 50%", "display: flex",
+    "flex-wrap: wrap", "position: absolute", "left: -5dp", "var(--w)", "--w: 3px", "--w: var(--w)", "@spritesheet s",
+    "src: a.png", "s1: 0 0 1 1", "font: bold 12px x", "margin: auto", "padding: 1 2 3 4 5", "border: 1px solid red",
+    "[a=b]", ":hover", ":first-child", "*", ",", "/*", "*/", "rgba(1,2,3,", "#ggg", "1e999px", "-0", "!important",
+    "white-space: pre", "text-transform: uppercase", "letter-spacing: 1em", "gap: 2px", "max-width: 1px",
+    "min-height: 1e6px", "overflow: scroll", "z-index: auto",
+};
+
+template <std::size_t N>
+std::string Compose(std::mt19937& random, const char* const (&pieces)[N], int count) {
+  std::uniform_int_distribution<std::size_t> pick(0, N - 1);
+  std::string out;
+  for (int i = 0; i < count; ++i) out += pieces[pick(random)];
+  return out;
+}
+
+class FuzzTest : public RmlFixture {};
+
+TEST_F(FuzzTest, RandomDocumentsAndSheetsNeverCrash) {
+  std::mt19937 random(20261216u);
+  std::uniform_int_distribution<int> length(0, 80);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int round = 0; round < 300; ++round) {
+    std::string rcss = Compose(random, kRcssPieces, length(random));
+    std::string rml = Compose(random, kRmlPieces, length(random));
+    // Some rounds flip raw bytes as well.
+    if (round % 3 == 0 && !rml.empty()) rml[static_cast<std::size_t>(byte(random)) % rml.size()] = static_cast<char>(byte(random));
+    const std::string document = "<rml><head><style>" + rcss + "</style></head><body>" + rml + "</body></rml>";
+    Rml::ElementDocument* loaded = context_->LoadDocumentFromMemory(round % 2 == 0 ? document : rml, "fuzz.rml");
+    ASSERT_NE(loaded, nullptr);
+    loaded->Show();
+    context_->Update();
+    (void)context_->GetElementAtPoint({10, 10});
+    if (Rml::Element* first = loaded->GetFirstChild()) {
+      (void)first->SetProperty("width", Compose(random, kRcssPieces, 2));
+      first->SetClass("a", true);
+      first->SetInnerRML(Compose(random, kRmlPieces, 6));
+      (void)loaded->QuerySelector(Compose(random, kRcssPieces, 3));
+    }
+    context_->Update();
+    context_->UnloadDocument(loaded);
+  }
+  EXPECT_EQ(context_->GetNumDocuments(), 0);
+}
+
+}  // namespace
+}  // namespace vaar::test
