@@ -20,10 +20,44 @@ bool IsShown(const ElementDocument& document) {
 
 bool IsStatic(const Element& e) { return e.GetComputedValues().position() == Style::Position::Static; }
 
+// Bounds of an element and everything drawn from it, so that hit tests skip
+// whole subtrees away from the point.
+void SubtreeBounds(Element& element, Vector2f& min, Vector2f& max) {
+  Internal::ElementState& state = Internal::ElementAccess::State(element);
+  const std::uint64_t generation = Internal::LayoutGeneration();
+  if (state.hit_generation != generation) {
+    Vector2f low{0.0f, 0.0f};
+    Vector2f high = element.GetBox().GetSize(BoxArea::Border);
+    const Vector2f scroll{element.GetScrollLeft(), element.GetScrollTop()};
+    for (int i = 0; i < element.GetNumChildren(); ++i) {
+      Element* child = element.GetChild(i);
+      if (child->GetComputedValues().display() == Style::Display::None) continue;
+      Vector2f child_min;
+      Vector2f child_max;
+      SubtreeBounds(*child, child_min, child_max);
+      const Vector2f shift = child->GetRelativeOffset(BoxArea::Border) - scroll;
+      low = {std::min(low.x, child_min.x + shift.x), std::min(low.y, child_min.y + shift.y)};
+      high = {std::max(high.x, child_max.x + shift.x), std::max(high.y, child_max.y + shift.y)};
+    }
+    state.hit_min = low;
+    state.hit_max = high;
+    state.hit_generation = generation;
+  }
+  min = state.hit_min;
+  max = state.hit_max;
+}
+
 Element* HitElement(Element& element, Vector2f point, Vector2f parent_origin, const Element* ignore) {
   const ComputedValues& values = element.GetComputedValues();
   if (values.display() == Style::Display::None || &element == ignore) return nullptr;
   const Vector2f origin = parent_origin + element.GetRelativeOffset(BoxArea::Border);
+  Vector2f min;
+  Vector2f max;
+  SubtreeBounds(element, min, max);
+  if (point.x < origin.x + min.x || point.y < origin.y + min.y || point.x >= origin.x + max.x ||
+      point.y >= origin.y + max.y) {
+    return nullptr;
+  }
   const Box& box = element.GetBox();
   const bool clips = values.layout.overflow_x != Style::Overflow::Visible || values.layout.overflow_y != Style::Overflow::Visible;
   const Rectanglef padding{origin + box.GetPosition(BoxArea::Padding), box.GetSize(BoxArea::Padding)};

@@ -32,10 +32,12 @@ float Element::GetScrollHeight() const {
 }
 
 void Element::SetScrollLeft(float value) {
+  ++Internal::LayoutGeneration();
   scroll_.x = std::clamp(value, 0.0f, std::max(0.0f, GetScrollWidth() - GetClientWidth()));
 }
 
 void Element::SetScrollTop(float value) {
+  ++Internal::LayoutGeneration();
   scroll_.y = std::clamp(value, 0.0f, std::max(0.0f, GetScrollHeight() - GetClientHeight()));
 }
 

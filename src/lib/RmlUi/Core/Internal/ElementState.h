@@ -36,7 +36,15 @@ struct ElementState {
   Longhands specified;      // cascaded values, for GetProperty
   std::shared_ptr<const CustomProperties> custom;  // custom properties in scope
   Property custom_result;  // storage for GetProperty on a custom property
-  std::uint32_t inherited_pseudo = 0;  // pseudo classes that selectors test
+  // Union of the border boxes of this element and its shown descendants,
+  // from this element's border-box origin; valid while hit_generation
+  // matches the layout generation.
+  Vector2f hit_min;
+  Vector2f hit_max;
+  std::uint64_t hit_generation = 0;
 };
+
+// Bumped whenever any box or scroll position may have moved.
+std::uint64_t& LayoutGeneration();
 
 }  // namespace Rml::Internal

@@ -190,6 +190,15 @@ float ResolveLength(const Style::LengthPercentageAuto& length, float reference, 
 
 std::uint64_t LayoutCount() { return g_layout_count; }
 
+}  // namespace Layout
+
+std::uint64_t& LayoutGeneration() {
+  static std::uint64_t generation = 1;
+  return generation;
+}
+
+namespace Layout {
+
 bool IsInlineLevel(const Element& element) {
   if (element.GetTagName() == "#text") return true;
   const auto display = element.GetComputedValues().display();
@@ -373,6 +382,7 @@ void LayoutEngine::LayoutDocument(ElementDocument& document, Vector2f viewport) 
   inputs.containing_height = viewport.y;
   ElementState& state = ElementAccess::State(document);
   if (!state.layout_dirty && state.layout_valid && state.inputs == inputs) return;
+  ++LayoutGeneration();
   std::vector<Element*> none;
   Layout::Frame frame{&none, &none};
   Layout::LayoutElement(document, inputs, frame);
