@@ -74,6 +74,16 @@ TEST_F(DocumentTest, TreeWalking) {
   EXPECT_EQ(document_->GetLastChild()->GetId(), "c");
 }
 
+TEST_F(DocumentTest, ObserverPointersSurviveDeletion) {
+  LoadBody("", "<div id='p'><div id='t'/></div>");
+  Rml::ObserverPtr<Rml::Element> watched = Get("t")->GetObserverPtr();
+  Rml::ObserverPtr<Rml::Element> again = Get("t")->GetObserverPtr();
+  EXPECT_EQ(watched.get(), Get("t"));
+  Get("p")->SetInnerRML("");
+  EXPECT_FALSE(watched);
+  EXPECT_EQ(again.get(), nullptr);
+}
+
 TEST_F(DocumentTest, TypedAttributes) {
   LoadBody("", "<div id='t' count='12' ratio='0.5' flag='true' bad='12x'/>");
   Rml::Element* t = Get("t");

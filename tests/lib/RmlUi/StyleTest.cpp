@@ -150,6 +150,18 @@ TEST_F(StyleTest, ClassToggleRestylesDescendants) {
   EXPECT_EQ(Get("t")->GetComputedValues().color().red, 0);
 }
 
+TEST_F(StyleTest, ChangesReachDescendantsThroughInheritanceAndSelectors) {
+  LoadBody(".b:hover .c { width: 9px; } #p { --w: 3px; } .d { width: var(--w); }",
+           "<div id='p' class='b'><div id='c' class='c'/><div id='d' class='d'/><span id='s'/></div>");
+  Get("p")->SetPseudoClass("hover", true);
+  Get("p")->SetProperty("color", "#050000");
+  Get("p")->SetProperty("--w", "4px");
+  context_->Update();
+  EXPECT_FLOAT_EQ(Get("c")->GetBox().GetSize().x, 9.0f);
+  EXPECT_FLOAT_EQ(Get("d")->GetBox().GetSize().x, 4.0f);
+  EXPECT_EQ(Get("s")->GetComputedValues().color().red, 5);
+}
+
 TEST_F(StyleTest, LocalPropertiesIncludingCustomOnes) {
   LoadBody("#t { width: var(--inv-cell, 5px); }", "<div id='p'><div id='t'/></div>");
   Rml::Element* p = Get("p");

@@ -9,12 +9,20 @@
 #include "RmlUi/Core/Internal/Selector.h"
 #include "RmlUi/Core/Internal/StringUtilities.h"
 #include "RmlUi/Core/Log.h"
+#include "RmlUi/Core/StyleSheet.h"
 
 namespace Rml {
 
 Element::Element(String tag) : tag_(std::move(tag)) {}
 
-Element::~Element() = default;
+Element::~Element() {
+  if (observer_) *observer_ = nullptr;
+}
+
+ObserverPtr<Element> Element::GetObserverPtr() {
+  if (!observer_) observer_ = std::make_shared<Element*>(this);
+  return ObserverPtr<Element>(observer_);
+}
 
 void Element::SetId(const String& id) {
   if (id == id_) return;
@@ -30,7 +38,11 @@ void Element::SetClass(const String& name, bool activate) {
   if ((found != classes_.end()) == activate) return;
   if (activate) classes_.push_back(name);
   else classes_.erase(found);
-  DirtyStyleOfSubtree();
+  // Only rules testing the class on an ancestor reach the descendants.
+  const ElementDocument* document = GetOwnerDocument();
+  const StyleSheet* sheet = document != nullptr ? document->GetStyleSheet().get() : nullptr;
+  if (sheet != nullptr && !sheet->IsAncestorClass(name)) DirtyStyle();
+  else DirtyStyleOfSubtree();
 }
 
 bool Element::IsClassSet(const String& name) const {
@@ -67,7 +79,11 @@ void Element::SetPseudoClass(const String& name, bool activate) {
   const std::uint32_t next = activate ? (pseudo_ | bit) : (pseudo_ & ~bit);
   if (next == pseudo_) return;
   pseudo_ = next;
-  DirtyStyleOfSubtree();
+  const ElementDocument* document = GetOwnerDocument();
+  const StyleSheet* sheet = document != nullptr ? document->GetStyleSheet().get() : nullptr;
+  if (sheet != nullptr && (sheet->GetPseudoMask() & bit) == 0) return;
+  if (sheet != nullptr && (sheet->GetAncestorPseudoMask() & bit) == 0) DirtyStyle();
+  else DirtyStyleOfSubtree();
 }
 
 bool Element::IsPseudoClassSet(const String& name) const {
@@ -164,7 +180,7 @@ bool Element::SetProperty(const String& name, const String& value) {
                  id_.c_str(), name.c_str(), value.c_str());
     return false;
   }
-  DirtyStyleOfSubtree();
+  DirtyStyle();
   return true;
 }
 
@@ -182,7 +198,7 @@ void Element::RemoveProperty(const String& name) {
     if (d.IsRaw()) return d.name == name;
     return std::any_of(longhands.begin(), longhands.end(), [&](const auto& l) { return l.first == d.id; });
   });
-  if (local_.size() != before) DirtyStyleOfSubtree();
+  if (local_.size() != before) DirtyStyle();
 }
 
 const Property* Element::GetLocalProperty(const String& name) const {
@@ -376,6 +392,8 @@ void Element::DirtyLayout() {
 }
 
 void Element::DirtyStyle() {
+  // Changed inherited or custom values reach the children through the
+  // cascade's own comparison.
   state_.style_dirty = true;
   for (Element* e = parent_; e != nullptr && !e->state_.child_style_dirty; e = e->parent_) {
     e->state_.child_style_dirty = true;
@@ -383,8 +401,9 @@ void Element::DirtyStyle() {
 }
 
 void Element::DirtyStyleOfSubtree() {
-  // Descendant selectors and inheritance can carry the change downwards; the
-  // cascade marks the whole subtree when it visits this element.
+  // Descendant selectors can carry the change downwards; the cascade then
+  // visits the whole subtree.
+  state_.subtree_style_dirty = true;
   state_.style_dirty = true;
   state_.child_style_dirty = true;
   for (Element* e = parent_; e != nullptr && !e->state_.child_style_dirty; e = e->parent_) {

@@ -13,6 +13,7 @@
 #include "RmlUi/Core/ComputedValues.h"
 #include "RmlUi/Core/Internal/Declaration.h"
 #include "RmlUi/Core/Internal/ElementState.h"
+#include "RmlUi/Core/ObserverPtr.h"
 
 namespace Rml {
 
@@ -105,6 +106,9 @@ class Element {
   void SetInnerRML(const String& rml);
   [[nodiscard]] String GetInnerRML() const;
 
+  // A pointer that becomes null once this element is destroyed.
+  [[nodiscard]] ObserverPtr<Element> GetObserverPtr();
+
   // Focus: sets :focus here and clears it on the context's previous focus.
   bool Focus();
   void Blur();
@@ -131,6 +135,7 @@ class Element {
   Vector2f offset_;  // border box from the parent's border box
   Vector2f scroll_;
   Internal::ElementState state_;
+  std::shared_ptr<Element*> observer_;
 };
 
 template <> int Element::GetAttribute<int>(const String& name, const int& fallback) const;

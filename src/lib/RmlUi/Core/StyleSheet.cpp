@@ -1,5 +1,6 @@
 #include "RmlUi/Core/StyleSheet.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "RmlUi/Core/Internal/StringUtilities.h"
@@ -148,6 +149,11 @@ std::shared_ptr<StyleSheet> StyleSheet::Parse(std::string_view rcss, const Strin
 
 void StyleSheet::AddRule(Internal::Selector selector, std::shared_ptr<const Internal::DeclarationList> declarations) {
   pseudo_mask_ |= selector.pseudo_mask;
+  ancestor_pseudo_mask_ |= selector.ancestor_pseudo_mask;
+  for (const String& name : selector.ancestor_classes) {
+    const auto at = std::lower_bound(ancestor_classes_.begin(), ancestor_classes_.end(), name);
+    if (at == ancestor_classes_.end() || *at != name) ancestor_classes_.insert(at, name);
+  }
   const int order = static_cast<int>(rules_.size());
   rules_.push_back(StyleRule{std::move(selector), std::move(declarations), order});
 }
@@ -155,6 +161,10 @@ void StyleSheet::AddRule(Internal::Selector selector, std::shared_ptr<const Inte
 void StyleSheet::Merge(const StyleSheet& other) {
   for (const StyleRule& rule : other.rules_) AddRule(rule.selector, rule.declarations);
   sprites_.insert(sprites_.end(), other.sprites_.begin(), other.sprites_.end());
+}
+
+bool StyleSheet::IsAncestorClass(const String& name) const {
+  return std::binary_search(ancestor_classes_.begin(), ancestor_classes_.end(), name);
 }
 
 const Sprite* StyleSheet::GetSprite(const String& name) const {

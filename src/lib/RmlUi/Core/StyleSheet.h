@@ -36,6 +36,9 @@ class StyleSheet {
   [[nodiscard]] const std::vector<Sprite>& GetSprites() const { return sprites_; }
   // Bits of every pseudo class some rule tests.
   [[nodiscard]] std::uint32_t GetPseudoMask() const { return pseudo_mask_; }
+  // What selectors test on ancestors; see Internal::Selector.
+  [[nodiscard]] std::uint32_t GetAncestorPseudoMask() const { return ancestor_pseudo_mask_; }
+  [[nodiscard]] bool IsAncestorClass(const String& name) const;
 
  private:
   void AddRule(Internal::Selector selector, std::shared_ptr<const Internal::DeclarationList> declarations);
@@ -43,6 +46,8 @@ class StyleSheet {
   std::vector<StyleRule> rules_;
   std::vector<Sprite> sprites_;
   std::uint32_t pseudo_mask_ = 0;
+  std::uint32_t ancestor_pseudo_mask_ = 0;
+  std::vector<String> ancestor_classes_;  // sorted, unique
 };
 
 }  // namespace Rml

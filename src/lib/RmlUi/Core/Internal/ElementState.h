@@ -27,6 +27,7 @@ struct LayoutInputs {
 struct ElementState {
   bool style_dirty = true;        // this element's cascade must run again
   bool child_style_dirty = true;  // some descendant's cascade must run again
+  bool subtree_style_dirty = true;  // every descendant's cascade must run again
   bool layout_dirty = true;       // this element or a descendant changed
   bool layout_valid = false;
   bool intrinsic_valid = false;

@@ -206,6 +206,11 @@ std::optional<Selector> ParseSelector(std::string_view text) {
     selector.parts.push_back(std::move(part));
   }
   if (child_next || selector.parts.empty()) return std::nullopt;
+  for (std::size_t k = 0; k + 1 < selector.parts.size(); ++k) {
+    const CompoundSelector& part = selector.parts[k];
+    selector.ancestor_pseudo_mask |= part.pseudo;
+    selector.ancestor_classes.insert(selector.ancestor_classes.end(), part.classes.begin(), part.classes.end());
+  }
   return selector;
 }
 

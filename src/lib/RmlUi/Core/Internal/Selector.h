@@ -42,6 +42,10 @@ struct Selector {
   // Pseudo classes anywhere in the selector; a change of one of these on an
   // element may change what matches it or its descendants.
   std::uint32_t pseudo_mask = 0;
+  // Pseudo classes and classes tested on ancestors (every compound but the
+  // last): a change of these on an element can restyle its descendants.
+  std::uint32_t ancestor_pseudo_mask = 0;
+  std::vector<String> ancestor_classes;
 };
 
 // Parses one complex selector ("div.row > .cell:hover"). nullopt when malformed.

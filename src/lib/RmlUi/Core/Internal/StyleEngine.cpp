@@ -41,21 +41,25 @@ class Cascader {
   void Visit(Element& element, const Element* parent, bool force) {
     ElementState& state = ElementAccess::State(element);
     const bool recompute = force || state.style_dirty;
-    if (recompute) Compute(element, parent);
-    if (recompute || state.child_style_dirty) {
-      for (auto& child : ElementAccess::Children(element)) Visit(*child, &element, recompute);
+    const bool changed = recompute && Compute(element, parent);
+    const bool force_children = force || state.subtree_style_dirty || changed;
+    if (force_children || state.child_style_dirty) {
+      for (auto& child : ElementAccess::Children(element)) Visit(*child, &element, force_children);
     }
     state.style_dirty = false;
     state.child_style_dirty = false;
+    state.subtree_style_dirty = false;
   }
 
   float root_font_size = 16.0f;
 
  private:
-  void Compute(Element& element, const Element* parent) {
+  // Returns true when anything the children can inherit or read changed.
+  bool Compute(Element& element, const Element* parent) {
     ElementState& state = ElementAccess::State(element);
     ComputedValues& values = ElementAccess::Computed(element);
     const ComputedValues old = values;
+    const std::shared_ptr<const CustomProperties> old_custom = state.custom;
     static const ComputedValues kRootValues = [] {
       ComputedValues root;
       root.layout.font_size = 16.0f;
@@ -69,8 +73,7 @@ class Cascader {
       values.layout.display = Style::Display::Inline;
       state.custom = parent_state != nullptr ? parent_state->custom : nullptr;
       state.specified.clear();
-      FinishCompare(element, old, values);
-      return;
+      return FinishCompare(element, old, values, old_custom, state.custom);
     }
 
     matches_.clear();
@@ -135,7 +138,7 @@ class Cascader {
     if (values.layout.line_height_factor > 0.0f) {
       values.layout.line_height = values.layout.line_height_factor * values.layout.font_size;
     }
-    FinishCompare(element, old, values);
+    return FinishCompare(element, old, values, old_custom, state.custom);
   }
 
   void CollectMatches(const StyleSheet& sheet, const Element& element, int order_base) {
@@ -151,8 +154,13 @@ class Cascader {
     }
   }
 
-  static void FinishCompare(Element& element, const ComputedValues& old, const ComputedValues& values) {
-    if (!(old.layout == values.layout)) ElementAccess::MarkLayoutDirty(element);
+  static bool FinishCompare(Element& element, const ComputedValues& old, const ComputedValues& values,
+                            const std::shared_ptr<const CustomProperties>& old_custom,
+                            const std::shared_ptr<const CustomProperties>& custom) {
+    const bool layout_changed = !(old.layout == values.layout);
+    if (layout_changed) ElementAccess::MarkLayoutDirty(element);
+    const bool custom_changed = old_custom != custom && (!old_custom || !custom || *old_custom != *custom);
+    return layout_changed || !(old.paint == values.paint) || custom_changed;
   }
 
   const StyleSheet* sheet_;
