@@ -38,6 +38,36 @@ TEST_F(ContextTest, DocumentsStackByZIndexThenOrder) {
   EXPECT_EQ(context_->GetDocument("b"), b);
 }
 
+struct FloatingCase {
+  const char* name;
+  const char* body_style;
+  Rml::Rectanglef expected;  // the document's border box
+};
+
+class FloatingDocumentTest : public RmlFixture, public ::testing::WithParamInterface<FloatingCase> {};
+
+TEST_P(FloatingDocumentTest, PlacesTheWindow) {
+  const auto& c = GetParam();
+  Load(std::string("<rml><head><style>body { position: absolute; margin: 0; ") + c.body_style +
+       " } #c { width: 120px; height: 30px; }</style></head><body><div id='c'/></body></rml>");
+  const Rml::Rectanglef box = BorderBox(document_);
+  EXPECT_NEAR(box.position.x, c.expected.position.x, 0.01f) << c.body_style;
+  EXPECT_NEAR(box.position.y, c.expected.position.y, 0.01f) << c.body_style;
+  EXPECT_NEAR(box.size.x, c.expected.size.x, 0.01f) << c.body_style;
+  EXPECT_NEAR(box.size.y, c.expected.size.y, 0.01f) << c.body_style;
+}
+
+const FloatingCase kFloatingCases[] = {
+    {"ShrinksToContent", "left: 10px; top: 20px;", {{10, 20}, {120, 30}}},
+    {"FixedSize", "left: 10px; top: 20px; width: 300px; height: 200px;", {{10, 20}, {300, 200}}},
+    {"StretchesBetweenSides", "left: 10px; right: 90px; top: 0; bottom: 100px;", {{10, 0}, {700, 500}}},
+    {"AnchoredBottomRight", "right: 0; bottom: 0; padding: 5px;", {{670, 560}, {130, 40}}},
+    {"MarginAddsToInsets", "left: 10px; top: 10px; margin: 4px;", {{14, 14}, {120, 30}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FloatingDocumentTest, ::testing::ValuesIn(kFloatingCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
 TEST_F(ContextTest, HiddenDocumentsAreSkipped) {
   auto* a = Window("a", 0);
   context_->Update();

@@ -125,6 +125,19 @@ TEST_F(DocumentTest, MissingLinkedFilesAreLogged) {
   EXPECT_TRUE(log_.Contains("nowhere"));
 }
 
+TEST_F(DocumentTest, NodesCreatedFromCode) {
+  LoadBody(".cell { height: 5px; }", "<div id='list'><div id='last' class='cell'/></div>");
+  Rml::Element* list = Get("list");
+  Rml::ElementPtr cell = Rml::ElementDocument::CreateElement("div");
+  cell->SetClass("cell", true);
+  cell->AppendChild(Rml::ElementDocument::CreateTextNode("new"));
+  Rml::Element* inserted = list->InsertBefore(std::move(cell), Get("last"));
+  context_->Update();
+  EXPECT_EQ(list->GetFirstChild(), inserted);
+  EXPECT_EQ(inserted->GetOwnerDocument(), document_);
+  EXPECT_FLOAT_EQ(BorderBox(Get("last")).position.y, BorderBox(inserted).size.y);
+}
+
 TEST_F(DocumentTest, InnerRmlRoundTrip) {
   LoadBody("", "<div id='t'/>");
   Rml::Element* t = Get("t");

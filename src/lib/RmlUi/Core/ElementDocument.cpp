@@ -1,6 +1,7 @@
 #include "RmlUi/Core/ElementDocument.h"
 
 #include "RmlUi/Core/Context.h"
+#include "RmlUi/Core/ElementText.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/Internal/LayoutEngine.h"
 #include "RmlUi/Core/Internal/StyleEngine.h"
@@ -40,7 +41,6 @@ void ElementDocument::Close() { closing_ = true; }
 
 void ElementDocument::PullToFront() {
   if (context_ == nullptr) return;
-  stack_order_ = context_->GetNumDocuments() > 0 ? 0 : 0;
   long long highest = 0;
   for (int i = 0; i < context_->GetNumDocuments(); ++i) {
     highest = std::max(highest, Internal::ElementAccess::StackOrder(*context_->GetDocument(i)));
@@ -65,6 +65,10 @@ void ElementDocument::UpdateDocument() {
   Internal::StyleEngine::Update(*this, dp, Vector2f{static_cast<float>(size.x), static_cast<float>(size.y)});
   Internal::LayoutEngine::LayoutDocument(*this, Vector2f{static_cast<float>(size.x), static_cast<float>(size.y)});
 }
+
+ElementPtr ElementDocument::CreateElement(const String& tag) { return std::make_unique<Element>(tag); }
+
+ElementPtr ElementDocument::CreateTextNode(const String& text) { return std::make_unique<ElementText>(text); }
 
 void ElementDocument::SetStyleSheet(std::shared_ptr<const StyleSheet> sheet) {
   style_sheet_ = std::move(sheet);

@@ -35,6 +35,9 @@ class ElementDocument final : public Element {
   [[nodiscard]] const String& GetTitle() const { return title_; }
   void SetTitle(const String& title) { title_ = title; }
   [[nodiscard]] Context* GetContext() const { return context_; }
+  // New detached nodes, to be attached with AppendChild or InsertBefore.
+  [[nodiscard]] static ElementPtr CreateElement(const String& tag);
+  [[nodiscard]] static ElementPtr CreateTextNode(const String& text);
   [[nodiscard]] const std::shared_ptr<const StyleSheet>& GetStyleSheet() const { return style_sheet_; }
   void SetStyleSheet(std::shared_ptr<const StyleSheet> sheet);
 

@@ -197,11 +197,7 @@ void LayoutFlex(Element& container, Vector2f content_origin, float content_width
     for (std::size_t i = line.first; i < line.last; ++i) {
       Item& item = items[i];
       if (item.text) {
-        float ignored = 0.0f;
-        std::vector<Element*> none;
         item.cross = row ? item.element->GetComputedValues().line_height() : item.main;
-        (void)ignored;
-        (void)none;
       } else {
         LayoutInputs inputs;
         inputs.containing_width = content_width;
@@ -209,15 +205,12 @@ void LayoutFlex(Element& container, Vector2f content_origin, float content_width
           inputs.forced_width = item.main;
         } else {
           inputs.forced_height = item.main;
-          const auto& l = item.element->GetComputedValues().layout;
-          if (!item.cross_auto) {
-            // The element's own width applies.
-          } else if (item.align == Style::AlignSelf::Stretch && cross_size >= 0.0f) {
+          // A specified width applies as is; otherwise stretch or fit.
+          if (item.cross_auto && item.align == Style::AlignSelf::Stretch && cross_size >= 0.0f) {
             inputs.forced_width = std::max(0.0f, cross_size - item.margin_cross_start - item.margin_cross_end);
-          } else {
+          } else if (item.cross_auto) {
             inputs.shrink_to_fit = true;
           }
-          (void)l;
         }
         LayoutElement(*item.element, inputs, frame);
         const Vector2f size = item.element->GetBox().GetSize(BoxArea::Border);

@@ -380,6 +380,28 @@ void LayoutEngine::LayoutDocument(ElementDocument& document, Vector2f viewport) 
   LayoutInputs inputs;
   inputs.containing_width = viewport.x;
   inputs.containing_height = viewport.y;
+  if (Layout::IsOutOfFlow(document)) {
+    // A floating window is as wide as its content unless both sides are set.
+    const LayoutValues& l = document.GetComputedValues().layout;
+    using Type = Style::LengthPercentageAuto::Type;
+    const bool both_sides = l.left.type != Type::Auto && l.right.type != Type::Auto;
+    const bool both_ends = l.top.type != Type::Auto && l.bottom.type != Type::Auto;
+    if (l.width.type == Type::Auto && !both_sides) inputs.shrink_to_fit = true;
+    Layout::ComputeEdges(document, viewport.x);
+    const Box& box = document.GetBox();
+    if (l.width.type == Type::Auto && both_sides) {
+      inputs.forced_width = std::max(0.0f, viewport.x - Layout::ResolveLength(l.left, viewport.x, 0.0f) -
+                                               Layout::ResolveLength(l.right, viewport.x, 0.0f) -
+                                               box.GetEdge(BoxArea::Margin, BoxEdge::Left) -
+                                               box.GetEdge(BoxArea::Margin, BoxEdge::Right));
+    }
+    if (l.height.type == Type::Auto && both_ends) {
+      inputs.forced_height = std::max(0.0f, viewport.y - Layout::ResolveLength(l.top, viewport.y, 0.0f) -
+                                                Layout::ResolveLength(l.bottom, viewport.y, 0.0f) -
+                                                box.GetEdge(BoxArea::Margin, BoxEdge::Top) -
+                                                box.GetEdge(BoxArea::Margin, BoxEdge::Bottom));
+    }
+  }
   ElementState& state = ElementAccess::State(document);
   if (!state.layout_dirty && state.layout_valid && state.inputs == inputs) return;
   ++LayoutGeneration();
@@ -396,11 +418,12 @@ void LayoutEngine::LayoutDocument(ElementDocument& document, Vector2f viewport) 
     const float top = Layout::ResolveLength(l.top, viewport.y, NAN);
     const float right = Layout::ResolveLength(l.right, viewport.x, NAN);
     const float bottom = Layout::ResolveLength(l.bottom, viewport.y, NAN);
-    const Vector2f size = document.GetBox().GetSize(BoxArea::Border);
-    if (!std::isnan(left)) offset.x = left;
-    else if (!std::isnan(right)) offset.x = viewport.x - right - size.x;
-    if (!std::isnan(top)) offset.y = top;
-    else if (!std::isnan(bottom)) offset.y = viewport.y - bottom - size.y;
+    const Box& box = document.GetBox();
+    const Vector2f size = box.GetSize(BoxArea::Border);
+    if (!std::isnan(left)) offset.x = left + box.GetEdge(BoxArea::Margin, BoxEdge::Left);
+    else if (!std::isnan(right)) offset.x = viewport.x - right - size.x - box.GetEdge(BoxArea::Margin, BoxEdge::Right);
+    if (!std::isnan(top)) offset.y = top + box.GetEdge(BoxArea::Margin, BoxEdge::Top);
+    else if (!std::isnan(bottom)) offset.y = viewport.y - bottom - size.y - box.GetEdge(BoxArea::Margin, BoxEdge::Bottom);
   }
 }
 
