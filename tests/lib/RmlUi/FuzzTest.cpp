@@ -2,6 +2,7 @@
 #include <random>
 
 #include "RmlFixture.h"
+#include "RmlFuzzInput.h"
 
 namespace vaar::test {
 namespace {
@@ -38,24 +39,13 @@ TEST_F(FuzzTest, RandomDocumentsAndSheetsNeverCrash) {
   std::uniform_int_distribution<int> length(0, 80);
   std::uniform_int_distribution<int> byte(0, 255);
   for (int round = 0; round < 300; ++round) {
-    std::string rcss = Compose(random, kRcssPieces, length(random));
-    std::string rml = Compose(random, kRmlPieces, length(random));
-    // Some rounds flip raw bytes as well.
-    if (round % 3 == 0 && !rml.empty()) rml[static_cast<std::size_t>(byte(random)) % rml.size()] = static_cast<char>(byte(random));
-    const std::string document = "<rml><head><style>" + rcss + "</style></head><body>" + rml + "</body></rml>";
-    Rml::ElementDocument* loaded = context_->LoadDocumentFromMemory(round % 2 == 0 ? document : rml, "fuzz.rml");
-    ASSERT_NE(loaded, nullptr);
-    loaded->Show();
-    context_->Update();
-    (void)context_->GetElementAtPoint({10, 10});
-    if (Rml::Element* first = loaded->GetFirstChild()) {
-      (void)first->SetProperty("width", Compose(random, kRcssPieces, 2));
-      first->SetClass("a", true);
-      first->SetInnerRML(Compose(random, kRmlPieces, 6));
-      (void)loaded->QuerySelector(Compose(random, kRcssPieces, 3));
-    }
-    context_->Update();
-    context_->UnloadDocument(loaded);
+    std::string input = Compose(random, kRcssPieces, length(random));
+    input += '\0';
+    input += Compose(random, kRmlPieces, length(random));
+    // Some rounds flip raw bytes as well, some drop the style sheet.
+    if (round % 3 == 0) input[static_cast<std::size_t>(byte(random)) % input.size()] = static_cast<char>(byte(random));
+    if (round % 4 == 0) input = input.substr(input.find('\0') + 1);
+    FeedRmlAndRcss(*context_, input);
   }
   EXPECT_EQ(context_->GetNumDocuments(), 0);
 }

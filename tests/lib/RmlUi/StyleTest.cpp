@@ -241,6 +241,7 @@ const MalformedSheetCase kMalformedSheets[] = {
     {"MissingColon", "div { color red; }", "has no ':'"},
     {"UnknownProperty", "div { colour: red; }", "colour"},
     {"BadColour", "div { color: #12; }", "color"},
+    {"OverlongColour", "div { color: #dddddddddddddddddd; }", "color"},
     {"StrayBrace", "} div { color: red; }", "unexpected '}'"},
     {"UnknownAtRule", "@media (min-width: 10px) { div { color: red; } }", "@media"},
     {"BadNumber", "div { width: 1.2.3px; }", "width"},

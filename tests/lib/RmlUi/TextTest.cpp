@@ -1,5 +1,6 @@
 // Inline text: measuring, wrapping, white-space, text-transform, spacing.
 #include <cmath>
+#include <cstdlib>
 
 #include "RmlFixture.h"
 
@@ -77,13 +78,17 @@ TEST_F(TextTest, BoldFaceIsWider) {
 }
 
 TEST_F(TextTest, FallbackFaceSuppliesMissingGlyphs) {
-  // DejaVu Serif lacks no Latin, so use a face chosen as fallback for a
-  // script only the fallback has; DejaVu Sans has Georgian, Serif has it too,
-  // so compare with and without a fallback loaded instead.
-  const float before = Width("\xe2\x88\x9e\xe2\x88\x9e", "font-family: DejaVu Serif;");
-  EXPECT_GT(before, 0.0f);
-  ASSERT_TRUE(Rml::LoadFontFace("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", true));
-  EXPECT_GT(Width("\xe2\x88\x9e\xe2\x88\x9e", "font-family: DejaVu Serif;"), 0.0f);
+  // Hebrew letters are in DejaVu Sans but not in DejaVu Serif.
+  const char* alef = "\xd7\x90\xd7\x90\xd7\x90";
+  const float sans = Width(alef, "font-family: DejaVu Sans;");
+  const float serif_alone = Width(alef, "font-family: DejaVu Serif;");
+  const char* folder = std::getenv("VAAR_TEST_FONT_DIR");
+  ASSERT_TRUE(Rml::LoadFontFace(std::string(folder != nullptr ? folder : "/usr/share/fonts/truetype/dejavu") +
+                                    "/DejaVuSans.ttf",
+                                true));
+  const float serif_with_fallback = Width(alef, "font-family: DejaVu Serif;");
+  EXPECT_NE(serif_alone, serif_with_fallback);
+  EXPECT_NEAR(serif_with_fallback, sans, 0.5f);
 }
 
 TEST_F(TextTest, LinesStackByLineHeightAndAlign) {

@@ -69,6 +69,7 @@ int HexDigit(char c) {
 
 std::optional<Colourb> ParseHexColour(std::string_view hex) {
   int digits[8] = {};
+  if (hex.size() > 8) return std::nullopt;
   for (std::size_t i = 0; i < hex.size(); ++i) {
     digits[i] = HexDigit(hex[i]);
     if (digits[i] < 0) return std::nullopt;
