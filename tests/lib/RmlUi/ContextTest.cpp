@@ -166,6 +166,7 @@ class RecordingRender final : public Rml::RenderInterface {
     textured += texture != 0 ? 1 : 0;
   }
   void ReleaseGeometry(Rml::CompiledGeometryHandle) override { ++released; }
+  void ReleaseTexture(Rml::TextureHandle) override { ++released_textures; }
   Rml::TextureHandle GenerateTexture(std::span<const Rml::byte> pixels, Rml::Vector2i size) override {
     EXPECT_EQ(pixels.size(), static_cast<std::size_t>(size.x * size.y * 4));
     return ++textures;
@@ -178,6 +179,7 @@ class RecordingRender final : public Rml::RenderInterface {
   std::vector<Rml::Rectanglei> scissors;
   int textured = 0;
   int released = 0;
+  int released_textures = 0;
   std::uintptr_t textures = 0;
   bool scissor_enabled = false;
 };
@@ -185,7 +187,7 @@ class RecordingRender final : public Rml::RenderInterface {
 TEST_F(ContextTest, RenderHandsGeometryToTheInterface) {
   RecordingRender render;
   Rml::Context* drawn = Rml::CreateContext("drawn", {200, 200}, &render);
-  auto* document = drawn->LoadDocumentFromMemory(
+  Rml::ElementDocument* document = drawn->LoadDocumentFromMemory(
       "<rml><head><style>body { font-family: DejaVu Sans; font-size: 14px; margin: 0; }"
       "#box { margin-left: 10px; width: 30px; height: 20px; background-color: #ff0000; overflow: hidden; }"
       "#hidden { display: none; background-color: #00ff00; height: 5px; }</style></head>"
@@ -203,9 +205,14 @@ TEST_F(ContextTest, RenderHandsGeometryToTheInterface) {
   EXPECT_EQ(render.scissors[0].position.x, 10);
   EXPECT_EQ(render.scissors[0].size.x, 30);
   EXPECT_FALSE(render.scissor_enabled);
-  // Text textures are kept between frames.
+  // Text textures are kept between frames while drawn, released after.
   drawn->Render();
   EXPECT_EQ(render.textures, 1u);
+  static_cast<Rml::ElementText*>(document->GetElementById("box")->GetFirstChild())->SetText("Ho");
+  drawn->Update();
+  drawn->Render();
+  EXPECT_EQ(render.textures, 2u);
+  EXPECT_EQ(render.released_textures, 1);
   EXPECT_TRUE(Rml::RemoveContext("drawn"));
 }
 

@@ -138,6 +138,17 @@ TEST_F(DocumentTest, NodesCreatedFromCode) {
   EXPECT_FLOAT_EQ(BorderBox(Get("last")).position.y, BorderBox(inserted).size.y);
 }
 
+TEST_F(DocumentTest, VeryDeepMarkupIsCutOff) {
+  std::string body;
+  for (int i = 0; i < 5000; ++i) body += "<div>";
+  body += "<span id='deep'/>";
+  for (int i = 0; i < 5000; ++i) body += "</div>";
+  LoadBody("", "<div id='top'/>" + body);
+  EXPECT_NE(Get("top"), nullptr);
+  EXPECT_EQ(Get("deep"), nullptr);
+  EXPECT_TRUE(log_.Contains("nested deeper"));
+}
+
 TEST_F(DocumentTest, InnerRmlRoundTrip) {
   LoadBody("", "<div id='t'/>");
   Rml::Element* t = Get("t");
@@ -178,6 +189,8 @@ const MalformedRmlCase kMalformedRml[] = {
     {"Empty", "", ""},
     {"NotMarkup", "\x01\x02 this is not mark-up <<<", ""},
     {"TruncatedComment", "<rml><body><div id='kept'/><!-- forever", "kept"},
+    {"HugeNumbers", "<rml><head><style>div { width: 1e30px; font-size: 99999999px; margin-left: -3e38px; }</style></head>"
+                    "<body><div id='kept'>text</div></body></rml>", "kept"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedRmlTest, ::testing::ValuesIn(kMalformedRml),

@@ -127,6 +127,7 @@ bool Context::Render() {
     painter.Paint(*document, {}, 1.0f);
   }
   render_interface_->EnableScissorRegion(false);
+  render_cache_->EndFrame(*render_interface_);
   return true;
 }
 

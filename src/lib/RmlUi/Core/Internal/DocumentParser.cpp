@@ -32,6 +32,8 @@ std::map<String, Template>& TemplateCache() {
 }
 
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
+// Deeper trees are cut off: the passes over the tree recurse.
+constexpr int kMaxDepth = 256;
 
 bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 
@@ -43,23 +45,28 @@ bool KeepsWhitespace(const pugi::xml_node& parent) {
   return false;
 }
 
-void BuildChildren(Element& parent, const pugi::xml_node& node);
+void BuildChildren(Element& parent, const pugi::xml_node& node, int depth = 0);
 
-ElementPtr BuildElement(const pugi::xml_node& node) {
+ElementPtr BuildElement(const pugi::xml_node& node, int depth = 0) {
   auto element = std::make_unique<Element>(ToLower(node.name()));
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     element->SetAttribute(attribute.name(), String(attribute.value()));
   }
-  BuildChildren(*element, node);
+  BuildChildren(*element, node, depth + 1);
   return element;
 }
 
-void BuildChildren(Element& parent, const pugi::xml_node& node) {
+void BuildChildren(Element& parent, const pugi::xml_node& node, int depth) {
+  if (depth > kMaxDepth) {
+    Log::Message(Log::Type::Warning, "<%s>: mark-up nested deeper than %d levels; the rest is dropped",
+                 parent.GetTagName().c_str(), kMaxDepth);
+    return;
+  }
   const bool keep_blank = KeepsWhitespace(node);
   for (const pugi::xml_node& child : node.children()) {
     switch (child.type()) {
       case pugi::node_element:
-        parent.AppendChild(BuildElement(child));
+        parent.AppendChild(BuildElement(child, depth));
         break;
       case pugi::node_pcdata:
       case pugi::node_cdata:

@@ -3,6 +3,7 @@
 #include <SDL3/SDL.h>
 #include <SDL3_ttf/SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -138,7 +139,15 @@ FontFaceHandle FontEngine::GetHandle(const String& family_in, Style::FontStyle s
     Log::Message(Log::Type::Warning, "font family '%s' is not loaded; using '%s'", family.c_str(),
                  impl_->faces[best].family.c_str());
   }
-  const int pixel_size = std::max(1, static_cast<int>(std::lround(size)));
+  // Glyph caches grow with the size; nothing on screen needs more.
+  constexpr float kLargestSize = 1024.0f;
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(std::clamp(size, 1.0f, kLargestSize))));
+  // Every size holds its own glyph cache; start over rather than grow
+  // without bound when documents ask for many sizes.
+  constexpr std::size_t kMaxInstances = 128;
+  if (impl_->instances.size() >= kMaxInstances && impl_->instances.find({best, pixel_size}) == impl_->instances.end()) {
+    impl_->CloseAll();
+  }
   auto& slot = impl_->instances[{best, pixel_size}];
   if (!slot) {
     auto instance = std::make_unique<FaceInstance>();

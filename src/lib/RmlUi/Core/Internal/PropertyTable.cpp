@@ -358,7 +358,10 @@ Property ParseValue(std::string_view token) {
     const auto number = ParseFloat(token, &end);
     if (number) {
       const std::string_view suffix = token.substr(end);
-      p.number = *number;
+      // Values beyond any screen would only turn layout arithmetic into
+      // infinities; keep them large but finite.
+      constexpr float kLimit = 1e6f;
+      p.number = *number > kLimit ? kLimit : (*number < -kLimit ? -kLimit : *number);
       struct Suffix { const char* text; Unit unit; };
       static constexpr Suffix kSuffixes[] = {{"", Unit::Number}, {"px", Unit::Px}, {"dp", Unit::Dp},
                                              {"%", Unit::Percent}, {"em", Unit::Em}, {"rem", Unit::Rem},

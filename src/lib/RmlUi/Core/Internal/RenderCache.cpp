@@ -16,7 +16,10 @@ TextTexture RenderCache::GetText(RenderInterface& render, FontFaceHandle font, C
   std::memcpy(key.data(), &font, sizeof(font));
   std::memcpy(key.data() + sizeof(font), &colour, sizeof(colour));
   key += text;
-  if (auto found = text_.find(key); found != text_.end()) return found->second;
+  if (auto found = text_.find(key); found != text_.end()) {
+    found->second.last_frame = frame_;
+    return found->second.texture;
+  }
   TextTexture result;
   TTF_Font* ttf = FontEngine::Instance().GetFont(font);
   if (ttf != nullptr && !text.empty()) {
@@ -40,14 +43,26 @@ TextTexture RenderCache::GetText(RenderInterface& render, FontFaceHandle font, C
     SDL_DestroySurface(rgba);
     SDL_DestroySurface(surface);
   }
-  text_.emplace(std::move(key), result);
+  text_.emplace(std::move(key), Entry{result, frame_});
   return result;
+}
+
+void RenderCache::EndFrame(RenderInterface& render) {
+  for (auto it = text_.begin(); it != text_.end();) {
+    if (it->second.last_frame != frame_) {
+      if (it->second.texture.texture != 0) render.ReleaseTexture(it->second.texture.texture);
+      it = text_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
 }
 
 void RenderCache::Release(RenderInterface* render) {
   if (render != nullptr) {
-    for (auto& [key, texture] : text_) {
-      if (texture.texture != 0) render->ReleaseTexture(texture.texture);
+    for (auto& [key, entry] : text_) {
+      if (entry.texture.texture != 0) render->ReleaseTexture(entry.texture.texture);
     }
   }
   text_.clear();

@@ -17,10 +17,17 @@ class RenderCache {
   // Texture of `text` in `font` and `colour`; made on first use. A zero
   // texture means the text could not be drawn.
   TextTexture GetText(RenderInterface& render, FontFaceHandle font, Colourb colour, const String& text);
+  // Releases the textures the frame just drawn did not use.
+  void EndFrame(RenderInterface& render);
   void Release(RenderInterface* render);
 
  private:
-  std::map<String, TextTexture> text_;
+  struct Entry {
+    TextTexture texture;
+    std::uint64_t last_frame = 0;
+  };
+  std::map<String, Entry> text_;
+  std::uint64_t frame_ = 1;
 };
 
 }  // namespace Rml::Internal
