@@ -114,6 +114,19 @@ TEST_F(TextTest, InlineSpansFlowWithText) {
   EXPECT_NEAR(bold->GetAbsoluteOffset(Rml::BoxArea::Border).y, 0.0f, 0.01f);
 }
 
+// The inline element's box spans its margin, border and padding too.
+TEST_F(TextTest, InlineElementEdgesPushTheText) {
+  LoadBody("#t { width: 400px; font-size: 16px; }", "<div id='t'>A<span id='b'>B</span>C</div>");
+  const float plain_b = Get("b")->GetAbsoluteOffset(Rml::BoxArea::Border).x;
+  const float plain_width = Get("b")->GetBox().GetSize().x;
+  const float plain_c = Get("b")->GetNextSibling()->GetAbsoluteOffset(Rml::BoxArea::Border).x;
+  LoadBody("#t { width: 400px; font-size: 16px; } #b { padding: 0 6px; margin-left: 4px; border-left: 2px #fff; }",
+           "<div id='t'>A<span id='b'>B</span>C</div>");
+  EXPECT_NEAR(Get("b")->GetAbsoluteOffset(Rml::BoxArea::Border).x, plain_b, 0.01f);
+  EXPECT_NEAR(Get("b")->GetBox().GetSize().x, plain_width + 18.0f, 0.01f);
+  EXPECT_NEAR(Get("b")->GetNextSibling()->GetAbsoluteOffset(Rml::BoxArea::Border).x, plain_c + 18.0f, 0.01f);
+}
+
 TEST_F(TextTest, ChangingTextRelaysOut) {
   LoadBody("#t { display: inline-block; font-size: 16px; }", "<span id='t'>1</span>");
   const float one = Get("t")->GetBox().GetSize().x;

@@ -13,7 +13,8 @@ namespace Rml::Internal::Layout {
 namespace {
 
 struct Piece {
-  enum class Kind : std::uint8_t { Word, Space, Break, Atomic };
+  // Spacer: an inline element's margin, border and padding at its start or end.
+  enum class Kind : std::uint8_t { Word, Space, Break, Atomic, Spacer };
   Kind kind = Kind::Word;
   bool collapsible = true;  // spaces only
   bool wrap = true;         // a line may break before this piece
@@ -99,7 +100,14 @@ void Gather(Element& parent, int first, int last, std::vector<Piece>& out, const
       continue;
     }
     if (values.display() == Style::Display::Inline) {
+      const LayoutValues& l = values.layout;
+      const float start = ResolveLength(l.margin_left, -1.0f, 0.0f) + l.border_left_width +
+                          ResolveLength(l.padding_left, -1.0f, 0.0f);
+      const float end = ResolveLength(l.margin_right, -1.0f, 0.0f) + l.border_right_width +
+                        ResolveLength(l.padding_right, -1.0f, 0.0f);
+      if (start != 0.0f) out.push_back(Piece{Piece::Kind::Spacer, false, true, &child, {}, start, 0.0f});
       Gather(child, 0, child.GetNumChildren(), out, frame, available);
+      if (end != 0.0f) out.push_back(Piece{Piece::Kind::Spacer, false, false, &child, {}, end, 0.0f});
       continue;
     }
     Piece atomic{Piece::Kind::Atomic, false, values.white_space() != Style::WhiteSpace::Nowrap, &child, {}, 0.0f, 0.0f};
@@ -145,6 +153,7 @@ std::vector<Line> BreakLines(const std::vector<Piece>& pieces, float available) 
         break;
       case Piece::Kind::Word:
       case Piece::Kind::Atomic:
+      case Piece::Kind::Spacer:
         if (piece.wrap && !line->pieces.empty() && line->width + piece.width > available + 0.01f) {
           // Break only where there was a space before this piece.
           const Piece* previous = line->pieces.back().piece;
@@ -204,6 +213,11 @@ float LayoutInlineRun(Element& container, int first, int last, Vector2f origin, 
     for (const Placed& placed : line.pieces) {
       const Piece& piece = *placed.piece;
       const Vector2f position = origin + Vector2f{shift + placed.x, y + line.height - piece.height};
+      if (piece.kind == Piece::Kind::Spacer) {
+        open_node = nullptr;
+        add_bounds(piece.node, position, {piece.width, 0.0f});
+        continue;
+      }
       if (piece.kind == Piece::Kind::Atomic) {
         open_node = nullptr;
         Element& child = *piece.node;
