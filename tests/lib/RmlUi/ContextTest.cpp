@@ -126,6 +126,20 @@ TEST_F(ContextTest, ClippedAndIgnoredElementsAreNotHit) {
   EXPECT_TRUE(Get("wide")->IsPointWithinElement({150, 5}));
 }
 
+TEST_F(ContextTest, ZIndexOrdersPositionedSiblings) {
+  LoadBody(".o { position: absolute; left: 0; top: 0; width: 50px; height: 50px; } #low { z-index: -1; }"
+           "#high { z-index: 3; } #flow { height: 50px; }",
+           "<div id='high' class='o'/><div id='mid' class='o'/><div id='low' class='o'/><div id='flow'/>");
+  EXPECT_EQ(context_->GetElementAtPoint({10, 10}), Get("high"));
+  Get("high")->SetProperty("z-index", "-2");
+  context_->Update();
+  EXPECT_EQ(context_->GetElementAtPoint({10, 10}), Get("mid"));
+  // Negative z-index goes below the static flow.
+  Get("mid")->SetProperty("display", "none");
+  context_->Update();
+  EXPECT_EQ(context_->GetElementAtPoint({10, 10}), Get("flow"));
+}
+
 TEST_F(ContextTest, UnloadForgetsHoverAndFocus) {
   auto* a = Window("a", 0);
   a->Show();

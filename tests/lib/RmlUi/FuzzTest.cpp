@@ -7,7 +7,7 @@
 namespace vaar::test {
 namespace {
 
-const char* const kRmlPieces[] = {
+const char* const kRmlTokens[] = {
     "<div", ">", "</div>", "<span class='a b'>", "</span>", "text", " ", "<br/>", "<handle id='h'/>",
     "<template name='t' content='c'><div id='c'/></template>", "style='width: var(--w, 3px); flex: 1'",
     "data-for='x : y'", "<body template='t'>", "</body>", "<rml>", "</rml>", "<head>", "<style>", "</style>",
@@ -15,7 +15,7 @@ const char* const kRmlPieces[] = {
     "id='x'", "<input type='text'/>",
 };
 
-const char* const kRcssPieces[] = {
+const char* const kRcssTokens[] = {
     "div", ".a", "#x", " > ", " ", "{", "}", ";", ":", "width: 10px", "height: 50%", "display: flex",
     "flex-wrap: wrap", "position: absolute", "left: -5dp", "var(--w)", "--w: 3px", "--w: var(--w)", "@spritesheet s",
     "src: a.png", "s1: 0 0 1 1", "font: bold 12px x", "margin: auto", "padding: 1 2 3 4 5", "border: 1px solid red",
@@ -25,10 +25,10 @@ const char* const kRcssPieces[] = {
 };
 
 template <std::size_t N>
-std::string Compose(std::mt19937& random, const char* const (&pieces)[N], int count) {
+std::string Compose(std::mt19937& random, const char* const (&tokens)[N], int count) {
   std::uniform_int_distribution<std::size_t> pick(0, N - 1);
   std::string out;
-  for (int i = 0; i < count; ++i) out += pieces[pick(random)];
+  for (int i = 0; i < count; ++i) out += tokens[pick(random)];
   return out;
 }
 
@@ -39,9 +39,9 @@ TEST_F(FuzzTest, RandomDocumentsAndSheetsNeverCrash) {
   std::uniform_int_distribution<int> length(0, 80);
   std::uniform_int_distribution<int> byte(0, 255);
   for (int round = 0; round < 300; ++round) {
-    std::string input = Compose(random, kRcssPieces, length(random));
+    std::string input = Compose(random, kRcssTokens, length(random));
     input += '\0';
-    input += Compose(random, kRmlPieces, length(random));
+    input += Compose(random, kRmlTokens, length(random));
     // Some rounds flip raw bytes as well, some drop the style sheet.
     if (round % 3 == 0) input[static_cast<std::size_t>(byte(random)) % input.size()] = static_cast<char>(byte(random));
     if (round % 4 == 0) input = input.substr(input.find('\0') + 1);

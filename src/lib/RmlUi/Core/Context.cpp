@@ -6,6 +6,7 @@
 #include "RmlUi/Core/FileInterface.h"
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/PaintOrder.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
 #include "RmlUi/Core/Log.h"
 
@@ -17,8 +18,6 @@ bool IsShown(const ElementDocument& document) {
   return values.display() != Style::Display::None && values.visibility() == Style::Visibility::Visible &&
          !Internal::ElementAccess::Closing(document);
 }
-
-bool IsStatic(const Element& e) { return e.GetComputedValues().position() == Style::Position::Static; }
 
 // Bounds of an element and everything drawn from it, so that hit tests skip
 // whole subtrees away from the point.
@@ -63,12 +62,22 @@ Element* HitElement(Element& element, Vector2f point, Vector2f parent_origin, co
   const Rectanglef padding{origin + box.GetPosition(BoxArea::Padding), box.GetSize(BoxArea::Padding)};
   if (!clips || padding.Contains(point)) {
     const Vector2f child_origin = origin - Vector2f{element.GetScrollLeft(), element.GetScrollTop()};
-    // Positioned children paint above static ones; test them first.
-    for (int pass = 0; pass < 2; ++pass) {
-      for (int i = element.GetNumChildren() - 1; i >= 0; --i) {
-        Element* child = element.GetChild(i);
-        if (child->GetTagName() == "#text" || IsStatic(*child) == (pass == 0)) continue;
-        if (Element* hit = HitElement(*child, point, child_origin, ignore)) return hit;
+    // Topmost first: the reverse of the paint order.
+    if (Internal::HasZIndex(element)) {
+      ElementList order;
+      Internal::PaintOrder(element, order);
+      for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if ((*it)->GetTagName() == "#text") continue;
+        if (Element* hit = HitElement(**it, point, child_origin, ignore)) return hit;
+      }
+    } else {
+      for (int pass = 0; pass < 2; ++pass) {
+        for (int i = element.GetNumChildren() - 1; i >= 0; --i) {
+          Element* child = element.GetChild(i);
+          const bool is_static = child->GetComputedValues().position() == Style::Position::Static;
+          if (child->GetTagName() == "#text" || is_static == (pass == 0)) continue;
+          if (Element* hit = HitElement(*child, point, child_origin, ignore)) return hit;
+        }
       }
     }
   }

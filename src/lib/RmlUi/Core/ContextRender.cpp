@@ -6,6 +6,7 @@
 #include "RmlUi/Core/Context.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/Internal/FontEngine.h"
+#include "RmlUi/Core/Internal/PaintOrder.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
 #include "RmlUi/Core/RenderInterface.h"
 
@@ -101,14 +102,9 @@ struct Painter {
       ApplyClip();
     }
     const Vector2f child_origin = origin - Vector2f{element.GetScrollLeft(), element.GetScrollTop()};
-    // Static children first, positioned ones above them.
-    for (int pass = 0; pass < 2; ++pass) {
-      for (int i = 0; i < element.GetNumChildren(); ++i) {
-        Element* child = element.GetChild(i);
-        const bool is_static = child->GetComputedValues().position() == Style::Position::Static;
-        if (is_static == (pass == 0)) Paint(*child, child_origin, opacity);
-      }
-    }
+    ElementList order;
+    Internal::PaintOrder(element, order);
+    for (Element* child : order) Paint(*child, child_origin, opacity);
     if (clips_children) {
       clips.pop_back();
       ApplyClip();

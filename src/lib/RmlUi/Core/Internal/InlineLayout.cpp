@@ -12,12 +12,12 @@
 namespace Rml::Internal::Layout {
 namespace {
 
-struct Piece {
+struct Item {
   // Spacer: an inline element's margin, border and padding at its start or end.
   enum class Kind : std::uint8_t { Word, Space, Break, Atomic, Spacer };
   Kind kind = Kind::Word;
   bool collapsible = true;  // spaces only
-  bool wrap = true;         // a line may break before this piece
+  bool wrap = true;         // a line may break before this item
   Element* node = nullptr;  // text node, <br> or atomic element
   String text;
   float width = 0.0f;
@@ -25,19 +25,19 @@ struct Piece {
 };
 
 struct Placed {
-  const Piece* piece;
+  const Item* item;
   float x;
 };
 
 struct Line {
-  std::vector<Placed> pieces;
+  std::vector<Placed> items;
   float width = 0.0f;
   float height = 0.0f;
 };
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-void GatherText(ElementText& node, std::vector<Piece>& out) {
+void GatherText(ElementText& node, std::vector<Item>& out) {
   const LayoutValues& l = node.GetComputedValues().layout;
   auto& fonts = FontEngine::Instance();
   const FontFaceHandle font = fonts.GetHandle(l.font_family, l.font_style, l.font_weight, l.font_size);
@@ -51,14 +51,14 @@ void GatherText(ElementText& node, std::vector<Piece>& out) {
   while (i < text.size()) {
     const char c = text[i];
     if (c == '\n' && keep_newlines) {
-      out.push_back(Piece{Piece::Kind::Break, true, true, &node, {}, 0.0f, height});
+      out.push_back(Item{Item::Kind::Break, true, true, &node, {}, 0.0f, height});
       ++i;
       continue;
     }
     if (IsSpace(c)) {
       std::size_t end = i;
       while (end < text.size() && IsSpace(text[end]) && !(text[end] == '\n' && keep_newlines)) ++end;
-      Piece space{Piece::Kind::Space, collapse, wrap, &node, {}, 0.0f, height};
+      Item space{Item::Kind::Space, collapse, wrap, &node, {}, 0.0f, height};
       space.text = collapse ? String(" ") : text.substr(i, end - i);
       for (char& s : space.text) {
         if (s == '\t') s = ' ';
@@ -70,16 +70,16 @@ void GatherText(ElementText& node, std::vector<Piece>& out) {
     }
     std::size_t end = i;
     while (end < text.size() && !IsSpace(text[end])) ++end;
-    Piece word{Piece::Kind::Word, false, wrap, &node, text.substr(i, end - i), 0.0f, height};
+    Item word{Item::Kind::Word, false, wrap, &node, text.substr(i, end - i), 0.0f, height};
     word.width = fonts.GetStringWidth(font, word.text, l.letter_spacing);
     out.push_back(std::move(word));
     i = end;
   }
 }
 
-// Pieces of the inline children [first, last) of `parent`; out-of-flow
+// Items of the inline children [first, last) of `parent`; out-of-flow
 // children go to the frame. `available` < 0 measures atomics at max-content.
-void Gather(Element& parent, int first, int last, std::vector<Piece>& out, const Frame* frame, float available) {
+void Gather(Element& parent, int first, int last, std::vector<Item>& out, const Frame* frame, float available) {
   auto& children = ElementAccess::Children(parent);
   for (int i = first; i < last; ++i) {
     Element& child = *children[static_cast<std::size_t>(i)];
@@ -96,7 +96,7 @@ void Gather(Element& parent, int first, int last, std::vector<Piece>& out, const
       continue;
     }
     if (child.GetTagName() == "br") {
-      out.push_back(Piece{Piece::Kind::Break, true, true, &child, {}, 0.0f, values.line_height()});
+      out.push_back(Item{Item::Kind::Break, true, true, &child, {}, 0.0f, values.line_height()});
       continue;
     }
     if (values.display() == Style::Display::Inline) {
@@ -105,12 +105,12 @@ void Gather(Element& parent, int first, int last, std::vector<Piece>& out, const
                           ResolveLength(l.padding_left, -1.0f, 0.0f);
       const float end = ResolveLength(l.margin_right, -1.0f, 0.0f) + l.border_right_width +
                         ResolveLength(l.padding_right, -1.0f, 0.0f);
-      if (start != 0.0f) out.push_back(Piece{Piece::Kind::Spacer, false, true, &child, {}, start, 0.0f});
+      if (start != 0.0f) out.push_back(Item{Item::Kind::Spacer, false, true, &child, {}, start, 0.0f});
       Gather(child, 0, child.GetNumChildren(), out, frame, available);
-      if (end != 0.0f) out.push_back(Piece{Piece::Kind::Spacer, false, false, &child, {}, end, 0.0f});
+      if (end != 0.0f) out.push_back(Item{Item::Kind::Spacer, false, false, &child, {}, end, 0.0f});
       continue;
     }
-    Piece atomic{Piece::Kind::Atomic, false, values.white_space() != Style::WhiteSpace::Nowrap, &child, {}, 0.0f, 0.0f};
+    Item atomic{Item::Kind::Atomic, false, values.white_space() != Style::WhiteSpace::Nowrap, &child, {}, 0.0f, 0.0f};
     const LayoutValues& cl = values.layout;
     if (available < 0.0f || frame == nullptr) {
       atomic.width = MaxContentWidth(child) + ResolveLength(cl.margin_left, -1.0f, 0.0f) +
@@ -127,38 +127,38 @@ void Gather(Element& parent, int first, int last, std::vector<Piece>& out, const
   }
 }
 
-std::vector<Line> BreakLines(const std::vector<Piece>& pieces, float available) {
+std::vector<Line> BreakLines(const std::vector<Item>& items, float available) {
   std::vector<Line> lines(1);
   auto trim = [](Line& line) {
-    while (!line.pieces.empty() && line.pieces.back().piece->kind == Piece::Kind::Space &&
-           line.pieces.back().piece->collapsible) {
-      line.width -= line.pieces.back().piece->width;
-      line.pieces.pop_back();
+    while (!line.items.empty() && line.items.back().item->kind == Item::Kind::Space &&
+           line.items.back().item->collapsible) {
+      line.width -= line.items.back().item->width;
+      line.items.pop_back();
     }
   };
-  for (const Piece& piece : pieces) {
+  for (const Item& item : items) {
     Line* line = &lines.back();
-    switch (piece.kind) {
-      case Piece::Kind::Break:
+    switch (item.kind) {
+      case Item::Kind::Break:
         trim(*line);
-        line->height = std::max(line->height, piece.height);
+        line->height = std::max(line->height, item.height);
         lines.emplace_back();
         continue;
-      case Piece::Kind::Space:
-        if (piece.collapsible &&
-            (line->pieces.empty() || (line->pieces.back().piece->kind == Piece::Kind::Space &&
-                                      line->pieces.back().piece->collapsible))) {
+      case Item::Kind::Space:
+        if (item.collapsible &&
+            (line->items.empty() || (line->items.back().item->kind == Item::Kind::Space &&
+                                      line->items.back().item->collapsible))) {
           continue;
         }
         break;
-      case Piece::Kind::Word:
-      case Piece::Kind::Atomic:
-      case Piece::Kind::Spacer:
-        if (piece.wrap && !line->pieces.empty() && line->width + piece.width > available + 0.01f) {
-          // Break only where there was a space before this piece.
-          const Piece* previous = line->pieces.back().piece;
-          if (previous->kind == Piece::Kind::Space || previous->kind == Piece::Kind::Atomic ||
-              piece.kind == Piece::Kind::Atomic) {
+      case Item::Kind::Word:
+      case Item::Kind::Atomic:
+      case Item::Kind::Spacer:
+        if (item.wrap && !line->items.empty() && line->width + item.width > available + 0.01f) {
+          // Break only where there was a space before this item.
+          const Item* previous = line->items.back().item;
+          if (previous->kind == Item::Kind::Space || previous->kind == Item::Kind::Atomic ||
+              item.kind == Item::Kind::Atomic) {
             trim(*line);
             lines.emplace_back();
             line = &lines.back();
@@ -166,13 +166,13 @@ std::vector<Line> BreakLines(const std::vector<Piece>& pieces, float available) 
         }
         break;
     }
-    line->pieces.push_back(Placed{&piece, line->width});
-    line->width += piece.width;
-    line->height = std::max(line->height, piece.height);
+    line->items.push_back(Placed{&item, line->width});
+    line->width += item.width;
+    line->height = std::max(line->height, item.height);
   }
   trim(lines.back());
-  if (lines.back().pieces.empty() && lines.size() > 1) lines.pop_back();
-  if (lines.size() == 1 && lines.front().pieces.empty()) lines.clear();
+  if (lines.back().items.empty() && lines.size() > 1) lines.pop_back();
+  if (lines.size() == 1 && lines.front().items.empty()) lines.clear();
   return lines;
 }
 
@@ -190,9 +190,9 @@ struct Bounds {
 
 float LayoutInlineRun(Element& container, int first, int last, Vector2f origin, float available_width,
                       float& line_width, const Frame& frame) {
-  std::vector<Piece> pieces;
-  Gather(container, first, last, pieces, &frame, available_width);
-  const std::vector<Line> lines = BreakLines(pieces, available_width);
+  std::vector<Item> items;
+  Gather(container, first, last, items, &frame, available_width);
+  const std::vector<Line> lines = BreakLines(items, available_width);
   const auto align = container.GetComputedValues().text_align();
 
   // Positions in the container's border-box coordinates, per node.
@@ -210,32 +210,32 @@ float LayoutInlineRun(Element& container, int first, int last, Vector2f origin, 
     shift = std::max(0.0f, shift);
     line_width = std::max(line_width, line.width);
     ElementText* open_node = nullptr;
-    for (const Placed& placed : line.pieces) {
-      const Piece& piece = *placed.piece;
-      const Vector2f position = origin + Vector2f{shift + placed.x, y + line.height - piece.height};
-      if (piece.kind == Piece::Kind::Spacer) {
+    for (const Placed& placed : line.items) {
+      const Item& item = *placed.item;
+      const Vector2f position = origin + Vector2f{shift + placed.x, y + line.height - item.height};
+      if (item.kind == Item::Kind::Spacer) {
         open_node = nullptr;
-        add_bounds(piece.node, position, {piece.width, 0.0f});
+        add_bounds(item.node, position, {item.width, 0.0f});
         continue;
       }
-      if (piece.kind == Piece::Kind::Atomic) {
+      if (item.kind == Item::Kind::Atomic) {
         open_node = nullptr;
-        Element& child = *piece.node;
+        Element& child = *item.node;
         const Box& box = child.GetBox();
         ElementAccess::Offset(child) = position + Vector2f{box.GetEdge(BoxArea::Margin, BoxEdge::Left),
                                                            box.GetEdge(BoxArea::Margin, BoxEdge::Top)};
-        add_bounds(&child, position, {piece.width, piece.height});
+        add_bounds(&child, position, {item.width, item.height});
         continue;
       }
-      auto* text = static_cast<ElementText*>(piece.node);
+      auto* text = static_cast<ElementText*>(item.node);
       auto& fragments = text_lines[text];
       if (open_node != text || fragments.empty()) {
-        fragments.push_back(TextLine{{}, position, 0.0f, piece.height});
+        fragments.push_back(TextLine{{}, position, 0.0f, item.height});
         open_node = text;
       }
-      fragments.back().text += piece.text;
-      fragments.back().width += piece.width;
-      add_bounds(text, position, {piece.width, piece.height});
+      fragments.back().text += item.text;
+      fragments.back().width += item.width;
+      add_bounds(text, position, {item.width, item.height});
     }
     y += line.height;
   }
@@ -275,10 +275,10 @@ float LayoutInlineRun(Element& container, int first, int last, Vector2f origin, 
 }
 
 float InlineRunMaxWidth(Element& container, int first, int last) {
-  std::vector<Piece> pieces;
-  Gather(container, first, last, pieces, nullptr, -1.0f);
+  std::vector<Item> items;
+  Gather(container, first, last, items, nullptr, -1.0f);
   float widest = 0.0f;
-  for (const Line& line : BreakLines(pieces, 1e30f)) widest = std::max(widest, line.width);
+  for (const Line& line : BreakLines(items, 1e30f)) widest = std::max(widest, line.width);
   return widest;
 }
 
