@@ -116,6 +116,26 @@ TEST_F(DocumentTest, TemplateWrapsTheBody) {
   EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
 }
 
+TEST_F(DocumentTest, LinkedFilesAreCachedUntilCleared) {
+  files_.files["ui/a.rcss"] = "#t { width: 10px; }";
+  files_.files["ui/t.rml"] = "<template name='frame' content='c'><body><div id='c' class='one'/></body></template>";
+  Rml::SetFileInterface(&files_);
+  const char* rml = R"(<rml><head><link type="text/rcss" href="a.rcss"/><link type="text/template" href="t.rml"/></head>
+                       <body template="frame"><div id="t"/></body></rml>)";
+  Load(rml, "ui/doc.rml");
+  EXPECT_FLOAT_EQ(Get("t")->GetBox().GetSize().x, 10.0f);
+  files_.files["ui/a.rcss"] = "#t { width: 20px; }";
+  files_.files["ui/t.rml"] = "<template name='frame' content='c'><body><div id='c' class='two'/></body></template>";
+  Load(rml, "ui/doc.rml");
+  EXPECT_FLOAT_EQ(Get("t")->GetBox().GetSize().x, 10.0f);
+  EXPECT_TRUE(Get("c")->IsClassSet("one"));
+  Rml::Factory::ClearStyleSheetCache();
+  Rml::Factory::ClearTemplateCache();
+  Load(rml, "ui/doc.rml");
+  EXPECT_FLOAT_EQ(Get("t")->GetBox().GetSize().x, 20.0f);
+  EXPECT_TRUE(Get("c")->IsClassSet("two"));
+}
+
 TEST_F(DocumentTest, MissingLinkedFilesAreLogged) {
   Rml::SetFileInterface(&files_);
   Load(R"(<rml><head><link type="text/rcss" href="none.rcss"/></head><body template="nowhere"><div id="t"/></body></rml>)",

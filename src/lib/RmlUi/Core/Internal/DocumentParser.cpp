@@ -31,6 +31,12 @@ std::map<String, Template>& TemplateCache() {
   return cache;
 }
 
+// Template files already read; cleared with the template cache.
+std::map<String, bool>& TemplateFiles() {
+  static std::map<String, bool> files;
+  return files;
+}
+
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
 // Deeper trees are cut off: the passes over the tree recurse.
 constexpr int kMaxDepth = 256;
@@ -110,6 +116,8 @@ void RegisterTemplate(const std::shared_ptr<pugi::xml_document>& xml, pugi::xml_
 }
 
 void LoadTemplateFile(const String& path) {
+  if (TemplateFiles().count(path) != 0) return;
+  TemplateFiles()[path] = true;
   String text;
   if (!GetFileInterface()->LoadFile(path, text)) {
     Log::Message(Log::Type::Warning, "%s: cannot read template; skipped", path.c_str());
@@ -271,6 +279,9 @@ String SerialiseChildren(const Element& element) {
 
 void ClearStyleSheetCache() { SheetCache().clear(); }
 
-void ClearTemplateCache() { TemplateCache().clear(); }
+void ClearTemplateCache() {
+  TemplateCache().clear();
+  TemplateFiles().clear();
+}
 
 }  // namespace Rml::Internal
