@@ -110,6 +110,8 @@ const LayoutCase kLayoutCases[] = {
      "<div><span class='ib'/><span id='t' class='ib'/></div>", {{30, 0}, {30, 10}}},
     {"InlineBlocksWrap", "#p { width: 70px; } .ib { display: inline-block; width: 30px; height: 10px; }",
      "<div id='p'><span class='ib'/><span class='ib'/><span id='t' class='ib'/></div>", {{0, 10}, {30, 10}}},
+    {"ImagesAreInlineBoxes", "img { width: 16px; height: 12px; }", "<div><img src='a.png'/><img id='t' src='b.png'/></div>",
+     {{16, 0}, {16, 12}}},
     {"NestedFlexInAbsolute",
      "#w { position: absolute; left: 20dp; top: 10dp; width: 100dp; height: 50dp; display: flex; } #t { flex: 1; margin: 2dp; }",
      "<div id='w'><div id='t'/></div>", {{44, 24}, {192, 92}}, 2.0f},
