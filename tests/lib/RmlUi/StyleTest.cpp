@@ -116,6 +116,14 @@ TEST_F(StyleTest, ComputedKeywordsTheWindowsRead) {
   EXPECT_EQ(v.font_style(), Rml::Style::FontStyle::Italic);
 }
 
+TEST_F(StyleTest, LanguageAndDirectionFromAttributes) {
+  LoadBody("", "<div lang='ko' dir='rtl'><span id='t'/></div><span id='u' style='language: de'/>");
+  EXPECT_EQ(Get("t")->GetComputedValues().language(), "ko");
+  EXPECT_EQ(Get("t")->GetComputedValues().direction(), Rml::Style::Direction::Rtl);
+  EXPECT_EQ(Get("u")->GetComputedValues().language(), "de");
+  EXPECT_EQ(Get("u")->GetComputedValues().direction(), Rml::Style::Direction::Auto);
+}
+
 TEST_F(StyleTest, PseudoClassesChangeTheCascade) {
   LoadBody(".b { color: rgb(1,0,0); } .b:hover { color: rgb(2,0,0); } .b:hover:active { color: rgb(3,0,0); }"
            ".b:focus { width: 10px; } .b:checked { height: 7px; } .b:disabled { opacity: 0.5; }",

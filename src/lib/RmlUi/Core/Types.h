@@ -20,6 +20,8 @@ struct Vector2 {
   constexpr Vector2(T x_value, T y_value) : x(x_value), y(y_value) {}
   constexpr Vector2 operator+(Vector2 other) const { return {x + other.x, y + other.y}; }
   constexpr Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }
+  constexpr Vector2 operator*(T scale) const { return {x * scale, y * scale}; }
+  constexpr Vector2 operator/(T scale) const { return {x / scale, y / scale}; }
   constexpr bool operator==(const Vector2&) const = default;
 };
 using Vector2f = Vector2<float>;

@@ -139,6 +139,14 @@ class Cascader {
     if (values.layout.line_height_factor > 0.0f) {
       values.layout.line_height = values.layout.line_height_factor * values.layout.font_size;
     }
+    // The lang and dir attributes set what the language and direction
+    // properties would; descendants inherit them.
+    if (const String* lang = element.GetAttribute("lang")) values.layout.language = *lang;
+    if (const String* dir = element.GetAttribute("dir")) {
+      if (*dir == "ltr") values.layout.direction = Style::Direction::Ltr;
+      else if (*dir == "rtl") values.layout.direction = Style::Direction::Rtl;
+      else if (*dir == "auto") values.layout.direction = Style::Direction::Auto;
+    }
     return FinishCompare(element, old, values, old_custom, state.custom);
   }
 
