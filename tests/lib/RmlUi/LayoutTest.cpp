@@ -110,6 +110,18 @@ const LayoutCase kLayoutCases[] = {
      "<div><span class='ib'/><span id='t' class='ib'/></div>", {{30, 0}, {30, 10}}},
     {"InlineBlocksWrap", "#p { width: 70px; } .ib { display: inline-block; width: 30px; height: 10px; }",
      "<div id='p'><span class='ib'/><span class='ib'/><span id='t' class='ib'/></div>", {{0, 10}, {30, 10}}},
+    {"ColumnReverse", "#p { display: flex; flex-direction: column-reverse; height: 100px; } #a { height: 20px; } #t { height: 30px; }",
+     "<div id='p'><div id='a'/><div id='t'/></div>", {{0, 50}, {800, 30}}},
+    {"WrapReverse", "#p { display: flex; flex-wrap: wrap-reverse; width: 100px; } .i { width: 60px; height: 10px; }",
+     "<div id='p'><div class='i'/><div id='t' class='i'/></div>", {{0, 0}, {60, 10}}},
+    {"PercentFlexBasis", "#p { display: flex; width: 200px; } #t { flex: 0 0 25%; height: 5px; }",
+     "<div id='p'><div id='t'/></div>", {{0, 0}, {50, 5}}},
+    {"ColumnAlignEnd", "#p { display: flex; flex-direction: column; width: 100px; align-items: flex-end; } #t { width: 30px; height: 5px; }",
+     "<div id='p'><div id='t'/></div>", {{70, 0}, {30, 5}}},
+    {"ColumnCentreFitsContent", "#p { display: flex; flex-direction: column; width: 100px; align-items: center; } #t { height: 5px; }"
+     "#c { width: 10px; height: 5px; }", "<div id='p'><div id='t'><div id='c'/></div></div>", {{45, 0}, {10, 5}}},
+    {"BoxSizingInFlexBasis", "#p { display: flex; width: 300px; } #t { box-sizing: border-box; flex: 0 0 100px; padding: 0 10px; height: 5px; }",
+     "<div id='p'><div id='t'/></div>", {{0, 0}, {100, 5}}},
     {"ImagesAreInlineBoxes", "img { width: 16px; height: 12px; }", "<div><img src='a.png'/><img id='t' src='b.png'/></div>",
      {{16, 0}, {16, 12}}},
     {"NestedFlexInAbsolute",
@@ -121,6 +133,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutCaseTest, ::testing::ValuesIn(kLayoutCases
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 class LayoutTest : public RmlFixture {};
+
+TEST_F(LayoutTest, TextInAFlexRowTakesItsWidth) {
+  LoadBody("#p { display: flex; width: 300px; align-items: center; } #t { width: 20px; height: 40px; }",
+           "<div id='p'>Label<div id='t'/></div>");
+  const float label = static_cast<float>(Rml::ElementUtilities::GetStringWidth(Get("p"), "Label"));
+  EXPECT_NEAR(BorderBox(Get("t")).position.x, label, 1.0f);
+  EXPECT_FLOAT_EQ(BorderBox(Get("p")).size.y, 40.0f);
+}
 
 TEST_F(LayoutTest, ScrollContainerReportsAndClampsScroll) {
   LoadBody("#s { overflow: auto; height: 100px; width: 50px; padding: 5px; } .row { height: 40px; }",
