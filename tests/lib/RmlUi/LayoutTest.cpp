@@ -156,6 +156,15 @@ TEST_F(LayoutTest, ScrollContainerReportsAndClampsScroll) {
   EXPECT_FLOAT_EQ(Get("last")->GetAbsoluteOffset(Rml::BoxArea::Border).y, 5.0f + 80.0f - 30.0f);
 }
 
+TEST_F(LayoutTest, ScrollExtentCountsPositionedAndNestedOverflow) {
+  LoadBody("#s { position: relative; overflow: scroll; width: 100px; height: 100px; }"
+           "#abs { position: absolute; top: 300px; left: 0; width: 10px; height: 20px; }"
+           "#wrap { height: 10px; } #wide { width: 250px; height: 5px; }",
+           "<div id='s'><div id='abs'/><div id='wrap'><div id='wide'/></div></div>");
+  EXPECT_FLOAT_EQ(Get("s")->GetScrollHeight(), 320.0f);
+  EXPECT_FLOAT_EQ(Get("s")->GetScrollWidth(), 250.0f);
+}
+
 TEST_F(LayoutTest, OffsetsPerBoxArea) {
   LoadBody("#t { margin: 1px; border: 2px solid #000; padding: 3px; width: 10px; height: 10px; }", "<div id='t'/>");
   const Rml::Element* t = Get("t");

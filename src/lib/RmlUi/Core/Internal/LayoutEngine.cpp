@@ -119,6 +119,30 @@ void ApplyRelativeShift(Element& element, float containing_width, float containi
   ElementAccess::Offset(element) = ElementAccess::Offset(element) + shift;
 }
 
+// How far the children reach from the content origin, their own visible
+// overflow included; what a scroll container can scroll through.
+Vector2f ScrollableExtent(Element& element, Vector2f content_origin, Vector2f flow_extent) {
+  Vector2f extent = flow_extent;
+  for (auto& child_ptr : ElementAccess::Children(element)) {
+    Element& child = *child_ptr;
+    const auto& values = child.GetComputedValues();
+    if (values.display() == Style::Display::None) continue;
+    const Box& box = child.GetBox();
+    const Vector2f position = ElementAccess::Offset(child) - content_origin;
+    Vector2f far = position + box.GetSize(BoxArea::Border);
+    if (values.position() == Style::Position::Static || values.position() == Style::Position::Relative) {
+      far = far + Vector2f{box.GetEdge(BoxArea::Margin, BoxEdge::Right), box.GetEdge(BoxArea::Margin, BoxEdge::Bottom)};
+    }
+    const bool clips = values.layout.overflow_x != Style::Overflow::Visible || values.layout.overflow_y != Style::Overflow::Visible;
+    if (!clips) {
+      const Vector2f inner = position + box.GetPosition(BoxArea::Content) + ElementAccess::State(child).content_extent;
+      far = {std::max(far.x, inner.x), std::max(far.y, inner.y)};
+    }
+    extent = {std::max(extent.x, far.x), std::max(extent.y, far.y)};
+  }
+  return extent;
+}
+
 // Lays out the children of a block container; returns the content height.
 float LayoutBlockChildren(Element& element, Vector2f content_origin, float content_width, float content_height,
                           Vector2f& extent, const Frame& frame) {
@@ -291,12 +315,12 @@ void LayoutElement(Element& element, const LayoutInputs& inputs, const Frame& fr
   }
   if (height < 0.0f) height = Clamp(used, min_h, max_h);
   box.SetContent({width, height});
-  state.content_extent = extent;
 
   const Vector2f padding_origin = box.GetPosition(BoxArea::Padding);
   const Vector2f padding_size = box.GetSize(BoxArea::Padding);
   for (Element* absolute : absolutes) PlaceAbsolute(*absolute, element, padding_origin, padding_size, inner);
   for (Element* fixed : fixed_here) PlaceAbsolute(*fixed, element, padding_origin, padding_size, inner);
+  state.content_extent = ScrollableExtent(element, content_origin, extent);
   Vector2f& scroll = ElementAccess::Scroll(element);
   scroll.x = Clamp(scroll.x, 0.0f, std::max(0.0f, element.GetScrollWidth() - element.GetClientWidth()));
   scroll.y = Clamp(scroll.y, 0.0f, std::max(0.0f, element.GetScrollHeight() - element.GetClientHeight()));
