@@ -136,6 +136,19 @@ TEST_F(DocumentTest, LinkedFilesAreCachedUntilCleared) {
   EXPECT_TRUE(Get("c")->IsClassSet("two"));
 }
 
+TEST_F(DocumentTest, LoadsByPathThroughTheFileInterface) {
+  files_.files["ui/shop.rml"] = "<rml><head><link type='text/rcss' href='shop.rcss'/></head><body><div id='t'/></body></rml>";
+  files_.files["ui/shop.rcss"] = "#t { height: 9px; }";
+  Rml::SetFileInterface(&files_);
+  Rml::ElementDocument* shop = context_->LoadDocument("ui/shop.rml");
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->GetSourceURL(), "ui/shop.rml");
+  context_->Update();
+  EXPECT_FLOAT_EQ(shop->GetElementById("t")->GetBox().GetSize().y, 9.0f);
+  EXPECT_EQ(context_->LoadDocument("ui/missing.rml"), nullptr);
+  EXPECT_TRUE(log_.Contains("ui/missing.rml"));
+}
+
 TEST_F(DocumentTest, MissingLinkedFilesAreLogged) {
   Rml::SetFileInterface(&files_);
   Load(R"(<rml><head><link type="text/rcss" href="none.rcss"/></head><body template="nowhere"><div id="t"/></body></rml>)",
@@ -207,6 +220,7 @@ const MalformedRmlCase kMalformedRml[] = {
     {"BadAttribute", "<rml><body><div id='kept'/><div a=b/></body></rml>", "kept"},
     {"NoRoot", "<body><div id='kept'/></body>", "kept"},
     {"Empty", "", ""},
+    {"NoBody", "<rml><head/></rml>", ""},
     {"NotMarkup", "\x01\x02 this is not mark-up <<<", ""},
     {"TruncatedComment", "<rml><body><div id='kept'/><!-- forever", "kept"},
     {"HugeNumbers", "<rml><head><style>div { width: 1e30px; font-size: 99999999px; margin-left: -3e38px; }</style></head>"

@@ -211,6 +211,7 @@ std::unique_ptr<ElementDocument> ParseDocument(std::string_view rml, const Strin
     if (pugi::xml_node head = root.child("head")) ReadHead(head, xml, source_url, document.get(), *sheet);
     body = root.child("body");
     if (!body && String(root.name()) != "rml") body = root;
+    if (!body) Log::Message(Log::Type::Warning, "%s: no <body>; the document is empty", source_url.c_str());
   }
   if (body) {
     for (const pugi::xml_attribute& attribute : body.attributes()) {
