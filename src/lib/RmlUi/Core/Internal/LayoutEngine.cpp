@@ -143,11 +143,18 @@ Vector2f ScrollableExtent(Element& element, Vector2f content_origin, Vector2f fl
   return extent;
 }
 
+// Adjacent vertical margins of block siblings share the space: the largest
+// positive one plus the most negative one.
+float CollapseMargins(float a, float b) {
+  return std::max({a, b, 0.0f}) + std::min({a, b, 0.0f});
+}
+
 // Lays out the children of a block container; returns the content height.
 float LayoutBlockChildren(Element& element, Vector2f content_origin, float content_width, float content_height,
                           Vector2f& extent, const Frame& frame) {
   auto& children = ElementAccess::Children(element);
-  float cursor = 0.0f;
+  float cursor = 0.0f;          // bottom of the last border box or line
+  float pending_margin = 0.0f;  // the previous block's bottom margin
   const int count = static_cast<int>(children.size());
   int i = 0;
   while (i < count) {
@@ -169,6 +176,8 @@ float LayoutBlockChildren(Element& element, Vector2f content_origin, float conte
         if (!IsInlineLevel(next) && !IsOutOfFlow(next) && next.GetComputedValues().display() != Style::Display::None) break;
         ++last;
       }
+      cursor += pending_margin;
+      pending_margin = 0.0f;
       float line_width = 0.0f;
       const float height = LayoutInlineRun(element, i, last, content_origin + Vector2f{0.0f, cursor}, content_width,
                                            line_width, frame);
@@ -191,12 +200,15 @@ float LayoutBlockChildren(Element& element, Vector2f content_origin, float conte
       margin_left = cl.margin_right.type == LPA::Type::Auto ? free / 2.0f : free;
       margin_left = std::max(0.0f, margin_left);
     }
-    ElementAccess::Offset(child) = content_origin + Vector2f{margin_left, cursor + box.GetEdge(BoxArea::Margin, BoxEdge::Top)};
+    const float top = cursor + CollapseMargins(pending_margin, box.GetEdge(BoxArea::Margin, BoxEdge::Top));
+    ElementAccess::Offset(child) = content_origin + Vector2f{margin_left, top};
     ApplyRelativeShift(child, content_width, content_height);
-    cursor += box.GetSize(BoxArea::Margin).y;
+    cursor = top + box.GetSize(BoxArea::Border).y;
+    pending_margin = box.GetEdge(BoxArea::Margin, BoxEdge::Bottom);
     extent.x = std::max(extent.x, margin_left + box.GetSize(BoxArea::Border).x + box.GetEdge(BoxArea::Margin, BoxEdge::Right));
     ++i;
   }
+  cursor += pending_margin;
   extent.y = std::max(extent.y, cursor);
   return cursor;
 }
