@@ -1,0 +1,181 @@
+// The mark-up UI library on an inventory-like window: first layout,
+// re-layout after one text change, re-layout with nothing changed, class
+// toggles on rows, adding and removing rows, and a hit test.
+#include <benchmark/benchmark.h>
+
+#include <RmlUi/Core.h>
+
+#include <string>
+
+namespace {
+
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+
+class QuietLog final : public Rml::SystemInterface {
+ public:
+  bool LogMessage(Rml::Log::Type, const Rml::String&) override { return true; }
+};
+
+std::string InventoryRml() {
+  std::string rml = R"(<rml><head><style>
+body { position: absolute; left: 40dp; top: 30dp; width: 360dp; font-family: DejaVu Sans; font-size: 12dp;
+       --inv-cell: 40dp; --inv-gap: 2dp; --inv-accent: #d0a040; background-color: #202020; padding: 6dp; }
+handle { display: flex; justify-content: space-between; height: 24dp; align-items: center; }
+.close { position: absolute; right: 4dp; top: 4dp; width: 16dp; height: 16dp; }
+.grid { display: flex; flex-wrap: wrap; gap: var(--inv-gap); }
+.item-cell { position: relative; width: var(--inv-cell); height: var(--inv-cell); border: 1dp #444; }
+.item-cell .icon { position: absolute; left: 2dp; top: 2dp; right: 2dp; bottom: 2dp; }
+.item-cell .count { position: absolute; right: 2dp; bottom: 1dp; font-size: 9dp; }
+.item-cell.selected { border-color: var(--inv-accent); }
+.rows { display: flex; flex-direction: column; gap: 1dp; margin-top: 6dp; }
+.row { display: flex; height: 18dp; align-items: center; }
+.row .name { flex: 1; }
+.row .price { width: 60dp; text-align: right; }
+.row.selected { background-color: #404040; }
+.footer { display: flex; justify-content: space-between; margin-top: 6dp; }
+.btn-ok { width: 60dp; height: 20dp; }
+</style></head><body id="inventory">
+<handle><span class="title">Inventory</span><span class="weight">Weight 120 / 400</span></handle>
+<div class="close"/>
+<div class="grid" id="grid">)";
+  for (int i = 0; i < 64; ++i) {
+    rml += "<div class='item-cell' data-slot='" + std::to_string(i) + "'><div class='icon'/><span class='count'>" +
+           std::to_string(i % 9 + 1) + "</span></div>";
+  }
+  rml += "</div><div class='rows' id='rows'>";
+  for (int i = 0; i < 17; ++i) {
+    rml += "<div class='row'><span class='name'>Jewel of Bless " + std::to_string(i) +
+           "</span><span class='count'>x" + std::to_string(i) + "</span><span class='price'>" +
+           std::to_string(1000 * i) + " zen</span></div>";
+  }
+  rml += "</div><div class='footer'><span id='zen'>12,345,678 zen</span><div class='btn-ok'>OK</div>"
+         "<div class='btn-ok'>Close</div></div></body></rml>";
+  return rml;
+}
+
+int CountElements(Rml::Element* element) {
+  int count = element->GetTagName() == "#text" ? 0 : 1;
+  for (int i = 0; i < element->GetNumChildren(); ++i) count += CountElements(element->GetChild(i));
+  return count;
+}
+
+struct Fixture {
+  QuietLog log;
+  Rml::Context* context = nullptr;
+  Fixture() {
+    Rml::SetSystemInterface(&log);
+    Rml::Initialise();
+    Rml::LoadFontFace(std::string(kFontFolder) + "DejaVuSans.ttf");
+    Rml::LoadFontFace(std::string(kFontFolder) + "DejaVuSans-Bold.ttf");
+    context = Rml::CreateContext("bench", {1280, 720});
+    context->SetDensityIndependentPixelRatio(1.5f);
+  }
+  ~Fixture() {
+    Rml::Shutdown();
+    Rml::SetSystemInterface(nullptr);
+  }
+  Rml::ElementDocument* Load(const std::string& rml) {
+    Rml::ElementDocument* document = context->LoadDocumentFromMemory(rml, "inventory.rml");
+    document->Show();
+    return document;
+  }
+};
+
+void BM_BuildDocument(benchmark::State& state) {
+  Fixture fixture;
+  const std::string rml = InventoryRml();
+  for (auto _ : state) {
+    Rml::ElementDocument* document = fixture.Load(rml);
+    benchmark::DoNotOptimize(document);
+    state.PauseTiming();
+    fixture.context->UnloadDocument(document);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BuildDocument)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstLayout(benchmark::State& state) {
+  Fixture fixture;
+  const std::string rml = InventoryRml();
+  int elements = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Rml::ElementDocument* document = fixture.Load(rml);
+    elements = CountElements(document);
+    state.ResumeTiming();
+    fixture.context->Update();
+    state.PauseTiming();
+    fixture.context->UnloadDocument(document);
+    state.ResumeTiming();
+  }
+  state.counters["elements"] = elements;
+}
+BENCHMARK(BM_FirstLayout)->Unit(benchmark::kMicrosecond);
+
+void BM_RelayoutAfterTextChange(benchmark::State& state) {
+  Fixture fixture;
+  Rml::ElementDocument* document = fixture.Load(InventoryRml());
+  fixture.context->Update();
+  auto* zen = static_cast<Rml::ElementText*>(document->GetElementById("zen")->GetFirstChild());
+  int value = 0;
+  for (auto _ : state) {
+    zen->SetText(std::to_string(++value % 1000) + " zen");
+    fixture.context->Update();
+  }
+}
+BENCHMARK(BM_RelayoutAfterTextChange)->Unit(benchmark::kMicrosecond);
+
+void BM_RelayoutUnchanged(benchmark::State& state) {
+  Fixture fixture;
+  fixture.Load(InventoryRml());
+  fixture.context->Update();
+  for (auto _ : state) fixture.context->Update();
+}
+BENCHMARK(BM_RelayoutUnchanged)->Unit(benchmark::kNanosecond);
+
+void BM_ClassToggleTenRows(benchmark::State& state) {
+  Fixture fixture;
+  Rml::ElementDocument* document = fixture.Load(InventoryRml());
+  fixture.context->Update();
+  Rml::ElementList rows;
+  document->GetElementsByClassName(rows, "row");
+  bool on = false;
+  for (auto _ : state) {
+    on = !on;
+    for (int i = 0; i < 10; ++i) rows[static_cast<std::size_t>(i)]->SetClass("selected", on);
+    fixture.context->Update();
+  }
+}
+BENCHMARK(BM_ClassToggleTenRows)->Unit(benchmark::kMicrosecond);
+
+void BM_AddAndRemoveRow(benchmark::State& state) {
+  Fixture fixture;
+  Rml::ElementDocument* document = fixture.Load(InventoryRml());
+  fixture.context->Update();
+  Rml::Element* rows = document->GetElementById("rows");
+  for (auto _ : state) {
+    auto row = std::make_unique<Rml::Element>("div");
+    row->SetClass("row", true);
+    row->SetInnerRML("<span class='name'>Jewel of Soul</span><span class='count'>x1</span><span class='price'>9 zen</span>");
+    Rml::Element* added = rows->AppendChild(std::move(row));
+    fixture.context->Update();
+    auto removed = rows->RemoveChild(added);
+    fixture.context->Update();
+    benchmark::DoNotOptimize(removed);
+  }
+}
+BENCHMARK(BM_AddAndRemoveRow)->Unit(benchmark::kMicrosecond);
+
+void BM_HitTest(benchmark::State& state) {
+  Fixture fixture;
+  Rml::ElementDocument* document = fixture.Load(InventoryRml());
+  fixture.context->Update();
+  Rml::ElementList cells;
+  document->GetElementsByClassName(cells, "item-cell");
+  const Rml::Element* target = cells[45];
+  const Rml::Vector2f point = target->GetAbsoluteOffset(Rml::BoxArea::Border) + Rml::Vector2f{5.0f, 5.0f};
+  for (auto _ : state) benchmark::DoNotOptimize(fixture.context->GetElementAtPoint(point));
+}
+BENCHMARK(BM_HitTest)->Unit(benchmark::kNanosecond);
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The mark-up UI library in one include: contexts, documents, elements and
+// the interfaces a host installs.
+
+#include "RmlUi/Core/Context.h"
+#include "RmlUi/Core/Core.h"
+#include "RmlUi/Core/ElementDocument.h"
+#include "RmlUi/Core/ElementText.h"
+#include "RmlUi/Core/FileInterface.h"
+#include "RmlUi/Core/Log.h"
+#include "RmlUi/Core/RenderInterface.h"
+#include "RmlUi/Core/StyleSheet.h"
+#include "RmlUi/Core/SystemInterface.h"

@@ -1,0 +1,53 @@
+#pragma once
+// Library entry points: start-up, interfaces, contexts and fonts.
+//
+// Workflow: install interfaces (optional), Initialise(), LoadFontFace() for
+// each face, CreateContext(), load documents into the context, then per
+// frame Context::Update() and Context::Render(); Shutdown() at the end.
+// Everything runs on the thread that called Initialise.
+
+#include "RmlUi/Core/ComputedValues.h"
+#include "RmlUi/Core/Types.h"
+
+namespace Rml {
+
+// Starts the library (SDL_ttf included). Returns false when fonts cannot work.
+bool Initialise();
+// Destroys every context and font; installed interfaces stay the caller's.
+void Shutdown();
+
+// Interfaces are borrowed: they must outlive their use. nullptr restores the
+// built-in default (system, file) or none (render).
+void SetSystemInterface(SystemInterface* system_interface);
+[[nodiscard]] SystemInterface* GetSystemInterface();
+void SetFileInterface(FileInterface* file_interface);
+[[nodiscard]] FileInterface* GetFileInterface();
+void SetRenderInterface(RenderInterface* render_interface);
+[[nodiscard]] RenderInterface* GetRenderInterface();
+
+// Creates a context; nullptr when the name is taken or empty. The library
+// owns it until RemoveContext or Shutdown. `render_interface` overrides the
+// global one for this context.
+Context* CreateContext(const String& name, Vector2i dimensions, RenderInterface* render_interface = nullptr);
+bool RemoveContext(const String& name);
+[[nodiscard]] Context* GetContext(const String& name);
+[[nodiscard]] Context* GetContext(int index);
+[[nodiscard]] int GetNumContexts();
+
+// Registers a font face. Fallback faces supply glyphs missing from others.
+// `weight` Auto reads the weight from the file.
+bool LoadFontFace(const String& file_path, bool fallback_face = false,
+                  Style::FontWeight weight = Style::FontWeight::Auto);
+
+namespace Factory {
+// Forget parsed linked style sheets / templates so edits on disk are seen.
+void ClearStyleSheetCache();
+void ClearTemplateCache();
+}  // namespace Factory
+
+namespace ElementUtilities {
+// Width in pixels of `text` in `element`'s font, letter spacing included.
+[[nodiscard]] int GetStringWidth(Element* element, const String& text);
+}  // namespace ElementUtilities
+
+}  // namespace Rml

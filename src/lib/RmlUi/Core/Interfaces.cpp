@@ -1,0 +1,65 @@
+// Default behaviour of the host interfaces.
+#include <SDL3/SDL.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "RmlUi/Core/Core.h"
+#include "RmlUi/Core/FileInterface.h"
+#include "RmlUi/Core/RenderInterface.h"
+#include "RmlUi/Core/SystemInterface.h"
+
+namespace Rml {
+
+SystemInterface::~SystemInterface() = default;
+
+double SystemInterface::GetElapsedTime() { return static_cast<double>(SDL_GetTicksNS()) / 1e9; }
+
+bool SystemInterface::LogMessage(Log::Type type, const String& message) {
+  SDL_LogPriority priority = SDL_LOG_PRIORITY_INFO;
+  switch (type) {
+    case Log::Type::Error: case Log::Type::Assert: priority = SDL_LOG_PRIORITY_ERROR; break;
+    case Log::Type::Warning: priority = SDL_LOG_PRIORITY_WARN; break;
+    case Log::Type::Debug: priority = SDL_LOG_PRIORITY_DEBUG; break;
+    default: break;
+  }
+  SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "[ui] %s", message.c_str());
+  return true;
+}
+
+FileInterface::~FileInterface() = default;
+
+bool FileInterface::LoadFile(const String& path, String& out) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return !file.bad();
+}
+
+RenderInterface::~RenderInterface() = default;
+TextureHandle RenderInterface::LoadTexture(Vector2i& /*dimensions*/, const String& /*source*/) { return 0; }
+TextureHandle RenderInterface::GenerateTexture(std::span<const byte> /*pixels*/, Vector2i /*dimensions*/) { return 0; }
+void RenderInterface::ReleaseTexture(TextureHandle /*texture*/) {}
+void RenderInterface::EnableScissorRegion(bool /*enable*/) {}
+void RenderInterface::SetScissorRegion(Rectanglei /*region*/) {}
+
+namespace Log {
+
+void Message(Type type, const char* format, ...) {
+  char buffer[1024];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(buffer, sizeof(buffer), format, arguments);
+  va_end(arguments);
+  // One line per message: newlines from documents would split it.
+  for (char& c : buffer) {
+    if (c == '\n' || c == '\r') c = ' ';
+    if (c == '\0') break;
+  }
+  (void)GetSystemInterface()->LogMessage(type, buffer);
+}
+
+}  // namespace Log
+}  // namespace Rml

@@ -1,0 +1,288 @@
+#include "RmlUi/Core/Internal/DocumentParser.h"
+
+#include <map>
+#include <pugixml.hpp>
+
+#include "RmlUi/Core/Core.h"
+#include "RmlUi/Core/ElementDocument.h"
+#include "RmlUi/Core/ElementText.h"
+#include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/FileInterface.h"
+#include "RmlUi/Core/Internal/StringUtilities.h"
+#include "RmlUi/Core/Log.h"
+#include "RmlUi/Core/StyleSheet.h"
+
+namespace Rml::Internal {
+namespace {
+
+struct Template {
+  String source_url;
+  std::shared_ptr<pugi::xml_document> xml;
+  pugi::xml_node node;  // the <template> element
+};
+
+std::map<String, std::shared_ptr<const StyleSheet>>& SheetCache() {
+  static std::map<String, std::shared_ptr<const StyleSheet>> cache;
+  return cache;
+}
+
+std::map<String, Template>& TemplateCache() {
+  static std::map<String, Template> cache;
+  return cache;
+}
+
+// Template files already read; cleared with the template cache.
+std::map<String, bool>& TemplateFiles() {
+  static std::map<String, bool> files;
+  return files;
+}
+
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
+// Deeper trees are cut off: the passes over the tree recurse.
+constexpr int kMaxDepth = 256;
+
+bool IsBlank(std::string_view text) { return Trim(text).empty(); }
+
+// Whitespace-only text between elements only matters next to other text.
+bool KeepsWhitespace(const pugi::xml_node& parent) {
+  for (const pugi::xml_node& child : parent.children()) {
+    if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) && !IsBlank(child.value())) return true;
+  }
+  return false;
+}
+
+void BuildChildren(Element& parent, const pugi::xml_node& node, int depth = 0);
+
+ElementPtr BuildElement(const pugi::xml_node& node, int depth = 0) {
+  auto element = std::make_unique<Element>(ToLower(node.name()));
+  for (const pugi::xml_attribute& attribute : node.attributes()) {
+    element->SetAttribute(attribute.name(), String(attribute.value()));
+  }
+  BuildChildren(*element, node, depth + 1);
+  return element;
+}
+
+void BuildChildren(Element& parent, const pugi::xml_node& node, int depth) {
+  if (depth > kMaxDepth) {
+    Log::Message(Log::Type::Warning, "<%s>: mark-up nested deeper than %d levels; the rest is dropped",
+                 parent.GetTagName().c_str(), kMaxDepth);
+    return;
+  }
+  const bool keep_blank = KeepsWhitespace(node);
+  for (const pugi::xml_node& child : node.children()) {
+    switch (child.type()) {
+      case pugi::node_element:
+        parent.AppendChild(BuildElement(child, depth));
+        break;
+      case pugi::node_pcdata:
+      case pugi::node_cdata:
+        if (keep_blank || !IsBlank(child.value())) parent.AppendChild(std::make_unique<ElementText>(child.value()));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void ReportParseError(const pugi::xml_parse_result& result, std::string_view text, const String& source_url) {
+  int line = 1;
+  for (std::ptrdiff_t i = 0; i < result.offset && static_cast<std::size_t>(i) < text.size(); ++i) {
+    if (text[static_cast<std::size_t>(i)] == '\n') ++line;
+  }
+  Log::Message(Log::Type::Warning, "%s:%d: malformed mark-up (%s); keeping what was read", source_url.c_str(), line,
+               result.description());
+}
+
+std::shared_ptr<const StyleSheet> LoadSheet(const String& path) {
+  auto& cache = SheetCache();
+  if (auto found = cache.find(path); found != cache.end()) return found->second;
+  String text;
+  if (!GetFileInterface()->LoadFile(path, text)) {
+    Log::Message(Log::Type::Warning, "%s: cannot read style sheet; skipped", path.c_str());
+    return nullptr;
+  }
+  std::shared_ptr<const StyleSheet> sheet = StyleSheet::Parse(text, path);
+  cache.emplace(path, sheet);
+  return sheet;
+}
+
+void RegisterTemplate(const std::shared_ptr<pugi::xml_document>& xml, pugi::xml_node node, const String& source_url) {
+  const String name = node.attribute("name").value();
+  if (name.empty()) {
+    Log::Message(Log::Type::Warning, "%s: <template> without a name; ignored", source_url.c_str());
+    return;
+  }
+  TemplateCache()[name] = Template{source_url, xml, node};
+}
+
+void LoadTemplateFile(const String& path) {
+  if (TemplateFiles().count(path) != 0) return;
+  TemplateFiles()[path] = true;
+  String text;
+  if (!GetFileInterface()->LoadFile(path, text)) {
+    Log::Message(Log::Type::Warning, "%s: cannot read template; skipped", path.c_str());
+    return;
+  }
+  auto xml = std::make_shared<pugi::xml_document>();
+  const auto result = xml->load_buffer(text.data(), text.size(), kParseOptions);
+  if (!result) ReportParseError(result, text, path);
+  for (pugi::xml_node node : xml->children("template")) RegisterTemplate(xml, node, path);
+}
+
+// Reads <head>: title, linked and inline sheets, templates.
+void ReadHead(const pugi::xml_node& head, const std::shared_ptr<pugi::xml_document>& xml, const String& source_url,
+              ElementDocument* document, StyleSheet& sheet) {
+  for (pugi::xml_node child : head.children()) {
+    const std::string_view name = child.name();
+    if (name == "title" && document != nullptr) {
+      document->SetTitle(String(Trim(child.text().get())));
+    } else if (name == "link") {
+      const String type = ToLower(child.attribute("type").value());
+      const String href = JoinPath(source_url, child.attribute("href").value());
+      if (type == "text/rcss" || type == "text/css") {
+        if (auto linked = LoadSheet(href)) sheet.Merge(*linked);
+      } else if (type == "text/template") {
+        LoadTemplateFile(href);
+      }
+    } else if (name == "style") {
+      const auto inline_sheet = StyleSheet::Parse(child.text().get(), source_url);
+      sheet.Merge(*inline_sheet);
+    } else if (name == "template") {
+      RegisterTemplate(xml, child, source_url);
+    }
+  }
+}
+
+// Fills `document` from the named template, then moves the body's own nodes
+// into the template's content element.
+bool ApplyTemplate(ElementDocument& document, const String& name, const pugi::xml_node& body, StyleSheet& sheet) {
+  const auto found = TemplateCache().find(name);
+  if (found == TemplateCache().end()) {
+    Log::Message(Log::Type::Warning, "%s: unknown template '%s'; body used as is", document.GetSourceURL().c_str(),
+                 name.c_str());
+    return false;
+  }
+  const Template& tmpl = found->second;
+  pugi::xml_node template_body = tmpl.node.child("body") ? tmpl.node.child("body") : tmpl.node;
+  if (pugi::xml_node head = tmpl.node.child("head")) ReadHead(head, tmpl.xml, tmpl.source_url, nullptr, sheet);
+  for (const pugi::xml_attribute& attribute : template_body.attributes()) {
+    document.SetAttribute(attribute.name(), String(attribute.value()));
+  }
+  for (pugi::xml_node child : template_body.children()) {
+    if (String(child.name()) == "head") continue;
+    if (child.type() == pugi::node_element) document.AppendChild(BuildElement(child));
+  }
+  const String content_id = tmpl.node.attribute("content").value();
+  Element* content = content_id.empty() ? nullptr : document.GetElementById(content_id);
+  if (content == nullptr) {
+    Log::Message(Log::Type::Warning, "%s: template '%s' has no content element '%s'; body appended",
+                 document.GetSourceURL().c_str(), name.c_str(), content_id.c_str());
+    content = &document;
+  }
+  BuildChildren(*content, body);
+  return true;
+}
+
+}  // namespace
+
+String JoinPath(const String& base, const String& path) {
+  if (path.empty() || path[0] == '/' || path.find(':') != String::npos) return path;
+  const std::size_t slash = base.find_last_of('/');
+  if (slash == String::npos || base.front() == '[') return path;
+  return base.substr(0, slash + 1) + path;
+}
+
+std::unique_ptr<ElementDocument> ParseDocument(std::string_view rml, const String& source_url) {
+  auto document = std::make_unique<ElementDocument>();
+  ElementAccess::SetSourceUrl(*document, source_url);
+  auto xml = std::make_shared<pugi::xml_document>();
+  const auto result = xml->load_buffer(rml.data(), rml.size(), kParseOptions);
+  if (!result) ReportParseError(result, rml, source_url);
+
+  pugi::xml_node root = xml->child("rml");
+  if (!root) {
+    Log::Message(Log::Type::Warning, "%s: no <rml> root element; reading the top level as the body",
+                 source_url.c_str());
+    root = xml->document_element();
+  }
+  auto sheet = std::make_shared<StyleSheet>();
+  pugi::xml_node body;
+  if (root) {
+    if (pugi::xml_node head = root.child("head")) ReadHead(head, xml, source_url, document.get(), *sheet);
+    body = root.child("body");
+    if (!body && String(root.name()) != "rml") body = root;
+    if (!body) Log::Message(Log::Type::Warning, "%s: no <body>; the document is empty", source_url.c_str());
+  }
+  if (body) {
+    for (const pugi::xml_attribute& attribute : body.attributes()) {
+      const std::string_view name = attribute.name();
+      if (name == "template") continue;
+      document->SetAttribute(attribute.name(), String(attribute.value()));
+    }
+    const String template_name = body.attribute("template").value();
+    if (template_name.empty() || !ApplyTemplate(*document, template_name, body, *sheet)) {
+      BuildChildren(*document, body);
+    }
+  }
+  document->SetStyleSheet(std::move(sheet));
+  return document;
+}
+
+void ParseInnerRml(Element& parent, std::string_view rml) {
+  String wrapped = "<fragment>";
+  wrapped.append(rml);
+  wrapped.append("</fragment>");
+  pugi::xml_document xml;
+  const auto result = xml.load_buffer(wrapped.data(), wrapped.size(), kParseOptions);
+  if (!result) ReportParseError(result, wrapped, "inner mark-up of <" + parent.GetTagName() + ">");
+  if (pugi::xml_node fragment = xml.child("fragment")) BuildChildren(parent, fragment);
+}
+
+namespace {
+
+void Serialise(const Element& element, String& out) {
+  if (const auto* text = dynamic_cast<const ElementText*>(&element)) {
+    for (char c : text->GetText()) {
+      if (c == '<') out += "&lt;";
+      else if (c == '>') out += "&gt;";
+      else if (c == '&') out += "&amp;";
+      else out += c;
+    }
+    return;
+  }
+  out += '<' + element.GetTagName();
+  for (const auto& [name, value] : element.GetAttributes()) {
+    out += ' ' + name + "=\"";
+    for (char c : value) {
+      if (c == '"') out += "&quot;";
+      else if (c == '&') out += "&amp;";
+      else if (c == '<') out += "&lt;";
+      else out += c;
+    }
+    out += '"';
+  }
+  if (!element.HasChildNodes()) {
+    out += "/>";
+    return;
+  }
+  out += '>';
+  out += SerialiseChildren(element);
+  out += "</" + element.GetTagName() + '>';
+}
+
+}  // namespace
+
+String SerialiseChildren(const Element& element) {
+  String out;
+  for (int i = 0; i < element.GetNumChildren(); ++i) Serialise(*element.GetChild(i), out);
+  return out;
+}
+
+void ClearStyleSheetCache() { SheetCache().clear(); }
+
+void ClearTemplateCache() {
+  TemplateCache().clear();
+  TemplateFiles().clear();
+}
+
+}  // namespace Rml::Internal

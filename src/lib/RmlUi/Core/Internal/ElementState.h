@@ -1,0 +1,51 @@
+#pragma once
+// Bookkeeping each element carries for the style and layout passes.
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "RmlUi/Core/Internal/PropertyTable.h"
+
+namespace Rml::Internal {
+
+class ElementAccess;
+
+using CustomProperties = std::vector<std::pair<String, String>>;
+
+// Inputs of the last layout of an element; equal inputs on a clean element
+// mean its box and subtree are still right.
+struct LayoutInputs {
+  float containing_width = -1.0f;
+  float containing_height = -1.0f;
+  float forced_width = -1.0f;   // set by flex layout, border box
+  float forced_height = -1.0f;
+  bool shrink_to_fit = false;
+  bool operator==(const LayoutInputs&) const = default;
+};
+
+struct ElementState {
+  bool style_dirty = true;        // this element's cascade must run again
+  bool child_style_dirty = true;  // some descendant's cascade must run again
+  bool subtree_style_dirty = true;  // every descendant's cascade must run again
+  bool layout_dirty = true;       // this element or a descendant changed
+  bool layout_valid = false;
+  bool intrinsic_valid = false;
+  float max_content_width = 0.0f;
+  LayoutInputs inputs;
+  Vector2f content_extent;  // scrollable overflow of the content box
+  Longhands specified;      // cascaded values, for GetProperty
+  std::shared_ptr<const CustomProperties> custom;  // custom properties in scope
+  Property custom_result;  // storage for GetProperty on a custom property
+  // Union of the border boxes of this element and its shown descendants,
+  // from this element's border-box origin; valid while hit_generation
+  // matches the layout generation.
+  Vector2f hit_min;
+  Vector2f hit_max;
+  std::uint64_t hit_generation = 0;
+};
+
+// Bumped whenever any box or scroll position may have moved.
+std::uint64_t& LayoutGeneration();
+
+}  // namespace Rml::Internal

@@ -1,0 +1,285 @@
+// Inline formatting: text broken into lines, inline-block boxes, text-align.
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <unordered_map>
+
+#include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/FontEngine.h"
+#include "RmlUi/Core/Internal/LayoutEngine.h"
+#include "RmlUi/Core/Internal/TextTransform.h"
+
+namespace Rml::Internal::Layout {
+namespace {
+
+struct Item {
+  // Spacer: an inline element's margin, border and padding at its start or end.
+  enum class Kind : std::uint8_t { Word, Space, Break, Atomic, Spacer };
+  Kind kind = Kind::Word;
+  bool collapsible = true;  // spaces only
+  bool wrap = true;         // a line may break before this item
+  Element* node = nullptr;  // text node, <br> or atomic element
+  String text;
+  float width = 0.0f;
+  float height = 0.0f;
+};
+
+struct Placed {
+  const Item* item;
+  float x;
+};
+
+struct Line {
+  std::vector<Placed> items;
+  float width = 0.0f;
+  float height = 0.0f;
+};
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+void GatherText(ElementText& node, std::vector<Item>& out) {
+  const LayoutValues& l = node.GetComputedValues().layout;
+  auto& fonts = FontEngine::Instance();
+  const FontFaceHandle font = fonts.GetHandle(l.font_family, l.font_style, l.font_weight, l.font_size);
+  const float height = l.line_height;
+  const auto ws = l.white_space;
+  const bool collapse = ws == Style::WhiteSpace::Normal || ws == Style::WhiteSpace::Nowrap || ws == Style::WhiteSpace::Preline;
+  const bool keep_newlines = ws == Style::WhiteSpace::Pre || ws == Style::WhiteSpace::Prewrap || ws == Style::WhiteSpace::Preline;
+  const bool wrap = ws == Style::WhiteSpace::Normal || ws == Style::WhiteSpace::Prewrap || ws == Style::WhiteSpace::Preline;
+  const String text = ApplyTextTransform(node.GetText(), l.text_transform);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\n' && keep_newlines) {
+      out.push_back(Item{Item::Kind::Break, true, true, &node, {}, 0.0f, height});
+      ++i;
+      continue;
+    }
+    if (IsSpace(c)) {
+      std::size_t end = i;
+      while (end < text.size() && IsSpace(text[end]) && !(text[end] == '\n' && keep_newlines)) ++end;
+      Item space{Item::Kind::Space, collapse, wrap, &node, {}, 0.0f, height};
+      space.text = collapse ? String(" ") : text.substr(i, end - i);
+      for (char& s : space.text) {
+        if (s == '\t') s = ' ';
+      }
+      space.width = fonts.GetStringWidth(font, space.text, l.letter_spacing);
+      out.push_back(std::move(space));
+      i = end;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !IsSpace(text[end])) ++end;
+    Item word{Item::Kind::Word, false, wrap, &node, text.substr(i, end - i), 0.0f, height};
+    word.width = fonts.GetStringWidth(font, word.text, l.letter_spacing);
+    out.push_back(std::move(word));
+    i = end;
+  }
+}
+
+// Items of the inline children [first, last) of `parent`; out-of-flow
+// children go to the frame. `available` < 0 measures atomics at max-content.
+void Gather(Element& parent, int first, int last, std::vector<Item>& out, const Frame* frame, float available) {
+  auto& children = ElementAccess::Children(parent);
+  for (int i = first; i < last; ++i) {
+    Element& child = *children[static_cast<std::size_t>(i)];
+    const auto& values = child.GetComputedValues();
+    if (child.GetTagName() == "#text") {
+      GatherText(static_cast<ElementText&>(child), out);
+      continue;
+    }
+    if (values.display() == Style::Display::None) continue;
+    if (IsOutOfFlow(child)) {
+      if (frame != nullptr) {
+        (values.position() == Style::Position::Fixed ? frame->fixed : frame->absolutes)->push_back(&child);
+      }
+      continue;
+    }
+    if (child.GetTagName() == "br") {
+      out.push_back(Item{Item::Kind::Break, true, true, &child, {}, 0.0f, values.line_height()});
+      continue;
+    }
+    if (values.display() == Style::Display::Inline) {
+      const LayoutValues& l = values.layout;
+      const float start = ResolveLength(l.margin_left, -1.0f, 0.0f) + l.border_left_width +
+                          ResolveLength(l.padding_left, -1.0f, 0.0f);
+      const float end = ResolveLength(l.margin_right, -1.0f, 0.0f) + l.border_right_width +
+                        ResolveLength(l.padding_right, -1.0f, 0.0f);
+      if (start != 0.0f) out.push_back(Item{Item::Kind::Spacer, false, true, &child, {}, start, 0.0f});
+      Gather(child, 0, child.GetNumChildren(), out, frame, available);
+      if (end != 0.0f) out.push_back(Item{Item::Kind::Spacer, false, false, &child, {}, end, 0.0f});
+      continue;
+    }
+    Item atomic{Item::Kind::Atomic, false, values.white_space() != Style::WhiteSpace::Nowrap, &child, {}, 0.0f, 0.0f};
+    const LayoutValues& cl = values.layout;
+    if (available < 0.0f || frame == nullptr) {
+      atomic.width = MaxContentWidth(child) + ResolveLength(cl.margin_left, -1.0f, 0.0f) +
+                     ResolveLength(cl.margin_right, -1.0f, 0.0f);
+    } else {
+      LayoutInputs inputs;
+      inputs.containing_width = available;
+      inputs.shrink_to_fit = true;
+      LayoutElement(child, inputs, *frame);
+      atomic.width = child.GetBox().GetSize(BoxArea::Margin).x;
+      atomic.height = child.GetBox().GetSize(BoxArea::Margin).y;
+    }
+    out.push_back(std::move(atomic));
+  }
+}
+
+std::vector<Line> BreakLines(const std::vector<Item>& items, float available) {
+  std::vector<Line> lines(1);
+  auto trim = [](Line& line) {
+    while (!line.items.empty() && line.items.back().item->kind == Item::Kind::Space &&
+           line.items.back().item->collapsible) {
+      line.width -= line.items.back().item->width;
+      line.items.pop_back();
+    }
+  };
+  for (const Item& item : items) {
+    Line* line = &lines.back();
+    switch (item.kind) {
+      case Item::Kind::Break:
+        trim(*line);
+        line->height = std::max(line->height, item.height);
+        lines.emplace_back();
+        continue;
+      case Item::Kind::Space:
+        if (item.collapsible &&
+            (line->items.empty() || (line->items.back().item->kind == Item::Kind::Space &&
+                                      line->items.back().item->collapsible))) {
+          continue;
+        }
+        break;
+      case Item::Kind::Word:
+      case Item::Kind::Atomic:
+      case Item::Kind::Spacer:
+        if (item.wrap && !line->items.empty() && line->width + item.width > available + 0.01f) {
+          // Break only where there was a space before this item.
+          const Item* previous = line->items.back().item;
+          if (previous->kind == Item::Kind::Space || previous->kind == Item::Kind::Atomic ||
+              item.kind == Item::Kind::Atomic) {
+            trim(*line);
+            lines.emplace_back();
+            line = &lines.back();
+          }
+        }
+        break;
+    }
+    line->items.push_back(Placed{&item, line->width});
+    line->width += item.width;
+    line->height = std::max(line->height, item.height);
+  }
+  trim(lines.back());
+  if (lines.back().items.empty() && lines.size() > 1) lines.pop_back();
+  if (lines.size() == 1 && lines.front().items.empty()) lines.clear();
+  return lines;
+}
+
+struct Bounds {
+  Vector2f min{1e30f, 1e30f};
+  Vector2f max{-1e30f, -1e30f};
+  void Add(Vector2f position, Vector2f size) {
+    min = {std::min(min.x, position.x), std::min(min.y, position.y)};
+    max = {std::max(max.x, position.x + size.x), std::max(max.y, position.y + size.y)};
+  }
+  [[nodiscard]] bool Empty() const { return max.x < min.x; }
+};
+
+}  // namespace
+
+float LayoutInlineRun(Element& container, int first, int last, Vector2f origin, float available_width,
+                      float& line_width, const Frame& frame) {
+  std::vector<Item> items;
+  Gather(container, first, last, items, &frame, available_width);
+  const std::vector<Line> lines = BreakLines(items, available_width);
+  const auto align = container.GetComputedValues().text_align();
+
+  // Positions in the container's border-box coordinates, per node.
+  std::unordered_map<Element*, Bounds> bounds;
+  std::unordered_map<ElementText*, std::vector<TextLine>> text_lines;
+  auto add_bounds = [&](Element* node, Vector2f position, Vector2f size) {
+    for (Element* e = node; e != nullptr && e != &container; e = e->GetParentNode()) bounds[e].Add(position, size);
+  };
+  float y = 0.0f;
+  line_width = 0.0f;
+  for (const Line& line : lines) {
+    float shift = 0.0f;
+    if (align == Style::TextAlign::Right) shift = available_width - line.width;
+    else if (align == Style::TextAlign::Center) shift = (available_width - line.width) / 2.0f;
+    shift = std::max(0.0f, shift);
+    line_width = std::max(line_width, line.width);
+    ElementText* open_node = nullptr;
+    for (const Placed& placed : line.items) {
+      const Item& item = *placed.item;
+      const Vector2f position = origin + Vector2f{shift + placed.x, y + line.height - item.height};
+      if (item.kind == Item::Kind::Spacer) {
+        open_node = nullptr;
+        add_bounds(item.node, position, {item.width, 0.0f});
+        continue;
+      }
+      if (item.kind == Item::Kind::Atomic) {
+        open_node = nullptr;
+        Element& child = *item.node;
+        const Box& box = child.GetBox();
+        ElementAccess::Offset(child) = position + Vector2f{box.GetEdge(BoxArea::Margin, BoxEdge::Left),
+                                                           box.GetEdge(BoxArea::Margin, BoxEdge::Top)};
+        add_bounds(&child, position, {item.width, item.height});
+        continue;
+      }
+      auto* text = static_cast<ElementText*>(item.node);
+      auto& fragments = text_lines[text];
+      if (open_node != text || fragments.empty()) {
+        fragments.push_back(TextLine{{}, position, 0.0f, item.height});
+        open_node = text;
+      }
+      fragments.back().text += item.text;
+      fragments.back().width += item.width;
+      add_bounds(text, position, {item.width, item.height});
+    }
+    y += line.height;
+  }
+
+  // Boxes and offsets of every inline node, relative to its parent.
+  auto origin_of = [&](Element* e) -> Vector2f {
+    if (e == &container) return {};
+    const auto found = bounds.find(e);
+    return found != bounds.end() && !found->second.Empty() ? found->second.min : origin + Vector2f{0.0f, y};
+  };
+  std::function<void(Element&)> assign = [&](Element& node) {
+    if (IsOutOfFlow(node) || node.GetComputedValues().display() == Style::Display::None) return;
+    const bool atomic = node.GetTagName() != "#text" && node.GetComputedValues().display() != Style::Display::Inline;
+    if (!atomic) {
+      const Vector2f own = origin_of(&node);
+      const auto found = bounds.find(&node);
+      const Vector2f size = found != bounds.end() && !found->second.Empty() ? found->second.max - found->second.min : Vector2f{};
+      ElementAccess::BoxOf(node) = Box(size);
+      ElementAccess::Offset(node) = own - origin_of(node.GetParentNode());
+      if (node.GetTagName() == "#text") {
+        auto& text = static_cast<ElementText&>(node);
+        auto& stored = ElementAccess::Lines(text);
+        stored = std::move(text_lines[&text]);
+        for (TextLine& fragment : stored) fragment.position = fragment.position - own;
+      }
+      ElementState& state = ElementAccess::State(node);
+      state.layout_dirty = false;
+      state.layout_valid = true;
+      for (auto& child : ElementAccess::Children(node)) assign(*child);
+    } else {
+      ElementAccess::Offset(node) = ElementAccess::Offset(node) - origin_of(node.GetParentNode());
+    }
+  };
+  auto& children = ElementAccess::Children(container);
+  for (int i = first; i < last; ++i) assign(*children[static_cast<std::size_t>(i)]);
+  return y;
+}
+
+float InlineRunMaxWidth(Element& container, int first, int last) {
+  std::vector<Item> items;
+  Gather(container, first, last, items, nullptr, -1.0f);
+  float widest = 0.0f;
+  for (const Line& line : BreakLines(items, 1e30f)) widest = std::max(widest, line.width);
+  return widest;
+}
+
+}  // namespace Rml::Internal::Layout

@@ -1,0 +1,54 @@
+// Random and mutated mark-up and style sheets must never crash the library.
+#include <random>
+
+#include "RmlFixture.h"
+#include "RmlFuzzInput.h"
+
+namespace vaar::test {
+namespace {
+
+const char* const kRmlTokens[] = {
+    "<div", ">", "</div>", "<span class='a b'>", "</span>", "text", " ", "<br/>", "<handle id='h'/>",
+    "<template name='t' content='c'><div id='c'/></template>", "style='width: var(--w, 3px); flex: 1'",
+    "data-for='x : y'", "<body template='t'>", "</body>", "<rml>", "</rml>", "<head>", "<style>", "</style>",
+    "&amp;", "&bogus;", "<![CDATA[ x ]]>", "<!--", "-->", "\"", "'", "=", "<", "/>", "\xff\xfe", "é",
+    "id='x'", "<input type='text'/>",
+};
+
+const char* const kRcssTokens[] = {
+    "div", ".a", "#x", " > ", " ", "{", "}", ";", ":", "width: 10px", "height: 50%", "display: flex",
+    "flex-wrap: wrap", "position: absolute", "left: -5dp", "var(--w)", "--w: 3px", "--w: var(--w)", "@spritesheet s",
+    "src: a.png", "s1: 0 0 1 1", "font: bold 12px x", "margin: auto", "padding: 1 2 3 4 5", "border: 1px solid red",
+    "[a=b]", ":hover", ":first-child", "*", ",", "/*", "*/", "rgba(1,2,3,", "#ggg", "1e999px", "-0", "!important",
+    "white-space: pre", "text-transform: uppercase", "letter-spacing: 1em", "gap: 2px", "max-width: 1px",
+    "min-height: 1e6px", "overflow: scroll", "z-index: auto",
+};
+
+template <std::size_t N>
+std::string Compose(std::mt19937& random, const char* const (&tokens)[N], int count) {
+  std::uniform_int_distribution<std::size_t> pick(0, N - 1);
+  std::string out;
+  for (int i = 0; i < count; ++i) out += tokens[pick(random)];
+  return out;
+}
+
+class FuzzTest : public RmlFixture {};
+
+TEST_F(FuzzTest, RandomDocumentsAndSheetsNeverCrash) {
+  std::mt19937 random(20261216u);
+  std::uniform_int_distribution<int> length(0, 80);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int round = 0; round < 300; ++round) {
+    std::string input = Compose(random, kRcssTokens, length(random));
+    input += '\0';
+    input += Compose(random, kRmlTokens, length(random));
+    // Some rounds flip raw bytes as well, some drop the style sheet.
+    if (round % 3 == 0) input[static_cast<std::size_t>(byte(random)) % input.size()] = static_cast<char>(byte(random));
+    if (round % 4 == 0) input = input.substr(input.find('\0') + 1);
+    FeedRmlAndRcss(*context_, input);
+  }
+  EXPECT_EQ(context_->GetNumDocuments(), 0);
+}
+
+}  // namespace
+}  // namespace vaar::test
