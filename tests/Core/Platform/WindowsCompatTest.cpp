@@ -109,3 +109,25 @@ TEST(WindowHandleTest, NoWindowNoHandle)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SwprintfSTest, FormatsWhatFitsAndEmptiesOnOverflow)
+{
+    wchar_t buffer[32];
+    EXPECT_EQ(swprintf_s(buffer, L"%d", -2147483647 - 1), 11);
+    EXPECT_EQ(std::wstring(buffer), L"-2147483648");
+
+    // 31 characters fit beside the terminator; 32 do not.
+    const std::wstring thirtyOne(31, L'x');
+    EXPECT_EQ(swprintf_s(buffer, L"%ls", thirtyOne.c_str()), 31);
+    const std::wstring thirtyTwo(32, L'y');
+    EXPECT_EQ(swprintf_s(buffer, L"%ls", thirtyTwo.c_str()), -1);
+    EXPECT_EQ(buffer[0], L'\0');
+
+    buffer[0] = L'k';
+    EXPECT_EQ(swprintf_s(buffer, nullptr), -1);
+    EXPECT_EQ(buffer[0], L'k');
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "Core/Platform/MainWindow.h"
 #include "Core/Platform/PathResolve.h"
 #include "Core/Platform/TextConversion.h"
+#include "Core/Platform/WideFormat.h"
 #include "Core/Time/Ticks.h"
 
 HWND g_hWnd = nullptr;
@@ -93,6 +94,20 @@ std::FILE* _wfopen(const wchar_t* path, const wchar_t* mode)
 }
 
 namespace Core::Platform {
+
+int FormatIntoBuffer(wchar_t* buffer, std::size_t size, const wchar_t* format, std::va_list args)
+{
+    if (format == nullptr || buffer == nullptr || size == 0)
+        return -1;
+    // One character more than fits tells an overflow from an exact fit.
+    const std::wstring text = FormatWideV(format, args, size);
+    if (text.size() >= size) {
+        buffer[0] = L'\0';
+        return -1;
+    }
+    std::wmemcpy(buffer, text.c_str(), text.size() + 1);
+    return static_cast<int>(text.size());
+}
 
 ScopedSystemCursor::ScopedSystemCursor()
 {

@@ -3,6 +3,8 @@
 // behaviour it relies on. Text is always UTF-8 on the narrow side and UTF-32
 // on the wide side: code pages and flags are accepted and ignored.
 
+#include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -37,6 +39,28 @@ bool SetCursorPos(int x, int y);
 /// Opens a file named by a wide, possibly backslashed, case-insensitive path
 /// (resolved with VaarResolvePath). Null when it cannot be opened.
 std::FILE* _wfopen(const wchar_t* path, const wchar_t* mode);  // NOLINT(bugprone-reserved-identifier)
+
+namespace Core::Platform {
+
+/// The body of swprintf_s: formats into `buffer` of `size` characters
+/// (terminator included) with the legacy conversions (WideFormat.h).
+int FormatIntoBuffer(wchar_t* buffer, std::size_t size, const wchar_t* format, std::va_list args);
+
+}  // namespace Core::Platform
+
+/// Bounded wide formatting into an array of N characters. A null format
+/// returns -1 and leaves the buffer as it is; output that does not fit
+/// empties the buffer and returns -1; otherwise the characters written,
+/// without the terminator.
+template <std::size_t N>
+int swprintf_s(wchar_t (&buffer)[N], const wchar_t* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    const int written = Core::Platform::FormatIntoBuffer(buffer, N, format, args);
+    va_end(args);
+    return written;
+}
 
 namespace Core::Platform {
 
