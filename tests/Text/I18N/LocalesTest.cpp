@@ -51,6 +51,16 @@ TEST_F(LocalesTest, SetLocaleRewritesEverySlot)
     EXPECT_STREQ(I18N::Editor::LookUsedBy0Maps, "Used by {0} maps");
 }
 
+TEST_F(LocalesTest, GameTextsStartInEnglishAndFallBackToIt)
+{
+    EXPECT_STREQ(I18N::Game::AboutRefinery, L"About refinery");
+    EXPECT_STREQ(I18N::Game::AOEDamageDarkSideD, L"AOE Damage (Dark Side): %d%%");
+    const wchar_t* english = I18N::Game::AccountLoggedInElsewhere;
+    I18N::SetLocale("ja");
+    EXPECT_EQ(I18N::Game::AccountLoggedInElsewhere, english);
+    EXPECT_STREQ(I18N::Game::AttackSpeedD, L"Attack speed: %d");
+}
+
 TEST_F(LocalesTest, EveryCellOfEveryTableIsSet)
 {
     for (const auto& row : I18N::Dialog::Rows())
