@@ -89,6 +89,22 @@ TEST(JsonReadsTest, ReadLineAdditionNeedsANameAndALinesList)
     }
 }
 
+TEST(JsonReadsTest, ReadNameFieldTakesDataNamesOnly)
+{
+    std::vector<std::string> fields;
+    const Json::IssueHandler issue = [&](const std::string& field, const std::string& message) {
+        EXPECT_EQ(message, "missing or not a name of letters and digits");
+        fields.push_back(field);
+    };
+    std::string name = "old";
+    EXPECT_TRUE(Json::ReadNameField(Document::parse(R"({"name": "Sword2"})"), "items[0]", name, issue));
+    EXPECT_EQ(name, "Sword2");
+    for (const char* bad : {R"({"name": "a b"})", R"({"name": 1})", R"({})", R"(["name"])"})
+        EXPECT_FALSE(Json::ReadNameField(Document::parse(bad), "items[1]", name, issue)) << bad;
+    EXPECT_EQ(name, "Sword2");
+    EXPECT_EQ(fields, std::vector<std::string>(4, "items[1].name"));
+}
+
 TEST(JsonReadsTest, WarnAboutUnknownKeysNamesEachInMemberOrder)
 {
     std::vector<std::string> fields;

@@ -76,6 +76,20 @@ const Document* ReadLineAddition(const Document& value, std::string& lineId)
     return &*lines;
 }
 
+bool ReadNameField(const Document& object, std::string_view prefix, std::string& name, const IssueHandler& issue)
+{
+    if (object.is_object()) {
+        const auto member = object.find("name");
+        if (member != object.end() && member->is_string() && IsName(member->get_ref<const std::string&>())) {
+            name = member->get<std::string>();
+            return true;
+        }
+    }
+    if (issue)
+        issue(std::string(prefix) + ".name", "missing or not a name of letters and digits");
+    return false;
+}
+
 void WarnAboutUnknownKeys(const Document& object, const std::set<std::string, std::less<>>& known,
                           std::string_view prefix, const IssueHandler& report)
 {

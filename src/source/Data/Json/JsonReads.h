@@ -41,6 +41,12 @@ using IssueHandler = std::function<void(const std::string& field, const std::str
 [[nodiscard]] const nlohmann::ordered_json* ReadLineAddition(const nlohmann::ordered_json& value,
                                                              std::string& lineId);
 
+/// The member "name" of `object` when it is a data name; otherwise one
+/// `issue(prefix + ".name", "missing or not a name of letters and digits")`
+/// and `name` untouched.
+[[nodiscard]] bool ReadNameField(const nlohmann::ordered_json& object, std::string_view prefix, std::string& name,
+                                 const IssueHandler& issue);
+
 /// For each member of `object` whose key is not in `known`, in member
 /// order: `report(prefix + key, "unknown field, ignored")`. Nothing for a
 /// value that is not an object.
