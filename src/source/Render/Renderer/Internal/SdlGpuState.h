@@ -1,0 +1,100 @@
+#pragma once
+// Device-level state of the GPU renderer, shared by its translation units
+// and by nothing else. One renderer per process: the state is one object
+// with constant initial values, so it exists before any code runs.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+#include <SDL3/SDL_gpu.h>
+
+#include "Render/Renderer/FrameReadbackState.h"
+#include "Render/Renderer/RendererTypes.h"
+#include "Render/Renderer/SwapchainFrameGuard.h"
+
+struct TTF_TextEngine;
+
+namespace Render {
+struct ShaderFormat;
+}
+
+namespace Render::SdlGpu {
+
+using AcquireSwapchainFunction = bool (*)(SDL_GPUCommandBuffer*, SDL_Window*, SDL_GPUTexture**, Uint32*, Uint32*);
+
+/// The SDL calls through which a frame gets its swapchain image. Tests swap
+/// them to reproduce what real drivers do (no image for a minimised window,
+/// failed acquisitions) on a display that never does it.
+struct SwapchainAcquireFunctions {
+    AcquireSwapchainFunction waitAndAcquire = SDL_WaitAndAcquireGPUSwapchainTexture;
+    AcquireSwapchainFunction acquire = SDL_AcquireGPUSwapchainTexture;
+};
+
+struct FrameCounters {
+    std::uint32_t drawCalls = 0;
+    std::uint32_t gpuDrawCalls = 0;
+    std::uint32_t textureCreates = 0;
+    std::uint32_t textureReleases = 0;
+};
+
+struct DeviceState {
+    SDL_GPUDevice* device = nullptr;
+    SDL_Window* window = nullptr;
+    const ShaderFormat* shaderFormat = nullptr;
+    SDL_GPUPresentMode presentMode = SDL_GPU_PRESENTMODE_VSYNC;
+    vaar::SwapchainFrameGuard frameGuard;
+    bool frameActive = false;
+    SDL_GPUCommandBuffer* cmdBuf = nullptr;
+    SDL_GPUTexture* swapchainTexture = nullptr;
+    std::uint32_t swapW = 0;
+    std::uint32_t swapH = 0;
+    std::int32_t cachedWinW = 0;
+    std::int32_t cachedWinH = 0;
+
+    SDL_GPUTexture* mainColorTarget = nullptr;
+    std::uint32_t mainColorW = 0;
+    std::uint32_t mainColorH = 0;
+    SDL_GPUTextureFormat mainColorFormat = SDL_GPU_TEXTUREFORMAT_INVALID;
+    SDL_GPUTexture* frameColorTarget = nullptr;  // null: the swapchain texture
+    bool mainColorPassOpenedThisFrame = false;
+
+    vaar::FrameReadbackState readback;
+    SDL_GPUTexture* frameReadbackTexture = nullptr;
+    SDL_GPUTextureFormat frameReadbackFormat = SDL_GPU_TEXTUREFORMAT_INVALID;
+
+    SDL_GPUSampler* defaultSampler = nullptr;
+    SDL_GPUTexture* whiteTexture = nullptr;
+    SDL_GPUTexture* flatNormalTexture = nullptr;
+    TTF_TextEngine* textEngine = nullptr;
+    bool ttfStarted = false;
+
+    bool disableD3D12Culling = false;
+    bool disableD3D12TriangleMerging = false;
+    bool frameTimingInitialized = false;
+    bool frameTimingEnabled = false;
+    std::chrono::steady_clock::time_point frameBeginTime{};
+    std::uint64_t frameCounter = 0;
+    std::uint64_t submittedFrames = 0;
+    FrameCounters counters;
+    vaar::FrameStats lastFrameStats;
+    float clearColor[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+
+    std::function<void()> preSubmitCallback;
+    std::function<void()> postRmlUiCallback;
+    std::function<void()> offscreenRenderCallback;
+
+    SwapchainAcquireFunctions acquireFunctions;
+};
+
+DeviceState& State();
+
+// Frame read-back (FrameReadback.cpp).
+void FailPendingFrameReadback();
+[[nodiscard]] bool CreateFrameReadbackTexture(SDL_GPUTextureFormat format);
+void ReleaseFrameReadbackTexture();
+/// Encodes the download of the read-back texture, submits the frame with a
+/// fence, waits and completes or fails the request. Takes the command buffer.
+void FinishFrameReadback();
+
+}  // namespace Render::SdlGpu

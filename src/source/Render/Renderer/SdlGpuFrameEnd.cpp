@@ -1,0 +1,200 @@
+// Closing a frame: replay into the frame's target, the UI callbacks, the
+// copy to the swapchain, read-back, submission and the frame statistics.
+#include <utility>
+
+#include <SDL3/SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/FrameProtocol.h"
+#include "Render/Renderer/Internal/SdlGpuResources.h"
+#include "Render/Renderer/Internal/SdlGpuState.h"
+#include "Render/Renderer/VaarRendererSDLGpu.h"
+
+namespace vaar {
+namespace {
+
+using Render::SdlGpu::State;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint64_t kZeroDrawWarningFrame = 10;
+constexpr std::uint64_t kTimingLogInterval = 60;
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+/// The read-back texture, else the main colour target, else the swapchain.
+SDL_GPUTexture* ChooseFinalTarget()
+{
+    auto& state = State();
+    if (state.readback.IsPending() && state.frameReadbackTexture == nullptr) {
+        const SDL_GPUTextureFormat format = SDL_GetGPUSwapchainTextureFormat(state.device, state.window);
+        if (!Render::SdlGpu::CreateFrameReadbackTexture(format))
+            Render::SdlGpu::FailPendingFrameReadback();
+    }
+    if (state.frameReadbackTexture != nullptr)
+        return state.frameReadbackTexture;
+    if (state.mainColorTarget != nullptr)
+        return state.mainColorTarget;
+    return state.swapchainTexture;
+}
+
+/// Draws the frame into `target`: cleared to the clear colour. False when the
+/// render pass cannot begin.
+bool ReplayFrame(SDL_GPUTexture* target)
+{
+    auto& state = State();
+    SDL_GPUColorTargetInfo color{};
+    color.texture = target;
+    color.clear_color = SDL_FColor{state.clearColor[0], state.clearColor[1], state.clearColor[2], state.clearColor[3]};
+    color.load_op = SDL_GPU_LOADOP_CLEAR;
+    color.store_op = SDL_GPU_STOREOP_STORE;
+    SDL_GPURenderPass* pass = SDL_BeginGPURenderPass(state.cmdBuf, &color, 1, nullptr);
+    if (pass == nullptr)
+        return false;
+    SDL_EndGPURenderPass(pass);
+    return true;
+}
+
+void CopyToSwapchain(SDL_GPUTexture* finalTarget)
+{
+    auto& state = State();
+    if (finalTarget == state.swapchainTexture || state.swapchainTexture == nullptr)
+        return;
+    SDL_GPUBlitInfo blit{};
+    blit.source.texture = finalTarget;
+    blit.source.w = state.swapW;
+    blit.source.h = state.swapH;
+    blit.destination.texture = state.swapchainTexture;
+    blit.destination.w = state.swapW;
+    blit.destination.h = state.swapH;
+    blit.load_op = SDL_GPU_LOADOP_DONT_CARE;
+    blit.filter = SDL_GPU_FILTER_NEAREST;
+    SDL_BlitGPUTexture(state.cmdBuf, &blit);
+}
+
+void RecordStatistics(Clock::time_point replayBegin, Clock::time_point submitBegin, Clock::time_point end)
+{
+    auto& state = State();
+    FrameStats stats;
+    stats.drawCalls = state.counters.drawCalls;
+    stats.gpuDrawCalls = state.counters.gpuDrawCalls;
+    stats.textureCreates = state.counters.textureCreates;
+    stats.textureReleases = state.counters.textureReleases;
+    stats.totalMs = MillisecondsBetween(state.frameBeginTime, end);
+    stats.replayMs = MillisecondsBetween(replayBegin, submitBegin);
+    stats.submitMs = MillisecondsBetween(submitBegin, end);
+    state.lastFrameStats = stats;
+
+    auto logger = log::Get("render");
+    if (state.frameTimingEnabled && state.frameCounter % kTimingLogInterval == 0) {
+        SPDLOG_LOGGER_DEBUG(logger, "[RENDER diag] frame={} draw_calls={} gpu_draw_calls={} creates={} releases={}",
+                            state.frameCounter, stats.drawCalls, stats.gpuDrawCalls, stats.textureCreates,
+                            stats.textureReleases);
+        SPDLOG_LOGGER_DEBUG(logger, "[RENDER timing] total={:.2f}ms replay={:.2f}ms submit={:.2f}ms", stats.totalMs,
+                            stats.replayMs, stats.submitMs);
+    }
+    if (state.frameCounter == kZeroDrawWarningFrame && stats.drawCalls == 0) {
+        SPDLOG_LOGGER_WARN(logger,
+                           "10 frames elapsed with zero draw calls; game may not be calling RenderQuad2D/RenderTriangles");
+    }
+}
+
+}  // namespace
+
+void VaarRendererSDLGpu::EndFrame()
+{
+    auto& state = State();
+    if (state.frameGuard.OnEndFrame() == SwapchainFrameGuard::EndResult::NoBeginFrame && state.device != nullptr &&
+        state.window != nullptr)
+        LogFrameProtocolViolation("EndFrame with no BeginFrame before it");
+    if (!state.frameActive) {
+        if (state.cmdBuf != nullptr) {
+            SDL_CancelGPUCommandBuffer(state.cmdBuf);
+            state.cmdBuf = nullptr;
+        }
+        return;
+    }
+
+    if (state.offscreenRenderCallback)
+        state.offscreenRenderCallback();
+    state.frameActive = false;
+
+    SDL_GPUTexture* finalTarget = ChooseFinalTarget();
+    const Clock::time_point replayBegin = Clock::now();
+    const bool replayed = ReplayFrame(finalTarget);
+    if (!replayed) {
+        auto logger = log::Get("render");
+        SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- frame render pass failed: {}", SDL_GetError());
+    }
+    state.mainColorPassOpenedThisFrame = true;
+    state.frameColorTarget = finalTarget;
+
+    if (state.cmdBuf != nullptr && state.preSubmitCallback)
+        state.preSubmitCallback();
+    if (state.cmdBuf != nullptr && state.postRmlUiCallback) {
+        // Late 2D drawing records into the same frame.
+        state.frameActive = true;
+        state.postRmlUiCallback();
+        state.frameActive = false;
+    }
+
+    state.frameColorTarget = nullptr;
+    if (state.cmdBuf != nullptr)
+        CopyToSwapchain(finalTarget);
+
+    const Clock::time_point submitBegin = Clock::now();
+    if (state.frameReadbackTexture != nullptr) {
+        if (replayed && state.cmdBuf != nullptr) {
+            Render::SdlGpu::FinishFrameReadback();
+        } else {
+            auto logger = log::Get("render");
+            SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- frame readback render pass failed: {}", SDL_GetError());
+            Render::SdlGpu::FailPendingFrameReadback();
+        }
+        Render::SdlGpu::ReleaseFrameReadbackTexture();
+    }
+    if (state.cmdBuf != nullptr) {
+        if (!SDL_SubmitGPUCommandBuffer(state.cmdBuf)) {
+            auto logger = log::Get("render");
+            SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- SDL_SubmitGPUCommandBuffer failed: {}", SDL_GetError());
+        }
+        state.cmdBuf = nullptr;
+    }
+    state.swapchainTexture = nullptr;
+    ++state.submittedFrames;
+    RecordStatistics(replayBegin, submitBegin, Clock::now());
+}
+
+void VaarRendererSDLGpu::SetClearColor(float r, float g, float b, float a)
+{
+    auto& color = State().clearColor;
+    color[0] = r;
+    color[1] = g;
+    color[2] = b;
+    color[3] = a;
+}
+
+FrameStats VaarRendererSDLGpu::GetFrameStats() const
+{
+    return State().lastFrameStats;
+}
+
+void VaarRendererSDLGpu::SetPreSubmitCallback(FrameCallback callback)
+{
+    State().preSubmitCallback = std::move(callback);
+}
+
+void VaarRendererSDLGpu::SetPostRmlUiCallback(FrameCallback callback)
+{
+    State().postRmlUiCallback = std::move(callback);
+}
+
+void VaarRendererSDLGpu::SetOffscreenRenderCallback(FrameCallback callback)
+{
+    State().offscreenRenderCallback = std::move(callback);
+}
+
+}  // namespace vaar
