@@ -10,6 +10,7 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/GpuDeviceProperties.h"
+#include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
@@ -151,10 +152,27 @@ bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view /*fontFace*/,
     state.frameGuard.Reset();
     state.presentMode = SDL_GPU_PRESENTMODE_VSYNC;
 
-    if (!Render::SdlGpu::CreateFixedResources()) {
+    if (!Render::SdlGpu::LoadShaders()) {
+        SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- shader loading failed; cannot build pipelines");
         Shutdown();
         return false;
     }
+    const bool pipelinesBuilt =
+        Render::SdlGpu::CreatePipelines(SDL_GetGPUSwapchainTextureFormat(state.device, window));
+    Render::SdlGpu::ReleaseShaders();
+    if (!pipelinesBuilt) {
+        SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- pipeline creation failed during Init");
+        Shutdown();
+        return false;
+    }
+    if (!Render::SdlGpu::CreateFrameBuffers() || !Render::SdlGpu::CreateFixedResources()) {
+        Shutdown();
+        return false;
+    }
+    int pixelW = 0;
+    int pixelH = 0;
+    if (SDL_GetWindowSizeInPixels(window, &pixelW, &pixelH) && pixelW > 0 && pixelH > 0)
+        Render::SdlGpu::EnsureDepthTexture(static_cast<std::uint32_t>(pixelW), static_cast<std::uint32_t>(pixelH));
     if (!StartText()) {
         Shutdown();
         return false;
@@ -180,6 +198,9 @@ void VaarRendererSDLGpu::Shutdown()
     }
     StopText();
     Render::SdlGpu::ReleaseFixedResources();
+    Render::SdlGpu::DestroyFrameBuffers();
+    Render::SdlGpu::DestroyPipelines();
+    Render::SdlGpu::ReleaseShaders();
 
     if (state.window != nullptr)
         SDL_ReleaseWindowFromGPUDevice(state.device, state.window);

@@ -11,6 +11,7 @@
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/TargetPlatform.h"
+#include "Render/Renderer/TextureRegistry.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
 
 namespace vaar {
@@ -58,6 +59,15 @@ bool RecoverSwapchain()
 void ResetRecordingState()
 {
     auto& state = State();
+    auto& rec = state.recording;
+    rec.commands.clear();
+    rec.replayedCount = 0;
+    rec.anchors.fill(Render::SdlGpu::kNoAnchor);
+    rec.arena.Reset();
+    rec.stripIndices.clear();
+    rec.stagedVertices = {};
+    rec.stagedStripIndices = {};
+    vaar::ClearTexturesInvalidated();
     state.counters = {};
     state.mainColorPassOpenedThisFrame = false;
     ++state.frameCounter;
@@ -159,6 +169,7 @@ void VaarRendererSDLGpu::BeginFrame()
     }
 
     const SDL_GPUTextureFormat swapchainFormat = SDL_GetGPUSwapchainTextureFormat(state.device, state.window);
+    Render::SdlGpu::EnsureDepthTexture(state.swapW, state.swapH);
     if (state.swapW != 0 && state.swapH != 0)
         Render::SdlGpu::EnsureMainColorTarget(swapchainFormat, state.swapW, state.swapH);
     ChooseFrameColorTarget(swapchainFormat);

@@ -41,23 +41,6 @@ SDL_GPUTexture* ChooseFinalTarget()
     return state.swapchainTexture;
 }
 
-/// Draws the frame into `target`: cleared to the clear colour. False when the
-/// render pass cannot begin.
-bool ReplayFrame(SDL_GPUTexture* target)
-{
-    auto& state = State();
-    SDL_GPUColorTargetInfo color{};
-    color.texture = target;
-    color.clear_color = SDL_FColor{state.clearColor[0], state.clearColor[1], state.clearColor[2], state.clearColor[3]};
-    color.load_op = SDL_GPU_LOADOP_CLEAR;
-    color.store_op = SDL_GPU_STOREOP_STORE;
-    SDL_GPURenderPass* pass = SDL_BeginGPURenderPass(state.cmdBuf, &color, 1, nullptr);
-    if (pass == nullptr)
-        return false;
-    SDL_EndGPURenderPass(pass);
-    return true;
-}
-
 void CopyToSwapchain(SDL_GPUTexture* finalTarget)
 {
     auto& state = State();
@@ -79,10 +62,20 @@ void RecordStatistics(Clock::time_point replayBegin, Clock::time_point submitBeg
 {
     auto& state = State();
     FrameStats stats;
-    stats.drawCalls = state.counters.drawCalls;
-    stats.gpuDrawCalls = state.counters.gpuDrawCalls;
-    stats.textureCreates = state.counters.textureCreates;
-    stats.textureReleases = state.counters.textureReleases;
+    const auto& c = state.counters;
+    stats.drawCalls = c.drawCalls;
+    stats.gpuDrawCalls = c.gpuDrawCalls;
+    stats.mergedDraws = c.mergedDraws;
+    stats.merged2DDraws = c.merged2DDraws;
+    stats.renderCommands = static_cast<std::uint32_t>(state.recording.commands.size());
+    stats.vertexBytes = c.vertexBytes;
+    stats.textureUploads = c.textureUploads;
+    stats.textureCreates = c.textureCreates;
+    stats.textureReleases = c.textureReleases;
+    stats.pipelineBinds = c.pipelineBinds;
+    stats.samplerBinds = c.samplerBinds;
+    stats.vertexUniformPushes = c.vertexUniformPushes;
+    stats.fragmentUniformPushes = c.fragmentUniformPushes;
     stats.totalMs = MillisecondsBetween(state.frameBeginTime, end);
     stats.replayMs = MillisecondsBetween(replayBegin, submitBegin);
     stats.submitMs = MillisecondsBetween(submitBegin, end);
@@ -121,10 +114,12 @@ void VaarRendererSDLGpu::EndFrame()
     if (state.offscreenRenderCallback)
         state.offscreenRenderCallback();
     state.frameActive = false;
+    state.recording.anchors.fill(Render::SdlGpu::kNoAnchor);
 
+    Render::SdlGpu::StageFrameData();
     SDL_GPUTexture* finalTarget = ChooseFinalTarget();
     const Clock::time_point replayBegin = Clock::now();
-    const bool replayed = ReplayFrame(finalTarget);
+    const bool replayed = Render::SdlGpu::ReplayFrame(finalTarget, true);
     if (!replayed) {
         auto logger = log::Get("render");
         SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- frame render pass failed: {}", SDL_GetError());
@@ -136,9 +131,15 @@ void VaarRendererSDLGpu::EndFrame()
         state.preSubmitCallback();
     if (state.cmdBuf != nullptr && state.postRmlUiCallback) {
         // Late 2D drawing records into the same frame.
+        const std::size_t before = state.recording.commands.size();
         state.frameActive = true;
+        state.recording.anchors.fill(Render::SdlGpu::kNoAnchor);
         state.postRmlUiCallback();
         state.frameActive = false;
+        if (state.recording.commands.size() > before) {
+            Render::SdlGpu::StageFrameData();
+            (void)Render::SdlGpu::ReplayFrame(finalTarget, false);
+        }
     }
 
     state.frameColorTarget = nullptr;

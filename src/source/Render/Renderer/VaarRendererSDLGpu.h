@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "Render/Renderer/IVaarRenderer.h"
+#include "Render/Renderer/RenderState.h"
 
 namespace vaar {
 
@@ -25,21 +26,45 @@ public:
     /// without a device.
     static void Shutdown();
 
-    // Recording of draws and render state arrives with the draw recorder;
-    // until then these accept their calls and draw nothing.
-    void RenderQuad2D(std::span<const Vertex2D>, std::uint32_t) override {}
-    void RenderTriangles(std::span<const Vertex3D>, std::uint32_t) override {}
-    void RenderQuad3D(std::span<const Vertex3D>, std::uint32_t) override {}
-    void RenderQuadStrip(std::span<const Vertex3D>, std::uint32_t) override {}
-    void RenderLines(std::span<const Vertex3D>, std::uint32_t) override {}
-    void SetBlendMode(BlendMode) override {}
-    void DisableBlend() override {}
-    void SetDepthTest(bool) override {}
-    void SetFog(const FogParams&) override {}
-    void BeginScene(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void EndScene() override {}
-    void Begin2DPass() override {}
+    // Draw recording.
+    void RenderQuad2D(std::span<const Vertex2D> vertices, std::uint32_t textureId) override;
+    void RenderTriangles(std::span<const Vertex3D> vertices, std::uint32_t textureId) override;
+    void RenderIndexedTriangles(std::span<const Vertex3D> vertices, std::span<const std::uint16_t> indices,
+                                std::uint32_t textureId) override;
+    void RenderQuad3D(std::span<const Vertex3D> vertices, std::uint32_t textureId) override;
+    void RenderQuadStrip(std::span<const Vertex3D> vertices, std::uint32_t textureId) override;
+    void RenderLines(std::span<const Vertex3D> vertices, std::uint32_t textureId) override;
+
+    // Render state, passes and matrices.
+    void SetBlendMode(BlendMode mode) override;
+    void DisableBlend() override;
+    void SetDepthTest(bool on) override;
+    void SetDepthMask(bool on) override;
+    void SetCullFace(bool on) override;
+    void SetAlphaTest(bool on) override;
+    void SetAlphaFunc(std::int32_t func, float reference) override;
+    void SetTexture2D(bool on) override;
+    void SetFogEnabled(bool on) override;
+    void SetFog(const FogParams& fog) override;
+    void BindTexture(std::int32_t textureId) override;
+    void SetColorMask(bool r, bool g, bool b, bool a) override;
+    void SetStencilTest(bool on) override;
+    void BeginScene(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
+    void EndScene() override;
+    void Begin2DPass() override;
     void End2DPass() override {}
+    void SetViewport(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
+    void SetScissor(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
+    void SetMatrixMode(std::int32_t mode) override;
+    void PushMatrix() override;
+    void PopMatrix() override;
+    void LoadIdentity() override;
+    void Translate(float x, float y, float z) override;
+    void Rotate(float degrees, float x, float y, float z) override;
+    void Scale(float x, float y, float z) override;
+    void MultMatrix(const float* matrix16) override;
+    void LoadMatrix(const float* matrix16) override;
+    void GetMatrix(std::int32_t name, float* out16) override;
     /// The frame's targets are cleared by the replay; nothing to do here.
     void ClearScreen() override {}
     void SetClearColor(float r, float g, float b, float a) override;
@@ -71,6 +96,30 @@ public:
     const char* GetGPUDriverName() const override;
     const char* GetGPUDeviceName() const override;
     const char* GetGPUDriverVersion() const override;
+
+    // Textures.
+    void QueueTextureUpdate(std::uint32_t textureId, const std::uint8_t* rgba, std::uint32_t width,
+                            std::uint32_t height) override;
+    void EnsureTexture(std::uint32_t textureId, std::uint32_t width, std::uint32_t height) override;
+    std::uint32_t CreateTexture(std::uint32_t width, std::uint32_t height, const std::uint8_t* rgba) override;
+    void ReleaseTexture(std::uint32_t textureId) override;
+    SDL_GPUTexture* GetRawTexture(std::uint32_t textureId) override;
+    bool IsTextureRegistered(std::uint32_t textureId) const override;
+
+    /// The current render state (for tests and diagnostics).
+    [[nodiscard]] const RenderState& CurrentRenderState() const { return m_state; }
+
+private:
+    enum class QuadSpace : std::uint8_t { Screen, World };
+    void RecordQuads(std::span<const std::uint8_t> bytes, std::uint32_t count, std::uint32_t stride,
+                     std::uint32_t textureId, QuadSpace space, std::uint8_t vertexAlpha);
+    void RecordTriangles(std::span<const Vertex3D> vertices, std::span<const std::uint16_t> indices,
+                         std::uint32_t textureId);
+    void RecordViewport(float x, float y, float width, float height);
+    void RecordScissor(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
+    [[nodiscard]] bool DrawsAllowed() const;
+
+    RenderState m_state;
 };
 
 }  // namespace vaar

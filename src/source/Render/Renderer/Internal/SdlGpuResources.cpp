@@ -8,6 +8,7 @@
 
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
+#include "Render/Renderer/TextureRegistry.h"
 
 namespace Render::SdlGpu {
 namespace {
@@ -104,12 +105,18 @@ bool CreateFixedResources()
         SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- white texture creation failed");
         return false;
     }
+    vaar::RegisterTexture(0, state.whiteTexture);
+    vaar::SetDefaultSampler(state.defaultSampler);
     return true;
 }
 
 void ReleaseFixedResources()
 {
     auto& state = State();
+    (void)vaar::TakeQueuedTextureUpdates();
+    vaar::ClearTextureRegistry();
+    vaar::ClearSamplerRegistry();
+    vaar::SetDefaultSampler(nullptr);
     ReleaseIfSet(state.whiteTexture, SDL_ReleaseGPUTexture);
     ReleaseIfSet(state.flatNormalTexture, SDL_ReleaseGPUTexture);
     ReleaseIfSet(state.defaultSampler, SDL_ReleaseGPUSampler);

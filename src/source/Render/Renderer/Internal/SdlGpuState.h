@@ -9,9 +9,14 @@
 
 #include <SDL3/SDL_gpu.h>
 
+#include <array>
+#include <vector>
+
 #include "Render/Renderer/FrameReadbackState.h"
+#include "Render/Renderer/RenderCmd.h"
 #include "Render/Renderer/RendererTypes.h"
 #include "Render/Renderer/SwapchainFrameGuard.h"
+#include "Render/Renderer/VertexArena.h"
 
 struct TTF_TextEngine;
 
@@ -34,8 +39,49 @@ struct SwapchainAcquireFunctions {
 struct FrameCounters {
     std::uint32_t drawCalls = 0;
     std::uint32_t gpuDrawCalls = 0;
+    std::uint32_t mergedDraws = 0;
+    std::uint32_t merged2DDraws = 0;
+    std::uint32_t vertexBytes = 0;
+    std::uint32_t textureUploads = 0;
     std::uint32_t textureCreates = 0;
     std::uint32_t textureReleases = 0;
+    std::uint32_t pipelineBinds = 0;
+    std::uint32_t samplerBinds = 0;
+    std::uint32_t vertexUniformPushes = 0;
+    std::uint32_t fragmentUniformPushes = 0;
+};
+
+/// How much of a CPU array was already copied into which GPU buffer.
+struct StagedRange {
+    SDL_GPUBuffer* buffer = nullptr;
+    std::uint32_t bytes = 0;
+};
+
+inline constexpr std::size_t kNoAnchor = static_cast<std::size_t>(-1);
+enum MergeAnchor : std::size_t { kAnchorTriangles = 0, kAnchorQuads3D = 1, kAnchorText = 2, kAnchorQuads2D = 3 };
+
+/// What a frame records and the GPU buffers it is staged into.
+struct FrameRecording {
+    std::vector<vaar::RenderCmd> commands;
+    std::size_t replayedCount = 0;
+    std::array<std::size_t, 4> anchors{kNoAnchor, kNoAnchor, kNoAnchor, kNoAnchor};
+    vaar::VertexArena arena;
+    std::vector<std::uint16_t> stripIndices;
+    StagedRange stagedVertices;
+    StagedRange stagedStripIndices;
+
+    SDL_GPUBuffer* vertexBuffer = nullptr;
+    SDL_GPUTransferBuffer* vertexTransfer = nullptr;
+    std::uint32_t vertexCapacity = 0;
+    SDL_GPUBuffer* quadIndexBuffer = nullptr;
+    SDL_GPUBuffer* stripIndexBuffer = nullptr;
+    SDL_GPUTransferBuffer* stripIndexTransfer = nullptr;
+    std::uint32_t stripIndexCapacity = 0;  // indices
+
+    SDL_GPUTexture* depthTexture = nullptr;
+    std::uint32_t depthW = 0;
+    std::uint32_t depthH = 0;
+    bool nullPipelineWarned = false;
 };
 
 struct DeviceState {
@@ -85,6 +131,7 @@ struct DeviceState {
     std::function<void()> offscreenRenderCallback;
 
     SwapchainAcquireFunctions acquireFunctions;
+    FrameRecording recording;
 };
 
 DeviceState& State();
@@ -93,6 +140,21 @@ DeviceState& State();
 void FailPendingFrameReadback();
 [[nodiscard]] bool CreateFrameReadbackTexture(SDL_GPUTextureFormat format);
 void ReleaseFrameReadbackTexture();
+// Frame data staging (SdlGpuStaging.cpp).
+[[nodiscard]] bool CreateFrameBuffers();
+void DestroyFrameBuffers();
+/// Copies what the frame recorded since the last staging into the GPU
+/// buffers and applies queued texture updates, in one copy pass.
+void StageFrameData();
+/// Keeps the depth texture at this size; none when a side is 0 or creation fails.
+void EnsureDepthTexture(std::uint32_t width, std::uint32_t height);
+
+// Replay (SdlGpuReplay.cpp).
+/// Draws the commands not yet replayed into `target`, cleared to the clear
+/// colour (and depth 1) when `clear`, else on top of what it holds. False
+/// when the render pass cannot begin.
+[[nodiscard]] bool ReplayFrame(SDL_GPUTexture* target, bool clear);
+
 /// Encodes the download of the read-back texture, submits the frame with a
 /// fence, waits and completes or fails the request. Takes the command buffer.
 void FinishFrameReadback();
