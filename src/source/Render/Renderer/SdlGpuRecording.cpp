@@ -181,13 +181,14 @@ void VaarRendererSDLGpu::RecordQuads(std::span<const std::uint8_t> bytes, std::u
 {
     const bool world = space == QuadSpace::World;
     const char* operation = world ? "RenderQuad3D" : "RenderQuad2D";
-    auto logger = log::Get("render");
     if (count % 4 != 0) {
+        auto logger = log::Get("render");
         SPDLOG_LOGGER_WARN(logger, "SDL_gpu::{} -- vertex count {} not divisible by 4", operation, count);
         return;
     }
     std::uint32_t quads = count / 4;
     if (quads > kMaxQuadsPerDraw) {
+        auto logger = log::Get("render");
         SPDLOG_LOGGER_WARN(logger, "SDL_gpu::{} -- numQuads {} exceeds k_MaxQuads {}; clamping draw", operation, quads,
                            kMaxQuadsPerDraw);
         quads = kMaxQuadsPerDraw;
