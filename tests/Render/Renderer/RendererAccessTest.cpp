@@ -79,4 +79,33 @@ TEST_F(RendererAccessTest, ReadBackRequestsFollowTheStateMachineWithoutADevice)
     renderer.CancelFramePixels();
 }
 
+TEST_F(RendererAccessTest, ScopesAreNestingCountersThatNeverGoBelowZero)
+{
+    vaar::IVaarRenderer& renderer = vaar::GetRenderer();
+    renderer.EndBloomExclusion();
+    EXPECT_FALSE(renderer.IsBloomExcluded());
+    renderer.BeginBloomExclusion();
+    EXPECT_TRUE(renderer.IsBloomExcluded());
+    renderer.BeginBloomExclusion();
+    renderer.EndBloomExclusion();
+    EXPECT_TRUE(renderer.IsBloomExcluded());
+    renderer.EndBloomExclusion();
+    EXPECT_FALSE(renderer.IsBloomExcluded());
+
+    renderer.EndScreenSpaceSampling();
+    renderer.BeginScreenSpaceSampling();
+    EXPECT_TRUE(renderer.InScreenSpaceSampling());
+    renderer.EndScreenSpaceSampling();
+    EXPECT_FALSE(renderer.InScreenSpaceSampling());
+}
+
+TEST_F(RendererAccessTest, ReorderingIsOnUntilSwitchedOff)
+{
+    vaar::IVaarRenderer& renderer = vaar::GetRenderer();
+    EXPECT_TRUE(renderer.IsDrawReorderingEnabled());
+    renderer.SetDrawReorderingEnabled(false);
+    EXPECT_FALSE(renderer.IsDrawReorderingEnabled());
+    renderer.SetDrawReorderingEnabled(true);
+}
+
 }  // namespace

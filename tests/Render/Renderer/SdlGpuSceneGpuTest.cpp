@@ -277,6 +277,59 @@ TEST_F(SdlGpuSceneGpuTest, IdenticalNeighbouringDrawsShareOneCommand)
     EXPECT_TRUE(Near(PixelAt(pixels, 50, 2), {255, 255, 0}));
 }
 
+TEST_F(SdlGpuSceneGpuTest, FlushDrawsWhatCameBeforeAndTheFrameGoesOnOverIt)
+{
+    const auto pixels = Frame([&](vaar::IVaarRenderer& r) {
+        const auto left = Quad2D(0, 0, 32, kH, Rgba(255, 0, 0, 255));
+        r.RenderQuad2D(left, 0);
+        r.FlushRenderCommands();
+        r.FlushRenderCommands();  // nothing new: nothing to do
+        const auto right = Quad2D(32, 0, kW, kH, Rgba(255, 0, 0, 255));
+        r.RenderQuad2D(right, 0);
+    });
+    EXPECT_TRUE(Near(PixelAt(pixels, 10, 24), {255, 0, 0})) << "drawn by the flush, kept by the frame";
+    EXPECT_TRUE(Near(PixelAt(pixels, 50, 24), {255, 0, 0}));
+    const vaar::FrameStats stats = GetRenderer().GetFrameStats();
+    EXPECT_EQ(stats.mergedDraws, 0u) << "a flush ends merging";
+    EXPECT_EQ(stats.gpuDrawCalls, 2u);
+}
+
+TEST_F(SdlGpuSceneGpuTest, TextTrianglesDrawWithTheirAtlasTexture)
+{
+    vaar::IVaarRenderer& renderer = GetRenderer();
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    const std::uint32_t atlas = renderer.CreateTexture(1, 1, white);
+    ASSERT_NE(atlas, 0u);
+    SDL_GPUTexture* atlasTexture = renderer.GetRawTexture(atlas);
+    ASSERT_NE(atlasTexture, nullptr);
+    const auto pixels = Frame([&](vaar::IVaarRenderer& r) {
+        const std::uint32_t color = Rgba(0, 255, 0, 255);
+        const vaar::Vertex2D triangles[6] = {{0, 0, 0, 0, color},  {kW, 0, 0, 0, color}, {kW, kH, 0, 0, color},
+                                             {0, 0, 0, 0, color},  {kW, kH, 0, 0, color}, {0, kH, 0, 0, color}};
+        r.SubmitTextTriangles(triangles, atlasTexture, nullptr);
+        r.SubmitTextTriangles(triangles, nullptr, nullptr);  // no atlas: nothing
+    });
+    EXPECT_TRUE(Near(PixelAt(pixels, 32, 24), {0, 255, 0}));
+    EXPECT_EQ(GetRenderer().GetFrameStats().drawCalls, 1u);
+}
+
+TEST_F(SdlGpuSceneGpuTest, ScopesLeftOpenAreResetWithAWarningAtTheNextFrame)
+{
+    vaar::test::RenderLogCapture log;
+    vaar::IVaarRenderer& renderer = GetRenderer();
+    renderer.BeginFrame();
+    renderer.BeginBloomExclusion();
+    renderer.BeginScreenSpaceSampling();
+    renderer.BeginScreenSpaceSampling();
+    renderer.EndFrame();
+    renderer.BeginFrame();
+    EXPECT_FALSE(renderer.IsBloomExcluded());
+    EXPECT_FALSE(renderer.InScreenSpaceSampling());
+    renderer.EndFrame();
+    EXPECT_EQ(log.Count("warning", "SDL_gpu -- 1 bloom exclusion scope(s) left open; reset"), 1u) << log.Text();
+    EXPECT_EQ(log.Count("warning", "SDL_gpu -- 2 screen-space sampling scope(s) left open; reset"), 1u) << log.Text();
+}
+
 TEST_F(SdlGpuSceneGpuTest, DrawsOutsideAFrameAreDroppedQuietly)
 {
     vaar::test::RenderLogCapture log;

@@ -67,6 +67,18 @@ void ResetRecordingState()
     rec.stripIndices.clear();
     rec.stagedVertices = {};
     rec.stagedStripIndices = {};
+    rec.sceneBoundary = Render::SdlGpu::kNoAnchor;
+    rec.frameHasWorldLit = false;
+    rec.reorderMark = {};
+    auto& scopes = rec.scopes;
+    auto logger = log::Get("render");
+    if (scopes.bloomExclusion != 0)
+        SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- {} bloom exclusion scope(s) left open; reset", scopes.bloomExclusion);
+    if (scopes.screenSpaceSampling != 0) {
+        SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- {} screen-space sampling scope(s) left open; reset",
+                           scopes.screenSpaceSampling);
+    }
+    scopes = {};
     vaar::ClearTexturesInvalidated();
     state.counters = {};
     state.mainColorPassOpenedThisFrame = false;

@@ -119,7 +119,8 @@ void VaarRendererSDLGpu::EndFrame()
     Render::SdlGpu::StageFrameData();
     SDL_GPUTexture* finalTarget = ChooseFinalTarget();
     const Clock::time_point replayBegin = Clock::now();
-    const bool replayed = Render::SdlGpu::ReplayFrame(finalTarget, true);
+    // After a mid-frame flush the frame goes on over what the flush drew.
+    const bool replayed = Render::SdlGpu::ReplayFrame(finalTarget, !state.mainColorPassOpenedThisFrame);
     if (!replayed) {
         auto logger = log::Get("render");
         SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- frame render pass failed: {}", SDL_GetError());

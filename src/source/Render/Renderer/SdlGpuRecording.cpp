@@ -82,6 +82,16 @@ void FillCommonState(RenderCmd& cmd, const RenderState& state, bool world)
     cmd.depthTest = state.depthTest;
     cmd.depthWrite = state.depthWrite;
     cmd.cullFace = state.cullFace;
+    auto& rec = State().recording;
+    const auto& scopes = rec.scopes;
+    cmd.bloomExcluded = scopes.bloomExclusion > 0;
+    cmd.groundShadow = scopes.groundShadow > 0 || scopes.lightShadow > 0;
+    cmd.lightShadow = scopes.lightShadow > 0;
+    cmd.worldLit = scopes.worldLitGeometry > 0;
+    cmd.characterDraw = scopes.characterDraws > 0;
+    cmd.noSunCaster = scopes.noSunCasters > 0;
+    if (cmd.worldLit)
+        rec.frameHasWorldLit = true;
     if (world) {
         cmd.vertexUniforms.transform = state.modelViewProjection;
         cmd.vertexUniforms.fogStart = state.fogParams.start;
@@ -345,6 +355,34 @@ void VaarRendererSDLGpu::RenderQuadStrip(std::span<const Vertex3D> vertices, std
     }
     CountDraw(byteCount);
     rec.commands.push_back(cmd);
+}
+
+void VaarRendererSDLGpu::SubmitTextTriangles(std::span<const Vertex2D> vertices, void* atlasTexture, void* sampler)
+{
+    auto& state = State();
+    if (vertices.empty() || !state.frameActive || atlasTexture == nullptr)
+        return;
+    auto& rec = state.recording;
+    const auto byteCount = static_cast<std::uint32_t>(vertices.size_bytes());
+    const std::int64_t offset = rec.arena.Upload(vertices.data(), byteCount, sizeof(Vertex2D));
+    SDL_GPUGraphicsPipeline* pipeline = Render::SdlGpu::Pipelines().pipelines2DDepthOff[0];
+    if (offset < 0 || pipeline == nullptr)
+        return;
+    RenderCmd cmd;
+    cmd.kind = RenderCmdKind::TextTriangles;
+    cmd.pipeline = pipeline;
+    cmd.texture = static_cast<SDL_GPUTexture*>(atlasTexture);
+    cmd.sampler = sampler != nullptr ? static_cast<SDL_GPUSampler*>(sampler) : state.defaultSampler;
+    cmd.vertexOffset = static_cast<std::uint32_t>(offset);
+    cmd.vertexStride = sizeof(Vertex2D);
+    cmd.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    cmd.shadowUniformIndex = -1;
+    cmd.vertexUniforms.transform = WindowProjection();
+    cmd.fragmentUniforms = m_state.fragmentState;
+    // Text always blends as alpha and takes no depth, cull or pass marks.
+    cmd.blendEnabled = true;
+    CountDraw(byteCount);
+    AppendOrMerge(cmd, Render::SdlGpu::kAnchorText, false, true);
 }
 
 void VaarRendererSDLGpu::RenderLines(std::span<const Vertex3D> vertices, std::uint32_t textureId)

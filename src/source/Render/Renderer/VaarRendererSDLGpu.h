@@ -65,6 +65,30 @@ public:
     void MultMatrix(const float* matrix16) override;
     void LoadMatrix(const float* matrix16) override;
     void GetMatrix(std::int32_t name, float* out16) override;
+    void SubmitTextTriangles(std::span<const Vertex2D> vertices, void* atlasTexture, void* sampler) override;
+
+    // Pass scopes: nesting counters whose marks later draws carry.
+    void BeginScreenSpaceSampling() override;
+    void EndScreenSpaceSampling() override;
+    bool InScreenSpaceSampling() const override;
+    void BeginBloomExclusion() override;
+    void EndBloomExclusion() override;
+    bool IsBloomExcluded() const override;
+    void BeginWorldLitGeometry() override;
+    void EndWorldLitGeometry() override;
+    void BeginGroundShadow(GroundShadowSource source) override;
+    void EndGroundShadow(GroundShadowSource source) override;
+    void BeginCharacterDraws() override;
+    void EndCharacterDraws() override;
+    void BeginNoSunCasters() override;
+    void EndNoSunCasters() override;
+    void EndSceneGeometry() override;
+    std::size_t BeginReorderableDraws() override;
+    void EndReorderableDraws(std::size_t token) override;
+    void SetDrawReorderingEnabled(bool on) override;
+    bool IsDrawReorderingEnabled() const override;
+    void FlushRenderCommands() override;
+
     /// The frame's targets are cleared by the replay; nothing to do here.
     void ClearScreen() override {}
     void SetClearColor(float r, float g, float b, float a) override;

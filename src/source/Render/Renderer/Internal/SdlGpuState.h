@@ -60,6 +60,24 @@ struct StagedRange {
 inline constexpr std::size_t kNoAnchor = static_cast<std::size_t>(-1);
 enum MergeAnchor : std::size_t { kAnchorTriangles = 0, kAnchorQuads3D = 1, kAnchorText = 2, kAnchorQuads2D = 3 };
 
+/// Nesting counters of the pass scopes; draws recorded inside carry their mark.
+struct ScopeCounters {
+    std::int32_t bloomExclusion = 0;
+    std::int32_t worldLitGeometry = 0;
+    std::int32_t noSunCasters = 0;
+    std::int32_t characterDraws = 0;
+    std::int32_t screenSpaceSampling = 0;
+    std::int32_t groundShadow = 0;
+    std::int32_t lightShadow = 0;
+};
+
+/// The saved start of a run of commands that may be reordered.
+struct ReorderMark {
+    std::size_t commandCount = 0;
+    std::size_t replayedCount = 0;
+    bool valid = false;
+};
+
 /// What a frame records and the GPU buffers it is staged into.
 struct FrameRecording {
     std::vector<vaar::RenderCmd> commands;
@@ -82,6 +100,11 @@ struct FrameRecording {
     std::uint32_t depthW = 0;
     std::uint32_t depthH = 0;
     bool nullPipelineWarned = false;
+    ScopeCounters scopes;
+    bool frameHasWorldLit = false;
+    std::size_t sceneBoundary = kNoAnchor;
+    ReorderMark reorderMark;
+    bool reorderingEnabled = true;
 };
 
 struct DeviceState {
