@@ -330,6 +330,87 @@ TEST_F(SdlGpuSceneGpuTest, ScopesLeftOpenAreResetWithAWarningAtTheNextFrame)
     EXPECT_EQ(log.Count("warning", "SDL_gpu -- 2 screen-space sampling scope(s) left open; reset"), 1u) << log.Text();
 }
 
+struct GeometryCase {
+    const char* name;
+    void (*draw)(vaar::IVaarRenderer&, std::uint32_t color);
+};
+
+class SdlGpuGeometryGpuTest : public SdlGpuSceneGpuTest, public ::testing::WithParamInterface<GeometryCase> {};
+
+vaar::Vertex3D Corner(float x, float y, std::uint32_t color)
+{
+    return {x, y, 0.5f, 0, 0, 0, 0, 0, color};
+}
+
+TEST_P(SdlGpuGeometryGpuTest, EveryDrawKindCoversTheScreen)
+{
+    const GeometryCase& c = GetParam();
+    const auto pixels = Frame([&](vaar::IVaarRenderer& r) {
+        r.DisableBlend();
+        r.SetCullFace(false);
+        c.draw(r, Rgba(255, 0, 255, 255));
+    });
+    EXPECT_TRUE(Near(PixelAt(pixels, 32, 24), {255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(pixels, 2, 2), {255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(pixels, 61, 45), {255, 0, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SdlGpuGeometryGpuTest,
+    ::testing::Values(
+        GeometryCase{"TriangleList",
+                     [](vaar::IVaarRenderer& r, std::uint32_t color) {
+                         const vaar::Vertex3D v[6] = {Corner(-1, -1, color), Corner(1, -1, color), Corner(1, 1, color),
+                                                      Corner(-1, -1, color), Corner(1, 1, color), Corner(-1, 1, color)};
+                         r.RenderTriangles(v, 0);
+                     }},
+        GeometryCase{"IndexedTriangles",
+                     [](vaar::IVaarRenderer& r, std::uint32_t color) {
+                         const vaar::Vertex3D v[4] = {Corner(-1, -1, color), Corner(1, -1, color), Corner(1, 1, color),
+                                                      Corner(-1, 1, color)};
+                         const std::uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+                         r.RenderIndexedTriangles(v, indices, 0);
+                     }},
+        GeometryCase{"QuadStripOfTwoQuads",
+                     [](vaar::IVaarRenderer& r, std::uint32_t color) {
+                         const vaar::Vertex3D v[6] = {Corner(-1, -1, color), Corner(-1, 1, color), Corner(0, -1, color),
+                                                      Corner(0, 1, color),   Corner(1, -1, color), Corner(1, 1, color)};
+                         r.RenderQuadStrip(v, 0);
+                     }},
+        GeometryCase{"WideLines",
+                     [](vaar::IVaarRenderer& r, std::uint32_t color) {
+                         // Lines are quads one unit wide, broad across z for lines in the
+                         // ground plane: seen from the side, two such lines cover the screen.
+                         r.Rotate(90.0f, 1.0f, 0.0f, 0.0f);  // screen y = -z, depth = y
+                         const vaar::Vertex3D v[4] = {{-1, 0.5f, 0.5f, 0, 0, 0, 0, 0, color},
+                                                      {1, 0.5f, 0.5f, 0, 0, 0, 0, 0, color},
+                                                      {-1, 0.5f, -0.5f, 0, 0, 0, 0, 0, color},
+                                                      {1, 0.5f, -0.5f, 0, 0, 0, 0, 0, color}};
+                         r.RenderLines(v, 0);
+                         r.LoadIdentity();
+                     }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(SdlGpuSceneGpuTest, MalformedDrawsAreDroppedWholeWithAWarning)
+{
+    vaar::test::RenderLogCapture log;
+    const auto pixels = Frame([&](vaar::IVaarRenderer& r) {
+        const vaar::Vertex3D five[5] = {Corner(-1, -1, ~0u), Corner(1, -1, ~0u), Corner(1, 1, ~0u), Corner(-1, 1, ~0u),
+                                        Corner(0, 0, ~0u)};
+        r.RenderTriangles(five, 0);
+        r.RenderQuad3D(five, 0);
+        const std::uint16_t outOfRange[3] = {0, 1, 5};
+        r.RenderIndexedTriangles(std::span(five, 4), outOfRange, 0);
+        r.RenderQuadStrip(std::span(five, 3), 0);
+        const vaar::Vertex3D point[2] = {Corner(0, 0, ~0u), Corner(0, 0, ~0u)};
+        r.RenderLines(point, 0);
+    });
+    EXPECT_TRUE(Near(PixelAt(pixels, 32, 24), {0, 0, 255}));
+    EXPECT_EQ(GetRenderer().GetFrameStats().drawCalls, 0u);
+    EXPECT_EQ(log.Count("warning", "SDL_gpu::RenderTriangles -- vertex count 5 not divisible by 3"), 1u) << log.Text();
+    EXPECT_EQ(log.Count("warning", "SDL_gpu::RenderQuad3D -- vertex count 5 not divisible by 4"), 1u) << log.Text();
+}
+
 TEST_F(SdlGpuSceneGpuTest, DrawsOutsideAFrameAreDroppedQuietly)
 {
     vaar::test::RenderLogCapture log;

@@ -14,9 +14,8 @@ IVaarRenderer* s_override = nullptr;
 
 VaarRendererSDLGpu& GpuRenderer()
 {
-    // Constant-initialised and trivially cheap: it only forwards to the
-    // renderer's internal state, so it is usable before Init and after
-    // Shutdown alike.
+    // Exists from first use to program exit, before Init and after Shutdown
+    // alike; its GPU objects live in the renderer's internal state.
     static VaarRendererSDLGpu renderer;
     return renderer;
 }

@@ -4,9 +4,10 @@
 //
 // Its one object lives inside vaar::GetRenderer(); Init and Shutdown are
 // reached through vaar::InitSDLGpuRenderer and vaar::ShutdownSDLGpuRenderer.
-// The object holds no GPU objects: the device, swapchain, targets and frame
-// state live in the renderer's internal state, so that the object needs no
-// run-time construction and outlives the device. Main thread only.
+// The object holds only the render state and matrix stacks; the device,
+// swapchain, pipelines, targets and the frame's recording live in the
+// renderer's internal state, so the object is usable before Init and after
+// Shutdown (it then draws nothing). Main thread only.
 
 #include <string_view>
 
