@@ -1,0 +1,123 @@
+// Frame recording and replay of N textured quads through the GPU renderer.
+//
+// Needs an X display with a Vulkan device (lavapipe works):
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/Render/vaar_renderer_benchmarks
+// Each quad is its own draw call; with one texture they merge into few
+// commands, with a texture per quad every quad stays a command of its own.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include <SDL3/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "Render/Renderer/IVaarRenderer.h"
+#include "Render/Renderer/RendererAccess.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kTextureCount = 8;
+
+struct Scene {
+    SDL_Window* window = nullptr;
+    std::array<std::uint32_t, kTextureCount> textures{};
+    bool ready = false;
+};
+
+Scene& TheScene()
+{
+    static Scene scene = [] {
+        Scene s;
+        setenv("SDL_VIDEO_DRIVER", "x11", 0);
+        if (!SDL_Init(SDL_INIT_VIDEO))
+            return s;
+        s.window = SDL_CreateWindow("renderer benchmark", kWidth, kHeight, 0);
+        if (s.window == nullptr || !vaar::InitSDLGpuRenderer(s.window, "DejaVu Sans", "", 12, 16, 12))
+            return s;
+        vaar::IVaarRenderer& renderer = vaar::GetRenderer();
+        (void)renderer.SetVSyncEnabled(false);
+        std::vector<std::uint8_t> pixels(16 * 16 * 4);
+        for (int t = 0; t < kTextureCount; ++t) {
+            for (std::size_t i = 0; i < pixels.size(); ++i)
+                pixels[i] = static_cast<std::uint8_t>(i * 7 + static_cast<std::size_t>(t) * 31);
+            s.textures[static_cast<std::size_t>(t)] = renderer.CreateTexture(16, 16, pixels.data());
+        }
+        s.ready = true;
+        return s;
+    }();
+    return scene;
+}
+
+void RecordQuads(vaar::IVaarRenderer& renderer, int count, bool texturePerQuad)
+{
+    const Scene& scene = TheScene();
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>((i * 37) % (kWidth - 16));
+        const float y = static_cast<float>((i * 53) % (kHeight - 16));
+        const std::uint32_t color = 0xFFFFFFFFu;
+        const vaar::Vertex2D quad[4] = {{x, y, 0, 1, color}, {x + 16, y, 1, 1, color}, {x + 16, y + 16, 1, 0, color},
+                                        {x, y + 16, 0, 0, color}};
+        const std::size_t texture = texturePerQuad ? static_cast<std::size_t>(i % kTextureCount) : 0;
+        renderer.RenderQuad2D(quad, scene.textures[texture]);
+    }
+}
+
+bool Ready(benchmark::State& state)
+{
+    if (TheScene().ready)
+        return true;
+    state.SkipWithError("no display with a Vulkan device (run under xvfb-run)");
+    return false;
+}
+
+void BM_RecordQuads(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    vaar::IVaarRenderer& renderer = vaar::GetRenderer();
+    const int count = static_cast<int>(state.range(0));
+    const bool texturePerQuad = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        renderer.BeginFrame();
+        state.ResumeTiming();
+        RecordQuads(renderer, count, texturePerQuad);
+        state.PauseTiming();
+        renderer.EndFrame();
+        state.ResumeTiming();
+    }
+    state.counters["commands"] = renderer.GetFrameStats().renderCommands;
+}
+
+void BM_ReplayQuads(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    vaar::IVaarRenderer& renderer = vaar::GetRenderer();
+    const int count = static_cast<int>(state.range(0));
+    const bool texturePerQuad = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        renderer.BeginFrame();
+        RecordQuads(renderer, count, texturePerQuad);
+        state.ResumeTiming();
+        renderer.EndFrame();  // staging, replay, submission
+    }
+    state.counters["gpu_draws"] = renderer.GetFrameStats().gpuDrawCalls;
+}
+
+// Arguments: quad count, texture per quad (0: one texture for all). A fixed
+// iteration count: every iteration is a whole presented frame.
+void QuadCases(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({1000, 0})->Args({1000, 1})->Args({10000, 0})->Args({10000, 1});
+    benchmark->Unit(benchmark::kMicrosecond)->Iterations(60);
+}
+
+BENCHMARK(BM_RecordQuads)->Apply(QuadCases);
+BENCHMARK(BM_ReplayQuads)->Apply(QuadCases);
+
+}  // namespace

@@ -1,0 +1,202 @@
+// Closing a frame: replay into the frame's target, the UI callbacks, the
+// copy to the swapchain, read-back, submission and the frame statistics.
+#include <utility>
+
+#include <SDL3/SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/FrameProtocol.h"
+#include "Render/Renderer/Internal/SdlGpuResources.h"
+#include "Render/Renderer/Internal/SdlGpuState.h"
+#include "Render/Renderer/VaarRendererSDLGpu.h"
+
+namespace vaar {
+namespace {
+
+using Render::SdlGpu::State;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint64_t kZeroDrawWarningFrame = 10;
+constexpr std::uint64_t kTimingLogInterval = 60;
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+/// The read-back texture, else the main colour target, else the swapchain.
+SDL_GPUTexture* ChooseFinalTarget()
+{
+    auto& state = State();
+    if (state.readback.IsPending() && state.frameReadbackTexture == nullptr) {
+        const SDL_GPUTextureFormat format = SDL_GetGPUSwapchainTextureFormat(state.device, state.window);
+        if (!Render::SdlGpu::CreateFrameReadbackTexture(format))
+            Render::SdlGpu::FailPendingFrameReadback();
+    }
+    if (state.frameReadbackTexture != nullptr)
+        return state.frameReadbackTexture;
+    if (state.mainColorTarget != nullptr)
+        return state.mainColorTarget;
+    return state.swapchainTexture;
+}
+
+void CopyToSwapchain(SDL_GPUTexture* finalTarget)
+{
+    auto& state = State();
+    if (finalTarget == state.swapchainTexture || state.swapchainTexture == nullptr)
+        return;
+    SDL_GPUBlitInfo blit{};
+    blit.source.texture = finalTarget;
+    blit.source.w = state.swapW;
+    blit.source.h = state.swapH;
+    blit.destination.texture = state.swapchainTexture;
+    blit.destination.w = state.swapW;
+    blit.destination.h = state.swapH;
+    blit.load_op = SDL_GPU_LOADOP_DONT_CARE;
+    blit.filter = SDL_GPU_FILTER_NEAREST;
+    SDL_BlitGPUTexture(state.cmdBuf, &blit);
+}
+
+void RecordStatistics(Clock::time_point replayBegin, Clock::time_point submitBegin, Clock::time_point end)
+{
+    auto& state = State();
+    FrameStats stats;
+    const auto& c = state.counters;
+    stats.drawCalls = c.drawCalls;
+    stats.gpuDrawCalls = c.gpuDrawCalls;
+    stats.mergedDraws = c.mergedDraws;
+    stats.merged2DDraws = c.merged2DDraws;
+    stats.renderCommands = static_cast<std::uint32_t>(state.recording.commands.size());
+    stats.vertexBytes = c.vertexBytes;
+    stats.textureUploads = c.textureUploads;
+    stats.textureCreates = c.textureCreates;
+    stats.textureReleases = c.textureReleases;
+    stats.pipelineBinds = c.pipelineBinds;
+    stats.samplerBinds = c.samplerBinds;
+    stats.vertexUniformPushes = c.vertexUniformPushes;
+    stats.fragmentUniformPushes = c.fragmentUniformPushes;
+    stats.totalMs = MillisecondsBetween(state.frameBeginTime, end);
+    stats.replayMs = MillisecondsBetween(replayBegin, submitBegin);
+    stats.submitMs = MillisecondsBetween(submitBegin, end);
+    state.lastFrameStats = stats;
+
+    auto logger = log::Get("render");
+    if (state.frameTimingEnabled && state.frameCounter % kTimingLogInterval == 0) {
+        SPDLOG_LOGGER_DEBUG(logger, "[RENDER diag] frame={} draw_calls={} gpu_draw_calls={} creates={} releases={}",
+                            state.frameCounter, stats.drawCalls, stats.gpuDrawCalls, stats.textureCreates,
+                            stats.textureReleases);
+        SPDLOG_LOGGER_DEBUG(logger, "[RENDER timing] total={:.2f}ms replay={:.2f}ms submit={:.2f}ms", stats.totalMs,
+                            stats.replayMs, stats.submitMs);
+    }
+    if (state.frameCounter == kZeroDrawWarningFrame && stats.drawCalls == 0) {
+        SPDLOG_LOGGER_WARN(logger,
+                           "10 frames elapsed with zero draw calls; game may not be calling RenderQuad2D/RenderTriangles");
+    }
+}
+
+}  // namespace
+
+void VaarRendererSDLGpu::EndFrame()
+{
+    auto& state = State();
+    if (state.frameGuard.OnEndFrame() == SwapchainFrameGuard::EndResult::NoBeginFrame && state.device != nullptr &&
+        state.window != nullptr)
+        LogFrameProtocolViolation("EndFrame with no BeginFrame before it");
+    if (!state.frameActive) {
+        if (state.cmdBuf != nullptr) {
+            SDL_CancelGPUCommandBuffer(state.cmdBuf);
+            state.cmdBuf = nullptr;
+        }
+        return;
+    }
+
+    if (state.offscreenRenderCallback)
+        state.offscreenRenderCallback();
+    state.frameActive = false;
+    state.recording.anchors.fill(Render::SdlGpu::kNoAnchor);
+
+    Render::SdlGpu::StageFrameData();
+    SDL_GPUTexture* finalTarget = ChooseFinalTarget();
+    const Clock::time_point replayBegin = Clock::now();
+    // After a mid-frame flush the frame goes on over what the flush drew.
+    const bool replayed = Render::SdlGpu::ReplayFrame(finalTarget, !state.mainColorPassOpenedThisFrame);
+    if (!replayed) {
+        auto logger = log::Get("render");
+        SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- frame render pass failed: {}", SDL_GetError());
+    }
+    state.mainColorPassOpenedThisFrame = true;
+    state.frameColorTarget = finalTarget;
+
+    if (state.cmdBuf != nullptr && state.preSubmitCallback)
+        state.preSubmitCallback();
+    if (state.cmdBuf != nullptr && state.postRmlUiCallback) {
+        // Late 2D drawing records into the same frame.
+        const std::size_t before = state.recording.commands.size();
+        state.frameActive = true;
+        state.recording.anchors.fill(Render::SdlGpu::kNoAnchor);
+        state.postRmlUiCallback();
+        state.frameActive = false;
+        if (state.recording.commands.size() > before) {
+            Render::SdlGpu::StageFrameData();
+            (void)Render::SdlGpu::ReplayFrame(finalTarget, false);
+        }
+    }
+
+    state.frameColorTarget = nullptr;
+    if (state.cmdBuf != nullptr)
+        CopyToSwapchain(finalTarget);
+
+    const Clock::time_point submitBegin = Clock::now();
+    if (state.frameReadbackTexture != nullptr) {
+        if (replayed && state.cmdBuf != nullptr) {
+            Render::SdlGpu::FinishFrameReadback();
+        } else {
+            auto logger = log::Get("render");
+            SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- frame readback render pass failed: {}", SDL_GetError());
+            Render::SdlGpu::FailPendingFrameReadback();
+        }
+        Render::SdlGpu::ReleaseFrameReadbackTexture();
+    }
+    if (state.cmdBuf != nullptr) {
+        if (!SDL_SubmitGPUCommandBuffer(state.cmdBuf)) {
+            auto logger = log::Get("render");
+            SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- SDL_SubmitGPUCommandBuffer failed: {}", SDL_GetError());
+        }
+        state.cmdBuf = nullptr;
+    }
+    state.swapchainTexture = nullptr;
+    ++state.submittedFrames;
+    RecordStatistics(replayBegin, submitBegin, Clock::now());
+}
+
+void VaarRendererSDLGpu::SetClearColor(float r, float g, float b, float a)
+{
+    auto& color = State().clearColor;
+    color[0] = r;
+    color[1] = g;
+    color[2] = b;
+    color[3] = a;
+}
+
+FrameStats VaarRendererSDLGpu::GetFrameStats() const
+{
+    return State().lastFrameStats;
+}
+
+void VaarRendererSDLGpu::SetPreSubmitCallback(FrameCallback callback)
+{
+    State().preSubmitCallback = std::move(callback);
+}
+
+void VaarRendererSDLGpu::SetPostRmlUiCallback(FrameCallback callback)
+{
+    State().postRmlUiCallback = std::move(callback);
+}
+
+void VaarRendererSDLGpu::SetOffscreenRenderCallback(FrameCallback callback)
+{
+    State().offscreenRenderCallback = std::move(callback);
+}
+
+}  // namespace vaar

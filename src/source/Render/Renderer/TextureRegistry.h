@@ -1,0 +1,68 @@
+#pragma once
+// Texture ids: the one registry from 32-bit ids to GPU textures and their
+// samplers.
+//
+// Id 0 is the white 1 x 1 texture; the bitmap table registers its slot
+// indices; ids 0x60000000 to 0x7FFFFFFF are handed out for textures the
+// registry creates and owns itself. Everything else belongs to its
+// registrant, who releases it. Main thread only.
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+struct SDL_GPUSampler;
+struct SDL_GPUTexture;
+
+namespace vaar {
+
+inline constexpr std::uint32_t kFirstOwnedTextureId = 0x60000000u;
+inline constexpr std::uint32_t kLastOwnedTextureId = 0x7FFFFFFFu;
+
+/// A queued full-texture pixel update, applied at the frame's copy pass.
+struct TextureUpdate {
+    SDL_GPUTexture* texture = nullptr;
+    std::vector<std::uint8_t> rgba;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+/// Next free owned id, wrapping inside the owned range; 0 when all are taken.
+[[nodiscard]] std::uint32_t AllocateOwnedDynamicTextureId();
+/// Makes `texture` the texture of `id`; the caller keeps ownership.
+void RegisterTexture(std::uint32_t id, SDL_GPUTexture* texture);
+/// Forgets `id`; releases the texture only when the registry owns it.
+void UnregisterTexture(std::uint32_t id);
+[[nodiscard]] SDL_GPUTexture* LookupTexture(std::uint32_t id);
+/// Registers an owned texture (the registry releases it) with its size.
+void RegisterOwnedTexture(std::uint32_t id, SDL_GPUTexture* texture, std::uint32_t width, std::uint32_t height);
+[[nodiscard]] bool IsOwnedTexture(std::uint32_t id);
+[[nodiscard]] std::optional<std::pair<std::uint32_t, std::uint32_t>> OwnedTextureSize(std::uint32_t id);
+/// Releases and forgets an owned id; false when `id` is not owned.
+bool ReleaseOwnedTextureById(std::uint32_t id);
+/// Releases every owned texture and forgets every id.
+void ClearTextureRegistry();
+[[nodiscard]] std::size_t RegisteredTextureCount();
+
+/// Queues an update of the texture of `id`; false when `id` is unknown.
+bool QueueTextureUpdate(std::uint32_t id, const std::uint8_t* rgba, std::uint32_t width, std::uint32_t height);
+/// Hands the queued updates over (in queue order) and empties the queue.
+[[nodiscard]] std::vector<TextureUpdate> TakeQueuedTextureUpdates();
+void DiscardQueuedTextureUpdates(SDL_GPUTexture* texture);
+
+/// Set when a registered texture was released or replaced during the frame.
+[[nodiscard]] bool TexturesInvalidated();
+void ClearTexturesInvalidated();
+
+void RegisterSampler(std::uint32_t id, SDL_GPUSampler* sampler);
+void UnregisterSampler(std::uint32_t id);
+/// The sampler of `id` for 2D drawing, or the default sampler.
+[[nodiscard]] SDL_GPUSampler* LookupSampler(std::uint32_t id);
+/// The sampler of `id` for world drawing.
+[[nodiscard]] SDL_GPUSampler* LookupWorldSampler(std::uint32_t id);
+void ClearSamplerRegistry();
+/// The sampler answered for ids without one of their own.
+void SetDefaultSampler(SDL_GPUSampler* sampler);
+
+}  // namespace vaar
