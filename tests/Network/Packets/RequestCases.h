@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Dotnet/Connection.h"
 #include "Network/Packets/RequestConnection.h"
 
 namespace vaar::test {
