@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"WordTypeByteC3", Parser::Word, With(kWord, 0, 0xC3)},
         RefusalCase{"WordWrongCode", Parser::Word, With(kWord, 2, 0xD9)},
         RefusalCase{"WordSubCodeNotZero", Parser::Word, With(kWord, 3, 0x01)}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<RefusalCase>& test) { return test.param.name; });
 
 TEST(BossDamageRankingTest, ReadsEveryFieldOfAFullRanking)
 {
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"HighBytesEverywhere", Bytes(10, 0xFF),
                  "\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF\xC3\xBF",
                  std::string(10, '\xFF')}),
-    [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<NameCase>& test) { return test.param.name; });
 
 TEST(InvasionHunterRankingTest, ReadsEveryFieldAndTheServerClassFromTheHighBits)
 {
