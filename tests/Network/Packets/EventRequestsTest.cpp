@@ -165,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TooLongForTheirFrame, RefusedRequestTest,
     ::testing::Values(RefusedCase{"ServerImmigrationRequestOf252Bytes",
-                                  VAAR_GAME(SendServerImmigrationRequest(k252Units.c_str()))}),
+                                  VAAR_GAME(SendServerImmigrationRequest(k252Units.c_str())),
+                    "ServerImmigrationRequest not sent: 252 bytes of content do not fit its frame of at most 255 bytes"}),
     CaseName<RefusedCase>);
 
 }  // namespace

@@ -129,11 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TooLongForTheirFrame, RefusedRequestTest,
     ::testing::Values(
-        RefusedCase{"WalkRequestOf250PathBytes", VAAR_GAME(SendWalkRequest(1, 2, 3, 4, kThreeHundred.data(), 250))},
+        RefusedCase{"WalkRequestOf250PathBytes", VAAR_GAME(SendWalkRequest(1, 2, 3, 4, kThreeHundred.data(), 250)),
+                    "WalkRequest not sent: 250 bytes of content do not fit its frame of at most 255 bytes"},
         RefusedCase{"WalkRequest075Of300PathBytes",
-                    VAAR_GAME(SendWalkRequest075(1, 2, 3, 4, kThreeHundred.data(), 300))},
+                    VAAR_GAME(SendWalkRequest075(1, 2, 3, 4, kThreeHundred.data(), 300)),
+                    "WalkRequest075 not sent: 300 bytes of content do not fit its frame of at most 255 bytes"},
         RefusedCase{"SaveKeyConfigurationOf252Bytes",
-                    VAAR_GAME(SendSaveKeyConfiguration(kThreeHundred.data(), 252))}),
+                    VAAR_GAME(SendSaveKeyConfiguration(kThreeHundred.data(), 252)),
+                    "SaveKeyConfiguration not sent: 252 bytes of content do not fit its frame of at most 255 bytes"}),
     CaseName<RefusedCase>);
 
 }  // namespace

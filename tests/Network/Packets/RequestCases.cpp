@@ -1,6 +1,12 @@
 #include "Network/Packets/RequestCases.h"
 
 #include <algorithm>
+#include <memory>
+
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+#include "Core/Utilities/Log/Log.h"
 
 #include "Dotnet/Connection.h"
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
@@ -46,7 +52,22 @@ TEST_P(RequestFrameTest, SendsExactlyTheFrameOfItsLayout)
 
 TEST_P(RefusedRequestTest, SendsNothing)
 {
-    GetParam().send(Handle());
+    const RefusedCase& c = GetParam();
+    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    sink->set_pattern("[%l] %v");
+    auto& sinks = vaar::log::Get("network")->sinks();
+    sinks.push_back(sink);
+    c.send(Handle());
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+
+    std::vector<std::string> warnings;
+    for (std::string line : sink->last_formatted()) {
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        if (line.rfind("[warning] ", 0) == 0)
+            warnings.push_back(line.substr(10));
+    }
+    EXPECT_EQ(warnings, c.warning != nullptr ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
     EXPECT_EQ(SendLines(), 0u);
     PacketFunctions_ClientToServer(Handle()).SendPingResponse();
     EXPECT_EQ(Sent(3), (Bytes{0xC1, 0x03, 0x71})) << "something went out before the marker";

@@ -34,10 +34,12 @@ struct RequestCase {
 class RequestFrameTest : public RequestConnectionTest, public ::testing::WithParamInterface<RequestCase> {};
 
 /// A request that must not go out: `send` runs, then a marker request, and
-/// the marker must be the first thing the peer reads.
+/// the marker must be the first thing the peer reads. `warning` is the one
+/// line the refusal logs on the network channel; null: it logs none.
 struct RefusedCase {
     const char* name;
     std::function<void(std::int32_t handle)> send;
+    const char* warning = nullptr;
 };
 
 class RefusedRequestTest : public RequestConnectionTest, public ::testing::WithParamInterface<RefusedCase> {};

@@ -144,12 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TooLongForTheirFrame, RefusedRequestTest,
     ::testing::Values(
-        RefusedCase{"PublicChatMessageOf242Bytes", VAAR_GAME(SendPublicChatMessage(u"Hero", k242Units.c_str()))},
-        RefusedCase{"WhisperMessageOf300Bytes", VAAR_GAME(SendWhisperMessage(u"Bob", k300Units.c_str()))},
+        RefusedCase{"PublicChatMessageOf242Bytes", VAAR_GAME(SendPublicChatMessage(u"Hero", k242Units.c_str())),
+                    "PublicChatMessage not sent: 242 bytes of content do not fit its frame of at most 255 bytes"},
+        RefusedCase{"WhisperMessageOf300Bytes", VAAR_GAME(SendWhisperMessage(u"Bob", k300Units.c_str())),
+                    "WhisperMessage not sent: 300 bytes of content do not fit its frame of at most 255 bytes"},
         RefusedCase{"GuildKickPlayerRequestOf300Bytes",
-                    VAAR_GAME(SendGuildKickPlayerRequest(u"Member", k300Units.c_str()))},
+                    VAAR_GAME(SendGuildKickPlayerRequest(u"Member", k300Units.c_str())),
+                    "GuildKickPlayerRequest not sent: 300 bytes of content do not fit its frame of at most 255 bytes"},
         RefusedCase{"LetterOf65453Bytes",
-                    VAAR_GAME(SendLetterSendRequest(1, u"P", u"T", 0, 0, 1000, k65453Units.c_str()))}),
+                    VAAR_GAME(SendLetterSendRequest(1, u"P", u"T", 0, 0, 1000, k65453Units.c_str())),
+                    "LetterSendRequest not sent: 65453 bytes of content do not fit its frame of at most 65535 bytes"}),
     CaseName<RefusedCase>);
 
 }  // namespace
