@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(TooLongForTheirFrame, RefusedRequestTest,
                          ::testing::Values(RefusedCase{"ChatMessageOf251Bytes",
                                                        VAAR_CHAT(SendChatMessage(0, 0, BytesOf(k251Bytes), 251)),
-                    "ChatMessage not sent: 251 bytes of content do not fit its frame of at most 255 bytes"}),
+                    "ChatMessage not sent: its frame would be 256 bytes, longer than the 255 its length field holds"}),
                          CaseName<RefusedCase>);
 
 class ChatServerCustomTest : public RequestConnectionTest {

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     TooLongForTheirFrame, RefusedRequestTest,
     ::testing::Values(RefusedCase{"ServerImmigrationRequestOf252Bytes",
                                   VAAR_GAME(SendServerImmigrationRequest(k252Units.c_str())),
-                    "ServerImmigrationRequest not sent: 252 bytes of content do not fit its frame of at most 255 bytes"}),
+                    "ServerImmigrationRequest not sent: its frame would be 256 bytes, longer than the 255 its length field holds"}),
     CaseName<RefusedCase>);
 
 }  // namespace

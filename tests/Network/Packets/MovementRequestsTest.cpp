@@ -130,13 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
     TooLongForTheirFrame, RefusedRequestTest,
     ::testing::Values(
         RefusedCase{"WalkRequestOf250PathBytes", VAAR_GAME(SendWalkRequest(1, 2, 3, 4, kThreeHundred.data(), 250)),
-                    "WalkRequest not sent: 250 bytes of content do not fit its frame of at most 255 bytes"},
+                    "WalkRequest not sent: its frame would be 256 bytes, longer than the 255 its length field holds"},
         RefusedCase{"WalkRequest075Of300PathBytes",
                     VAAR_GAME(SendWalkRequest075(1, 2, 3, 4, kThreeHundred.data(), 300)),
-                    "WalkRequest075 not sent: 300 bytes of content do not fit its frame of at most 255 bytes"},
+                    "WalkRequest075 not sent: its frame would be 306 bytes, longer than the 255 its length field holds"},
         RefusedCase{"SaveKeyConfigurationOf252Bytes",
                     VAAR_GAME(SendSaveKeyConfiguration(kThreeHundred.data(), 252)),
-                    "SaveKeyConfiguration not sent: 252 bytes of content do not fit its frame of at most 255 bytes"}),
+                    "SaveKeyConfiguration not sent: its frame would be 256 bytes, longer than the 255 its length field holds"}),
     CaseName<RefusedCase>);
 
 }  // namespace

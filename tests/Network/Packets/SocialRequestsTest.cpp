@@ -145,15 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
     TooLongForTheirFrame, RefusedRequestTest,
     ::testing::Values(
         RefusedCase{"PublicChatMessageOf242Bytes", VAAR_GAME(SendPublicChatMessage(u"Hero", k242Units.c_str())),
-                    "PublicChatMessage not sent: 242 bytes of content do not fit its frame of at most 255 bytes"},
+                    "PublicChatMessage not sent: its frame would be 256 bytes, longer than the 255 its length field holds"},
         RefusedCase{"WhisperMessageOf300Bytes", VAAR_GAME(SendWhisperMessage(u"Bob", k300Units.c_str())),
-                    "WhisperMessage not sent: 300 bytes of content do not fit its frame of at most 255 bytes"},
+                    "WhisperMessage not sent: its frame would be 314 bytes, longer than the 255 its length field holds"},
         RefusedCase{"GuildKickPlayerRequestOf300Bytes",
                     VAAR_GAME(SendGuildKickPlayerRequest(u"Member", k300Units.c_str())),
-                    "GuildKickPlayerRequest not sent: 300 bytes of content do not fit its frame of at most 255 bytes"},
+                    "GuildKickPlayerRequest not sent: its frame would be 314 bytes, longer than the 255 its length field holds"},
         RefusedCase{"LetterOf65453Bytes",
                     VAAR_GAME(SendLetterSendRequest(1, u"P", u"T", 0, 0, 1000, k65453Units.c_str())),
-                    "LetterSendRequest not sent: 65453 bytes of content do not fit its frame of at most 65535 bytes"}),
+                    "LetterSendRequest not sent: its frame would be 65536 bytes, longer than the 65535 its length field holds"}),
     CaseName<RefusedCase>);
 
 }  // namespace

@@ -11,8 +11,8 @@
 // Requests whose length grows with a text or byte block refuse content that
 // would not fit their frame: nothing is sent and a warning names the request.
 // The definitions are split by request group (ItemRequests.cpp,
-// MovementRequests.cpp, SocialRequests.cpp, EventRequests.cpp,
-// CashShopRequests.cpp).
+// MovementRequests.cpp, SocialRequests.cpp, CastleSiegeRequests.cpp,
+// EventRequests.cpp, CashShopRequests.cpp).
 
 #include <cstddef>
 #include <cstdint>

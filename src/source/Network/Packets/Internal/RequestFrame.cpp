@@ -65,8 +65,9 @@ std::optional<std::size_t> VariableLength(const char* name, std::size_t fixed, s
                                           std::size_t largest)
 {
     if (variable > largest || fixed > largest - variable) {
-        SPDLOG_LOGGER_WARN(vaar::log::Get("network"), "{} not sent: {} bytes of content do not fit its frame of at most {} bytes",
-                           name, variable, largest);
+        SPDLOG_LOGGER_WARN(vaar::log::Get("network"),
+                           "{} not sent: its frame would be {} bytes, longer than the {} its length field holds", name,
+                           fixed + variable, largest);
         return std::nullopt;
     }
     return fixed + variable;
