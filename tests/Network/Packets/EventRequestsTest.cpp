@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     QuestsAndDude, RequestFrameTest,
     ::testing::Values(
         RequestCase{"LegacyQuestStateRequest", VAAR_GAME(SendLegacyQuestStateRequest()), {0xC1, 0x03, 0xA0}},
-        RequestCase{"LegacyQuestStateSetRequest", VAAR_GAME(SendLegacyQuestStateSetRequest(5, LegacyQuestState::Set)),
+        RequestCase{"LegacyQuestStateSetRequest", VAAR_GAME(SendLegacyQuestStateSetRequest(5, LegacyQuestState{1})),
                     {0xC1, 0x05, 0xA2, 5, 1}},
         RequestCase{"QuestSelectRequest", VAAR_GAME(SendQuestSelectRequest(0x0102, 0x0304, 2)),
                     {0xC1, 0x09, 0xF6, 0x0A, 0x02, 0x01, 0x04, 0x03, 2}},

@@ -1,12 +1,12 @@
 #pragma once
-// One-byte values that game-server requests carry. Each is sent as its byte;
-// the enumerators name the values the client itself uses, and callers may
-// pass any other byte the server understands.
+// One-byte values that game-server requests carry. Each is sent as its byte
+// unchanged; the enumerators name the values whose meaning is fixed, and
+// callers pass the numbers of their own tables for the rest.
 
 #include <cstdint>
 
-enum class ItemStorageKind : std::uint8_t { Inventory = 0 };
-enum class FruitUsage : std::uint8_t { Add = 0, Remove = 1 };
+enum class ItemStorageKind : std::uint8_t {};
+enum class FruitUsage : std::uint8_t {};
 enum class VaultMoneyMoveDirection : std::uint8_t { Deposit = 0, Withdraw = 1 };
 enum class TradeButtonState : std::uint8_t { Off = 0, On = 1 };
 enum class ChaosMachineMixType : std::uint8_t {};
@@ -27,7 +27,7 @@ enum class CastleSiegeTaxType : std::uint8_t { FirstRate = 1, SecondRate = 2, Hu
 enum class CastleSiegeGuildCommandType : std::uint8_t {};
 enum class MiniGameType : std::uint8_t { VuzavUduroz = 4 };
 enum class QuestProceedAction : std::uint8_t {};
-enum class LegacyQuestState : std::uint8_t { Set = 1 };
+enum class LegacyQuestState : std::uint8_t {};
 enum class DudeType : std::uint8_t {};
 
 /// An object number that names no target (pet commands).
