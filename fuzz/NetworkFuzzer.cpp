@@ -1,6 +1,7 @@
 // Feeds random byte streams through the receive path: the framer, the block
 // decipher, the XOR passes, the incoming queue with its drain verdicts, and
-// the parsers of the answers the client reads itself.
+// the parsers of the answers the client reads itself, with the ranking
+// stores that keep what the ranking parsers accept.
 // Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
 
 #include <cstddef>
@@ -13,6 +14,10 @@
 #include <vector>
 
 #include "Network/EndpointDescription.h"
+#include "Network/Packets/BossDamageRanking.h"
+#include "Network/Packets/CombatWord.h"
+#include "Network/Packets/InvasionHunterRanking.h"
+#include "Network/Packets/PvpRingRanking.h"
 #include "Network/IncomingPacketQueue.h"
 #include "Network/Packets/CustomMessages.h"
 #include "Network/Packets/Latency.h"
@@ -30,6 +35,36 @@ std::size_t g_stopAfter = 0;
 std::size_t g_holdEvery = 0;
 
 std::int64_t Clock() { return g_now; }
+
+// Accepted rankings go into the process-wide stores, as the dispatcher does,
+// and are read back the way the panels read them.
+void ParseRankings(const std::uint8_t* frame, std::size_t size)
+{
+    const auto length = static_cast<std::int32_t>(size > 0x7FFFFFFF ? 0x7FFFFFFF : size);
+    Network::BossDamageRanking::Ranking boss;
+    if (Network::BossDamageRanking::Parse(frame, length, boss)) {
+        auto& store = Network::BossDamageRanking::Rankings();
+        store.Apply(boss, static_cast<std::uint64_t>(g_now));
+        if (const auto* found = store.Find(boss.bossIndex, static_cast<std::uint64_t>(g_now) + size))
+            g_delivered += found->count;
+    }
+    Network::InvasionHunterRanking::Ranking hunter;
+    if (Network::InvasionHunterRanking::Parse(frame, length, hunter)) {
+        auto& store = Network::InvasionHunterRanking::Rankings();
+        store.Apply(hunter);
+        g_delivered += store.Latest(hunter.board).count + (store.HasRanking(hunter.board) ? 1 : 0);
+        if (size % 7 == 0)
+            store.Clear();
+    }
+    Network::PvpRingRanking::Ranking ring;
+    if (Network::PvpRingRanking::Parse(frame, length, ring)) {
+        Network::PvpRingRanking::Rankings().Apply(ring);
+        g_delivered += Network::PvpRingRanking::Rankings().Latest().entries[0].name.size();
+    }
+    Network::CombatWord::Message word;
+    if (Network::CombatWord::Parse(frame, length, word))
+        g_delivered += word.objectIndex + word.word;
+}
 
 // Every parser sees every delivered frame, whatever its code.
 void Parse(const std::uint8_t* frame, std::size_t size)
@@ -49,6 +84,7 @@ void Parse(const std::uint8_t* frame, std::size_t size)
     vaar::net::latency::ReceiveClientPingEcho(tracker, std::span(frame, size), static_cast<std::uint32_t>(size));
     g_delivered += vaar::net::MapEventTurnedOnBy(std::span(frame, size)).value_or(0);
     g_delivered += packets::PrepareBugReportText(std::string_view(reinterpret_cast<const char*>(frame), size)).size();
+    ParseRankings(frame, size);
 }
 
 void Process(const PacketInfo& record)
