@@ -1,6 +1,7 @@
 #include "ClientAssembly.h"
 
 #include "Client/ContentAndConfiguration.h"
+#include "Client/RendererStartup.h"
 
 namespace vaar {
 
@@ -9,6 +10,7 @@ void AssembleClient()
     // Each subsystem adds its start-up steps (Core::AddStartupStep) and frame
     // steps (Core::GetFrameSteps) here as it joins the client.
     client::InstallContentAndConfiguration();
+    client::InstallRenderer();
 }
 
 }  // namespace vaar

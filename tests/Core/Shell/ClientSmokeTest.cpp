@@ -67,9 +67,9 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
                              "Vaar Cindral 1.0.55", "start-up -- deployment configuration",
                              "start-up -- configuration", "> Data language = Eng.",
                              "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
-                             "on the x11 video driver", "start-up complete", "quit requested",
-                             "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
-                             "shutdown -- window", "shutdown -- video", "shutdown -- content store",
+                             "on the x11 video driver", "start-up -- renderer", "start-up complete",
+                             "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
+                             "shutdown -- renderer", "shutdown -- window", "shutdown -- video", "shutdown -- content store",
                              "shutdown -- closing the log", "shutdown complete"};
     size_t position = 0;
     for (const char* line : inOrder) {

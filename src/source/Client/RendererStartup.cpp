@@ -1,0 +1,73 @@
+#include "Client/RendererStartup.h"
+
+#include <spdlog/spdlog.h>
+
+#include "Core/GraphicsPreferences/GraphicsPreferences.h"
+#include "Core/Platform/TextConversion.h"
+#include "Core/Shell/Client.h"
+#include "Core/Shell/FrameSteps.h"
+#include "Core/Shell/TeardownStack.h"
+#include "Core/Utilities/Log/Log.h"
+#include "Data/Config/GameConfig.h"
+#include "Render/Renderer/IVaarRenderer.h"
+#include "Render/Renderer/RendererAccess.h"
+
+namespace vaar::client {
+namespace {
+
+// Point sizes of the normal, big and fixed font roles until the UI scaling
+// computes them from the window.
+constexpr float kNormalFontSize = 13.0f;
+constexpr float kBigFontSize = 16.0f;
+constexpr float kFixedFontSize = 13.0f;
+
+void ApplyPendingVSync()
+{
+    const std::optional<bool> wanted = Core::GraphicsPreferences::TakePendingVSync();
+    if (!wanted)
+        return;
+    IVaarRenderer& renderer = GetRenderer();
+    if (!*wanted && !renderer.CanTurnOffVSync()) {
+        SPDLOG_LOGGER_INFO(vaar::log::Get("render"), "VSync stays on: the display cannot present without it");
+        return;
+    }
+    if (!renderer.SetVSyncEnabled(*wanted))
+        SPDLOG_LOGGER_WARN(vaar::log::Get("render"), "VSync could not be turned {}", *wanted ? "on" : "off");
+}
+
+bool StartRenderer(Core::TeardownStack& teardown)
+{
+    const GameConfigValues& values = GameConfig::GetInstance().Values();
+    const std::string font = Core::Platform::WideToUtf8(values.font);
+    const std::string backend = Core::Platform::WideToUtf8(values.renderBackend);
+    if (!InitSDLGpuRenderer(Core::GetGameWindow(), font, backend, kNormalFontSize, kBigFontSize, kFixedFontSize))
+        return false;
+    teardown.Push("renderer", [] {
+        WaitForSDLGpuIdle();
+        ShutdownSDLGpuRenderer();
+    });
+
+    Core::FrameSteps& steps = Core::GetFrameSteps();
+    steps.waitForSwapchain = [] { GetRenderer().WaitForSwapchain(); };
+    steps.beginFrame = [] { GetRenderer().BeginFrame(); };
+    steps.endFrame = [] { GetRenderer().EndFrame(); };
+    steps.renderLoadingOverlay = [] {
+        IVaarRenderer& renderer = GetRenderer();
+        renderer.BeginFrame();
+        renderer.ClearScreen();
+        renderer.EndFrame();
+    };
+    steps.applyPendingVSync = &ApplyPendingVSync;
+    // The configured VSync takes effect with the first frame.
+    VaarReapplyVSyncPreference();
+    return true;
+}
+
+}  // namespace
+
+void InstallRenderer()
+{
+    Core::AddStartupStep(Core::StartupStage::Video, "renderer", &StartRenderer);
+}
+
+}  // namespace vaar::client
