@@ -1,11 +1,15 @@
 #include "ClientAssembly.h"
 
+#include "Core/Shell/FrameSteps.h"
+#include "Network/Protocol/ProtocolInstall.h"
+
 namespace vaar {
 
 void AssembleClient()
 {
     // Each subsystem adds its start-up steps (Core::AddStartupStep) and frame
     // steps (Core::GetFrameSteps) here as it joins the client.
+    Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
 }
 
 }  // namespace vaar
