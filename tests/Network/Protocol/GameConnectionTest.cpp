@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,9 +20,20 @@
 #include "Network/Support/Loopback.h"
 #include "Network/Support/TestCipherKeys.h"
 #include "Network/TcpSocket.h"
+#include "Audio/Sound.h"
+#include "Data/Loading/ReleaseData.h"
+#include "Gameplay/Helper/VaarHelper.h"
+#include "Scenes/SceneServices.h"
 #include "UI/Chat/Chat.h"
 #include "UI/Guild/GuildCache.h"
+#include "UI/Hud/Hud.h"
+#include "UI/Inventory/PickedItem.h"
 #include "UI/LoginScene/LoginScene.h"
+#include "UI/Shop/OwnShop.h"
+#include "UI/Siege/Siege.h"
+#include "UI/Social/Social.h"
+#include "UI/Windows/Windows.h"
+#include "World/Events/DizOvez.h"
 #include "World/MapLoad/MapLoad.h"
 
 namespace {
@@ -367,8 +379,10 @@ TEST_F(GameConnectionTest, ResetToLoginSceneClosesTheConnectionAndEmptiesTheQueu
     CurrentProtocolState = 51;
     World::MapLoad::MarkStarted();
     Deliver(MakeFrame(0xC1, 0x00, {1}));
-    int initSteps = 0;
-    Network::Protocol::GetConnectionFlowHooks().initGame.push_back([&] { ++initSteps; });
+    std::vector<std::string> order;
+    auto& hooks = Network::Protocol::GetConnectionFlowHooks();
+    hooks.resetMapServerChange = [&] { order.emplace_back("map server change"); };
+    hooks.initGame.push_back([&] { order.emplace_back("init game"); });
     ResetClientToLoginScene();
     EXPECT_FALSE(World::MapLoad::Active());
     ASSERT_NE(SocketClient, nullptr);
@@ -377,9 +391,59 @@ TEST_F(GameConnectionTest, ResetToLoginSceneClosesTheConnectionAndEmptiesTheQueu
     EXPECT_EQ(SceneFlag, 2);
     EXPECT_EQ(LogIn, 0);
     EXPECT_EQ(CurrentProtocolState, 0);
-    EXPECT_EQ(initSteps, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"map server change", "init game"}));
     RunFrame();
     EXPECT_TRUE(m_routed.empty());
+}
+
+TEST_F(GameConnectionTest, ResetToLoginSceneClearsTheSessionOfEverySubsystem)
+{
+    ShowLoadingSceneOverlay();
+    g_sceneInit.fill(true);
+    UI::Inventory::PickItem(20);
+    VAARHelper::CVaarHelper::Instance().Start();
+    UI::Notices::Add(L"notice");
+    UI::Chat::Whisper::Register(5, L"friend");
+    UI::Windows::Show(51);
+    UI::Windows::Show(52);
+    UI::Hud::SetGameOver(true);
+    UI::Shop::SetOwnShopTitle(L"shop");
+    UI::Chat::SetLogFilter(3);
+    UI::Guild::AddNotice(L"guild notice");
+    GuildMark.back().key = 77;
+    const int stops = AllStopSoundCount();
+    const ReleaseRecord releases = Releases();
+    const int dizovez = M34DizOvez1st::MVPInitCount();
+    const int social = UI::Social::ResetCount();
+    const int siege = UI::Siege::MiniMapResets();
+    const int panels = UI::Windows::LegacyPanelResets();
+    const int sessions = VAARHelper::CVaarHelper::Instance().EndedSessions();
+
+    ResetClientToLoginScene();
+
+    EXPECT_FALSE(IsLoadingSceneOverlayOpen());
+    EXPECT_EQ(std::count(g_sceneInit.begin(), g_sceneInit.end(), true), 0);
+    EXPECT_FALSE(UI::Inventory::HasPickedItem());
+    EXPECT_FALSE(VAARHelper::CVaarHelper::Instance().IsRunning());
+    EXPECT_EQ(VAARHelper::CVaarHelper::Instance().EndedSessions(), sessions + 1);
+    EXPECT_TRUE(UI::Notices::Current().empty());
+    EXPECT_TRUE(UI::Chat::Whisper::Names().empty());
+    EXPECT_FALSE(UI::Windows::IsVisible(51));
+    EXPECT_TRUE(UI::Windows::IsVisible(52));
+    EXPECT_FALSE(UI::Hud::IsGameOver());
+    EXPECT_TRUE(UI::Shop::OwnShopTitle().empty());
+    EXPECT_TRUE(UI::Chat::IsLogFilterReset());
+    EXPECT_TRUE(UI::Guild::Notice().empty());
+    EXPECT_EQ(GuildMark.back().key, -1);
+    EXPECT_EQ(AllStopSoundCount(), stops + 1);
+    EXPECT_EQ(Releases().mainData, releases.mainData + 1);
+    EXPECT_EQ(Releases().characterScene, releases.characterScene + 1);
+    EXPECT_EQ(Releases().lastKeptFace, -1);
+    EXPECT_EQ(M34DizOvez1st::MVPInitCount(), dizovez + 1);
+    EXPECT_EQ(UI::Social::ResetCount(), social + 1);
+    EXPECT_EQ(UI::Siege::MiniMapResets(), siege + 1);
+    EXPECT_EQ(UI::Windows::LegacyPanelResets(), panels + 1);
+    UI::Windows::Hide(52);
 }
 
 }  // namespace

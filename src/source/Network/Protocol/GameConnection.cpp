@@ -2,24 +2,35 @@
 
 #include <spdlog/spdlog.h>
 
+#include "Audio/Sound.h"
 #include "Core/Platform/DebugConsole.h"
 #include "Core/Platform/Dialogs.h"
 #include "Core/Platform/ErrorReport.h"
 #include "Core/Platform/WideFormat.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Utilities/Log/Log.h"
+#include "Data/Loading/ReleaseData.h"
 #include "Dotnet/Connection.h"
 #include "Dotnet/PacketIntake.h"
+#include "Gameplay/Helper/VaarHelper.h"
 #include "I18N/GameTexts.h"
 #include "Network/EndpointDescription.h"
 #include "Network/IncomingPacketQueue.h"
 #include "Network/Packets/RegisterAccountSession.h"
 #include "Network/Protocol/PacketDebugRing.h"
 #include "Network/Protocol/ProtocolState.h"
+#include "Scenes/SceneServices.h"
 #include "Text/Utf8.h"
 #include "UI/Chat/Chat.h"
 #include "UI/Guild/GuildCache.h"
+#include "UI/Hud/Hud.h"
+#include "UI/Inventory/PickedItem.h"
 #include "UI/LoginScene/LoginScene.h"
+#include "UI/Shop/OwnShop.h"
+#include "UI/Siege/Siege.h"
+#include "UI/Social/Social.h"
+#include "UI/Windows/Windows.h"
+#include "World/Events/DizOvez.h"
 #include "World/MapLoad/MapLoad.h"
 
 bool connectErrorDisplayed = false;
@@ -35,6 +46,8 @@ constexpr int kMessageDisconnected = 112;
 constexpr int kMessageNewVersion = 111;
 constexpr std::size_t kServerConnectBytes = 22;
 constexpr std::size_t kJoinServerBytes = 12;
+constexpr int kKeepNoFace = -1;
+constexpr int kWindowClosedOnNewSession = 51;
 
 ConnectAttempt s_connectAttempt;
 // The object behind SocketClient: the connection flow is its only owner.
@@ -167,21 +180,34 @@ bool FinishFailedConnect()
 void ResetClientToLoginScene()
 {
     World::MapLoad::Cancel();
-    for (const auto& step : Hooks().resetToLoginScene) {
-        if (step)
-            step();
-    }
+    HideLoadingSceneOverlay();
+
+    M34DizOvez1st::DizOvezMVPInit();
+    StopMusic();
+    AllStopSound();
+    UI::Inventory::RestorePickedItem();
+    VAARHelper::CVaarHelper::Instance().EndSession();
+
+    ReleaseMainData();
     g_GuildCache.Reset();
-    GuildMark.back().key = -1;
+    GuildMark.back().key = -1;  // the edit slot behind the table
+
     if (SocketClient != nullptr) {
         SocketClient->Close();
         g_bGameServerConnected = 0;
     }
     Network::IncomingPacketQueue::Instance().Clear();
+    ReleaseCharacterSceneData(kKeepNoFace);
+
     SceneFlag = kLoginScene;
+    g_sceneInit.fill(false);
     CurrentProtocolState = Network::Protocol::kProtocolIdle;
     LogIn = 0;
+
+    if (Hooks().resetMapServerChange)
+        Hooks().resetMapServerChange();
     InitGame();
+    UI::Social::Reset();
 }
 
 void InitGame()
@@ -190,6 +216,15 @@ void InitGame()
         if (step)
             step();
     }
+    UI::Notices::Clear();
+    UI::Chat::Whisper::Clear();
+    UI::Windows::Hide(kWindowClosedOnNewSession);
+    UI::Windows::ResetLegacyPanels();
+    UI::Siege::ResetMiniMap();
+    UI::Hud::SetGameOver(false);
+    UI::Shop::ResetOwnShopTitle();
+    UI::Chat::ResetLogFilter();
+    UI::Guild::ClearNotices();
 }
 
 void ReceiveServerConnect(std::span<const std::uint8_t> frame)

@@ -75,8 +75,9 @@ struct ConnectionFlowHooks {
     std::function<bool()> inGameReconnectActive;
     /// The map-server change: authenticate on the new server.
     std::function<void()> sendChangeMapServer;
-    /// Further steps of a return to the login scene and of InitGame, in order.
-    std::vector<std::function<void()>> resetToLoginScene;
+    /// The map-server change: forget a change under way.
+    std::function<void()> resetMapServerChange;
+    /// Per-session state of subsystems that InitGame cannot name yet, reset first, in order.
     std::vector<std::function<void()>> initGame;
 };
 

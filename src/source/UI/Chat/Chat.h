@@ -19,4 +19,21 @@ void PostSystem(const std::wstring& text, int messageType);
 [[nodiscard]] const std::vector<SystemLine>& SystemLines();
 void ClearSystemLines();
 
+/// Resets the chat log window's filter to show every kind of line.
+void ResetLogFilter();
+/// True while the chat log shows every kind of line.
+[[nodiscard]] bool IsLogFilterReset();
+/// Narrows the chat log to some kinds of line (the chat window's filter buttons).
+void SetLogFilter(int filter);
+
+}  // namespace UI::Chat
+
+namespace UI::Chat::Whisper {
+
+/// Records a whisper sender in a ring of `ringSize` names unless already there.
+void Register(std::size_t ringSize, const std::wstring& name);
+/// Clears the registered whisper names.
+void Clear();
+[[nodiscard]] const std::vector<std::wstring>& Names();
+
 }  // namespace UI::Chat

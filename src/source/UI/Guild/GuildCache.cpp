@@ -10,3 +10,31 @@ void CGuildCache::Reset()
         GuildMark[i].key = -1;
     ++m_resets;
 }
+
+namespace UI::Guild {
+namespace {
+
+std::wstring& NoticeText()
+{
+    static std::wstring notice;
+    return notice;
+}
+
+}  // namespace
+
+void AddNotice(const std::wstring& text)
+{
+    NoticeText() = text;
+}
+
+void ClearNotices()
+{
+    NoticeText().clear();
+}
+
+const std::wstring& Notice()
+{
+    return NoticeText();
+}
+
+}  // namespace UI::Guild

@@ -1,9 +1,11 @@
 #pragma once
-// The guild mark cache over the guild mark table, so far its reset: the
-// connection flow empties it whenever a server greets the client.
+// The guild mark cache over the guild mark table, so far its reset (the
+// connection flow empties it whenever a server greets the client), and the
+// guild information window's notice.
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 struct GuildMarkRecord {
     std::int32_t key = -1;  ///< the guild's key; -1 for a free record
@@ -23,6 +25,16 @@ private:
     std::size_t m_count = 0;
     int m_resets = 0;
 };
+
+namespace UI::Guild {
+
+/// Sets the guild information window's notice.
+void AddNotice(const std::wstring& text);
+/// Clears the guild information window's notice.
+void ClearNotices();
+[[nodiscard]] const std::wstring& Notice();
+
+}  // namespace UI::Guild
 
 /// The guild mark table: 2000 records and the edit slot behind them.
 extern std::array<GuildMarkRecord, CGuildCache::kRecords + 1> GuildMark;

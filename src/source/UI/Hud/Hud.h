@@ -1,0 +1,23 @@
+#pragma once
+// The HUD's centre-screen notices and the hot-key bar's game-over state,
+// kept as state until the HUD draws them.
+
+#include <string>
+#include <vector>
+
+namespace UI::Notices {
+
+void Add(const std::wstring& text);
+/// Empties the centre-screen notice list. Main thread.
+void Clear();
+[[nodiscard]] const std::vector<std::wstring>& Current();
+
+}  // namespace UI::Notices
+
+namespace UI::Hud {
+
+/// Sets or clears the hot-key bar's game-over state.
+void SetGameOver(bool over);
+[[nodiscard]] bool IsGameOver();
+
+}  // namespace UI::Hud
