@@ -22,9 +22,19 @@
 #include "Network/TcpSocket.h"
 #include "Audio/Sound.h"
 #include "Data/Loading/ReleaseData.h"
+#include "GameLogic/Direction.h"
+#include "GameLogic/EventMatch.h"
+#include "GameLogic/MoveCommandData.h"
+#include "GameLogic/PlayerShop.h"
+#include "Gameplay/CharacterStats/PartyList.h"
 #include "Gameplay/Helper/VaarHelper.h"
+#include "Gameplay/Hero/HeroSession.h"
+#include "Gameplay/Quests/QuestState.h"
 #include "Scenes/SceneServices.h"
+#include "UI/CharacterWindows/SummonLife.h"
 #include "UI/Chat/Chat.h"
+#include "UI/EventBattle/BattleSoccer.h"
+#include "UI/EventEntry/EventChips.h"
 #include "UI/Guild/GuildCache.h"
 #include "UI/Hud/Hud.h"
 #include "UI/Inventory/PickedItem.h"
@@ -444,6 +454,48 @@ TEST_F(GameConnectionTest, ResetToLoginSceneClearsTheSessionOfEverySubsystem)
     EXPECT_EQ(UI::Siege::MiniMapResets(), siege + 1);
     EXPECT_EQ(UI::Windows::LegacyPanelResets(), panels + 1);
     UI::Windows::Hide(52);
+}
+
+TEST_F(GameConnectionTest, InitGameResetsTheSessionStateOfTheModels)
+{
+    SummonLife = 40;
+    SoccerObserver = true;
+    g_wtMatchTimeLeft = {2, 30};
+    g_iFollowCharacter = 7;
+    g_shEventChipCount = 12;
+    g_shVaartoNumber = {1, 2, 3};
+    PartyNumber = 3;
+    PartyKey = 99;
+    g_DuelMgr.StartDuel(5);
+    GameLogic::Items::PlayerShop::SetAllowedTypes({1, 2});
+    GameLogic::Items::PlayerShop::NoteCoinsEarned(50);
+    EPOCH3B::CMoveCommandData::GetInstance()->NoteServerWarpList();
+    matchEvent::g_csMatchInfo = std::make_unique<CSBaseMatch>();
+    const int quests = g_csQuest.ClearCount();
+    const int directions = g_Direction.InitCount();
+    const int summoned = g_Direction.DeleteCount();
+
+    InitGame();
+
+    EXPECT_EQ(SummonLife, 0);
+    EXPECT_FALSE(SoccerObserver);
+    EXPECT_EQ(g_wtMatchTimeLeft.kind, 0);
+    EXPECT_EQ(g_wtMatchTimeLeft.seconds, 0);
+    EXPECT_EQ(g_iFollowCharacter, -1);
+    EXPECT_EQ(g_shEventChipCount, 0);
+    EXPECT_EQ(g_shVaartoNumber, (std::array<short, 3>{-1, -1, -1}));
+    EXPECT_EQ(PartyNumber, 0);
+    EXPECT_EQ(PartyKey, 0);
+    EXPECT_FALSE(g_DuelMgr.IsDuelEnabled());
+    EXPECT_TRUE(GameLogic::Items::PlayerShop::AllowedTypes().empty());
+    EXPECT_EQ(GameLogic::Items::PlayerShop::Balance(), 0);
+    EXPECT_FALSE(EPOCH3B::CMoveCommandData::GetInstance()->UsesServerWarpList());
+    EXPECT_EQ(matchEvent::g_csMatchInfo->ClearCount(), 1);
+    EXPECT_EQ(g_csQuest.ClearCount(), quests + 1);
+    EXPECT_EQ(g_Direction.InitCount(), directions + 1);
+    EXPECT_EQ(g_Direction.DeleteCount(), summoned + 1);
+    matchEvent::g_csMatchInfo.reset();
+    InitGame();  // no current match: nothing to clear, nothing breaks
 }
 
 }  // namespace

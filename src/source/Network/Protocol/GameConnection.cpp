@@ -12,7 +12,14 @@
 #include "Data/Loading/ReleaseData.h"
 #include "Dotnet/Connection.h"
 #include "Dotnet/PacketIntake.h"
+#include "GameLogic/Direction.h"
+#include "GameLogic/EventMatch.h"
+#include "GameLogic/MoveCommandData.h"
+#include "GameLogic/PlayerShop.h"
+#include "Gameplay/CharacterStats/PartyList.h"
 #include "Gameplay/Helper/VaarHelper.h"
+#include "Gameplay/Hero/HeroSession.h"
+#include "Gameplay/Quests/QuestState.h"
 #include "I18N/GameTexts.h"
 #include "Network/EndpointDescription.h"
 #include "Network/IncomingPacketQueue.h"
@@ -21,7 +28,10 @@
 #include "Network/Protocol/ProtocolState.h"
 #include "Scenes/SceneServices.h"
 #include "Text/Utf8.h"
+#include "UI/CharacterWindows/SummonLife.h"
 #include "UI/Chat/Chat.h"
+#include "UI/EventBattle/BattleSoccer.h"
+#include "UI/EventEntry/EventChips.h"
 #include "UI/Guild/GuildCache.h"
 #include "UI/Hud/Hud.h"
 #include "UI/Inventory/PickedItem.h"
@@ -212,19 +222,36 @@ void ResetClientToLoginScene()
 
 void InitGame()
 {
+    // The locks, selections and timers of subsystems that have not joined yet.
     for (const auto& step : Hooks().initGame) {
         if (step)
             step();
     }
+    SummonLife = 0;
+    SoccerObserver = false;
+    g_wtMatchTimeLeft = {};
+    g_iFollowCharacter = -1;
     UI::Notices::Clear();
+    g_shEventChipCount = 0;
+    g_shVaartoNumber.fill(-1);
     UI::Chat::Whisper::Clear();
+    if (matchEvent::g_csMatchInfo != nullptr)
+        matchEvent::g_csMatchInfo->clearMatchInfo();
+    InitPartyList();
+    g_csQuest.clearQuest();
+    g_DuelMgr.Reset();
     UI::Windows::Hide(kWindowClosedOnNewSession);
     UI::Windows::ResetLegacyPanels();
     UI::Siege::ResetMiniMap();
+    g_Direction.Init();
+    g_Direction.DeleteMonster();
+    GameLogic::Items::PlayerShop::ResetAllowedTypes();
+    GameLogic::Items::PlayerShop::ResetBalances();
     UI::Hud::SetGameOver(false);
     UI::Shop::ResetOwnShopTitle();
     UI::Chat::ResetLogFilter();
     UI::Guild::ClearNotices();
+    EPOCH3B::CMoveCommandData::GetInstance()->RestoreDataFileWarpList();
 }
 
 void ReceiveServerConnect(std::span<const std::uint8_t> frame)

@@ -1,5 +1,7 @@
 #include "UI/Hud/Hud.h"
 
+UI::Hud::MatchTimeLeft g_wtMatchTimeLeft;
+
 namespace {
 
 std::vector<std::wstring>& NoticeList()

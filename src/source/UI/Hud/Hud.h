@@ -16,8 +16,16 @@ void Clear();
 
 namespace UI::Hud {
 
+/// The timer kind and seconds that the match status readout shows.
+struct MatchTimeLeft {
+    int kind = 0;
+    int seconds = 0;
+};
+
 /// Sets or clears the hot-key bar's game-over state.
 void SetGameOver(bool over);
 [[nodiscard]] bool IsGameOver();
 
 }  // namespace UI::Hud
+
+extern UI::Hud::MatchTimeLeft g_wtMatchTimeLeft;
