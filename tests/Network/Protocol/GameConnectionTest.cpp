@@ -309,6 +309,49 @@ TEST_F(GameConnectionTest, ServerAddressAnswerConnectsToTheGameServer)
     EXPECT_TRUE(gameServer.Accept().IsValid());
 }
 
+struct FailedConnectCase {
+    const char* name;
+    bool announcedGameServer;
+    int scene;
+    bool handedToReconnect;
+};
+
+class FinishFailedConnectTest : public GameConnectionTest, public testing::WithParamInterface<FailedConnectCase> {};
+
+TEST_P(FinishFailedConnectTest, OnlyTheAnnouncedGameServerInTheLoginSceneGoesToTheReconnect)
+{
+    const FailedConnectCase& c = GetParam();
+    std::vector<int> unreachable;
+    Network::Protocol::GetConnectionFlowHooks().onServerUnreachable = [&](int server) { unreachable.push_back(server); };
+    vaar::test::LoopbackListener connectServer;
+    vaar::test::LoopbackListener gameServer;
+    ASSERT_TRUE(ConnectForLogin(L"127.0.0.1", connectServer.Port(), nullptr));
+    if (c.announcedGameServer) {
+        std::vector<std::uint8_t> answer = MakeFrame(0xC1, 0xF4, {0x03, '1', '2', '7', '.', '0', '.', '0', '.', '1'}, 22);
+        answer[20] = static_cast<std::uint8_t>(gameServer.Port() & 0xFF);
+        answer[21] = static_cast<std::uint8_t>(gameServer.Port() >> 8);
+        ReceiveServerConnect(answer);
+        ASSERT_TRUE(LastConnectAttempt().announcedGameServer);
+    }
+    SceneFlag = c.scene;
+    EXPECT_EQ(FinishFailedConnect(), c.handedToReconnect);
+    EXPECT_EQ(SocketClient, nullptr);
+    EXPECT_EQ(unreachable, c.handedToReconnect ? std::vector<int>{1} : std::vector<int>{});
+    EXPECT_EQ(m_log.Count("[core] [info] NET: Cannot connect to 127.0.0.1:" +
+                          std::to_string(c.announcedGameServer ? gameServer.Port() : connectServer.Port()) +
+                          ". Server may be offline."),
+              1u);
+}
+
+const FailedConnectCase kFailedConnectCases[] = {
+    {"AnnouncedInLoginScene", true, 2, true},
+    {"AnnouncedInWorld", true, 5, false},
+    {"ConnectServerInLoginScene", false, 2, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FinishFailedConnectTest, testing::ValuesIn(kFailedConnectCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameConnectionTest, ShortServerAddressAnswerIsDropped)
 {
     const auto frame = MakeFrame(0xC1, 0xF4, {0x03}, 21);
