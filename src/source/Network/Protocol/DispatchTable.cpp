@@ -1,7 +1,7 @@
 #include "Network/Protocol/DispatchTable.h"
 
 #include <array>
-#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "GameLogic/JewelShop.h"
@@ -396,6 +396,7 @@ struct Tables {
     std::array<Head, 256> heads{};
     std::vector<std::array<std::uint16_t, 256>> subs;
     std::array<RouteInfo, kRouteCount> routes{};
+    std::unordered_map<std::string_view, RouteId> byName;
 };
 
 const Tables& GetTables()
@@ -405,6 +406,7 @@ const Tables& GetTables()
         for (std::size_t i = 0; i < kRouteCount; ++i) {
             const Entry& entry = kEntries[i];
             t.routes[i] = entry.info;
+            t.byName.emplace(entry.info.handler, static_cast<RouteId>(i));
             Head& head = t.heads[entry.code];
             const auto id = static_cast<std::uint16_t>(i);
             if (entry.subCode == kNone) {
@@ -557,12 +559,9 @@ std::span<const RouteInfo> Routes()
 
 int FindRoute(std::string_view handler)
 {
-    const auto& routes = GetTables().routes;
-    for (std::size_t i = 0; i < routes.size(); ++i) {
-        if (routes[i].handler == handler)
-            return static_cast<int>(i);
-    }
-    return -1;
+    const auto& byName = GetTables().byName;
+    const auto found = byName.find(handler);
+    return found == byName.end() ? -1 : static_cast<int>(found->second);
 }
 
 Resolution ResolveRoute(std::span<const std::uint8_t> frame, bool gameServerConnected)
