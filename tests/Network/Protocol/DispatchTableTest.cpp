@@ -140,7 +140,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RouteTableTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(DispatchTableTest, EveryRouteHasItsOwnName)
 {
@@ -164,8 +164,9 @@ TEST(DispatchTableTest, OnlyLeadingBytesDecideAndNothingReadsPastTheEnd)
                 if (length > headAt)
                     bytes[headAt] = static_cast<std::uint8_t>(code);
                 const auto resolution = ResolveRoute(bytes, (code & 1) != 0);
-                if (resolution.outcome == DispatchOutcome::Routed)
+                if (resolution.outcome == DispatchOutcome::Routed) {
                     EXPECT_LT(resolution.route, Routes().size());
+                }
             }
         }
     }

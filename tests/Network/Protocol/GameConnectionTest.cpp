@@ -135,7 +135,7 @@ const PortCase kPortCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameServerPortTest, testing::ValuesIn(kPortCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // The wire's frames and where each must land; dropped frames land nowhere.
 struct WireCase {
@@ -350,7 +350,7 @@ const FailedConnectCase kFailedConnectCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinishFailedConnectTest, testing::ValuesIn(kFailedConnectCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(GameConnectionTest, ShortServerAddressAnswerIsDropped)
 {
@@ -391,8 +391,9 @@ TEST_P(JoinGreetingTest, ComparesVersionsAndTellsTheReconnect)
     EXPECT_EQ(UI::LoginScene::IsLoginWindowShown(), c.loginWindow);
     EXPECT_EQ(CurrentProtocolState, c.protocolState);
     EXPECT_EQ(g_GuildCache.ResetCount(), resets + 1);
-    if (c.result == 1)
+    if (c.result == 1) {
         EXPECT_EQ(HeroKey, 0x1234);
+    }
 }
 
 const GreetingCase kGreetingCases[] = {
@@ -403,7 +404,7 @@ const GreetingCase kGreetingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, JoinGreetingTest, testing::ValuesIn(kGreetingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(GameConnectionTest, GreetingAfterLoginAuthenticatesTheMapServerChange)
 {

@@ -62,7 +62,7 @@ const DiagnosticCase kDiagnosticCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DispatcherDiagnosticsTest, testing::ValuesIn(kDiagnosticCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PacketDispatcherTest, HandlerReceivesTheWholeFrameItsLengthAndTheFlag)
 {
@@ -190,6 +190,6 @@ const TakeoverCase kTakeoverCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TakeoverNoticeTest, testing::ValuesIn(kTakeoverCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

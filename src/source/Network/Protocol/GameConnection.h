@@ -32,10 +32,10 @@ extern bool connectErrorDisplayed;
 /// Records the attempt and connects `SocketClient`, receiving at once.
 /// False, with the failure reported and no connection left, when the
 /// connect failed at once. The caller drops any previous connection first.
-bool CreateSocket(const std::wstring& address, std::uint16_t port);
+[[nodiscard]] bool CreateSocket(const std::wstring& address, std::uint16_t port);
 /// Drops the connection, resets the login state and adopts `standby` (its
 /// held frames are delivered first) or connects anew.
-bool ConnectForLogin(const std::wstring& address, std::uint16_t port, std::unique_ptr<Connection> standby);
+[[nodiscard]] bool ConnectForLogin(const std::wstring& address, std::uint16_t port, std::unique_ptr<Connection> standby);
 /// A connection whose frames are held until StartReceiving; touches
 /// neither `SocketClient` nor the attempt record.
 [[nodiscard]] std::unique_ptr<Connection> OpenConnectionForLater(const std::wstring& address, std::uint16_t port);
@@ -45,7 +45,7 @@ void DeleteSocket();
 void CloseGameServerConnection();
 /// Reports a connect that failed after CreateSocket returned and drops the
 /// connection; true when the failure went to the login-scene reconnect.
-bool FinishFailedConnect();
+[[nodiscard]] bool FinishFailedConnect();
 /// Tears the session down and puts the client in the login scene.
 void ResetClientToLoginScene();
 /// Resets the per-session game state.
