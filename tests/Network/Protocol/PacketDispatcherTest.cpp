@@ -177,8 +177,9 @@ TEST_P(TakeoverNoticeTest, ArmsOnlyForTheNoticeAndQueuesTheFrameAnyway)
     EXPECT_EQ(record.GetState(), vaar::net::ExpectedDisconnect::TakenOver);
     EXPECT_GE(record.GetDeadline(), before + 10000);
     EXPECT_LE(record.GetDeadline(), after + 10000);
-    EXPECT_TRUE(record.IsOpen(after + 10000));
-    EXPECT_FALSE(record.IsOpen(after + 10001 + (after - before)));
+    // Open through the deadline, closed one millisecond after it.
+    EXPECT_TRUE(record.IsOpen(before + 10000));
+    EXPECT_FALSE(record.IsOpen(after + 10001));
 }
 
 const TakeoverCase kTakeoverCases[] = {
