@@ -1,7 +1,8 @@
 // Feeds random byte streams through the receive path: the framer, the block
-// decipher, the XOR passes, the incoming queue with its drain verdicts, and
-// the parsers of the answers the client reads itself, with the ranking
-// stores that keep what the ranking parsers accept.
+// decipher, the XOR passes, the incoming queue with its drain verdicts, the
+// parsers of the answers the client reads itself with the ranking stores that
+// keep what the ranking parsers accept, and the dispatcher with a handler on
+// every route.
 // Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
 
 #include <cstddef>
@@ -23,6 +24,9 @@
 #include "Network/Packets/Latency.h"
 #include "Network/Packets/RegisterAccountSession.h"
 #include "Network/PacketFramer.h"
+#include "Network/Protocol/GameConnection.h"
+#include "Network/Protocol/PacketDispatcher.h"
+#include "Network/Protocol/ProtocolState.h"
 #include "Network/SimpleModulus.h"
 #include "Network/Support/TestCipherKeys.h"
 #include "Network/XorCipher.h"
@@ -87,10 +91,38 @@ void Parse(const std::uint8_t* frame, std::size_t size)
     ParseRankings(frame, size);
 }
 
+// Every route gets a handler that reads its whole span; the greeting, whose
+// handler opens no socket, gets its own. The server-address answer stays on
+// the reader: it would connect.
+Network::Protocol::PacketDispatcher& Dispatcher()
+{
+    static Network::Protocol::PacketDispatcher& dispatcher = []() -> Network::Protocol::PacketDispatcher& {
+        auto& instance = Network::Protocol::PacketDispatcher::Instance();
+        const auto routes = Network::Protocol::Routes();
+        for (std::size_t i = 0; i < routes.size(); ++i) {
+            instance.Bind(static_cast<Network::Protocol::RouteId>(i), [](const Network::Protocol::ReceivedFrame& f) {
+                for (const std::uint8_t byte : f.bytes)
+                    g_delivered += byte;
+                return static_cast<int>(f.bytes.size() % 2);
+            });
+        }
+        instance.Bind("ReceiveJoinServer", [](const Network::Protocol::ReceivedFrame& f) {
+            ReceiveJoinServer(f.bytes);
+            return 1;
+        });
+        return instance;
+    }();
+    return dispatcher;
+}
+
 void Process(const PacketInfo& record)
 {
-    if (record.data != nullptr)
-        Parse(record.data.get(), static_cast<std::size_t>(record.size));
+    if (record.data == nullptr)
+        return;
+    Parse(record.data.get(), static_cast<std::size_t>(record.size));
+    LogIn = record.size % 3 == 0 ? 1 : 0;
+    g_bGameServerConnected = record.size % 2;
+    (void)Dispatcher().Dispatch(std::span(record.data.get(), static_cast<std::size_t>(record.size)));
 }
 
 bool Stop() { return g_stopAfter != 0 && --g_stopAfter == 0; }
@@ -116,8 +148,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t drainEvery = static_cast<std::uint8_t>(1 + data[2] % 8);
     const std::span<const std::uint8_t> stream(data + 3, size - 3);
 
-    // The parsers also meet the raw bytes, lengths that no framer would give.
+    // The parsers and the dispatcher also meet the raw bytes, lengths that no
+    // framer would give.
     Parse(stream.data(), stream.size());
+    (void)Dispatcher().Dispatch(stream);
 
     static const vaar::net::PacketCipherKeys keys = vaar::test::ClientSideKeys();
     vaar::net::SimpleModulusDecryptor decryptor(keys.clientDecryption, keys.blockFormat);

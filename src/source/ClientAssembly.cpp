@@ -2,6 +2,8 @@
 
 #include "Client/ContentAndConfiguration.h"
 #include "Client/RendererStartup.h"
+#include "Core/Shell/FrameSteps.h"
+#include "Network/Protocol/ProtocolInstall.h"
 
 namespace vaar {
 
@@ -11,6 +13,7 @@ void AssembleClient()
     // steps (Core::GetFrameSteps) here as it joins the client.
     client::InstallContentAndConfiguration();
     client::InstallRenderer();
+    Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
 }
 
 }  // namespace vaar

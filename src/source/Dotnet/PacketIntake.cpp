@@ -6,8 +6,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "Core/Time/Ticks.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Dotnet/Connection.h"
+#include "Dotnet/ExpectedDisconnect.h"
 #include "Network/IncomingPacketQueue.h"
 
 Connection* SocketClient = nullptr;
@@ -28,6 +30,10 @@ PacketDispatcher SetPacketDispatcher(PacketDispatcher dispatcher)
 
 void HandleIncomingPacket(std::int32_t handle, const std::uint8_t* bytes, std::int32_t size)
 {
+    // The takeover notice is read here, not in the dispatcher: the
+    // connection may close before the next drain, and the close must find
+    // the window open. The frame is still queued like any other.
+    (void)vaar::net::NoteTakeoverNotice(bytes, size, Core::Time::TickMilliseconds());
     auto record = std::make_unique<PacketInfo>();
     record->handle = handle;
     if (bytes != nullptr && size > 0) {
@@ -52,7 +58,11 @@ void ProcessPacketCallback(const PacketInfo& record)
     try {
         g_dispatcher(record.handle, record.data.get(), record.size);
     } catch (const std::exception& error) {
-        SPDLOG_LOGGER_ERROR(vaar::log::Get("network"), "NET: a {} byte frame on handle {} failed in its handler -- {}",
-                            record.size, record.handle, error.what());
+        SPDLOG_LOGGER_ERROR(vaar::log::Get("network"), "NET: Packet processing failed, handle={}, bytes={}: {}",
+                            record.handle, record.size, error.what());
+    } catch (...) {
+        SPDLOG_LOGGER_ERROR(vaar::log::Get("network"),
+                            "NET: Packet processing failed, handle={}, bytes={}: unknown exception", record.handle,
+                            record.size);
     }
 }

@@ -1,0 +1,7 @@
+#include "Network/Protocol/ProtocolState.h"
+
+int g_bGameServerConnected = 0;
+int LogIn = 0;
+int CurrentProtocolState = 0;
+int HeroKey = 0;
+std::array<std::uint8_t, 5> Version = {'2', '0', '4', '0', '4'};

@@ -1,0 +1,3 @@
+#include "UI/CharacterWindows/SummonLife.h"
+
+int SummonLife = 0;

@@ -1,0 +1,3 @@
+#include "UI/EventBattle/BattleSoccer.h"
+
+bool SoccerObserver = false;

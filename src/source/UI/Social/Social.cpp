@@ -1,0 +1,20 @@
+#include "UI/Social/Social.h"
+
+namespace UI::Social {
+namespace {
+
+int g_resets = 0;
+
+}  // namespace
+
+void Reset()
+{
+    ++g_resets;
+}
+
+int ResetCount()
+{
+    return g_resets;
+}
+
+}  // namespace UI::Social

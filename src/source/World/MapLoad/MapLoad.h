@@ -1,0 +1,19 @@
+#pragma once
+// The map-change load, so far the part the packet drain and the connection
+// flow ask: whether a load runs, and ending one. The staged loader joins
+// here later and sets the state through Begin/Finish.
+
+namespace World::MapLoad {
+
+/// True while a map change load is in progress. Main thread.
+[[nodiscard]] bool Active();
+/// Ends an active load and drops its remaining steps; nothing otherwise.
+void Cancel();
+
+/// The loader's marks of a load's start and end.
+void MarkStarted();
+void MarkFinished();
+/// How many loads Cancel ended since the start of the process.
+[[nodiscard]] int CancelCount();
+
+}  // namespace World::MapLoad
