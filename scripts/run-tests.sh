@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up the machine when needed, builds the client, the tests and the
-# benchmarks, and runs every test: once in the normal build and once in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Set VAAR_SKIP_SANITIZER_RUN=1 to run the normal build only.
+# benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# every test in that build: one build catches both wrong results and memory
+# or undefined-behaviour faults.
+# VAAR_TEST_BUILD=release tests the optimized build (build/release) instead.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -10,18 +11,16 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 jobs="$(nproc)"
 
-configure_and_build() {
-  local dir="$1"; shift
-  cmake -S "$root" -B "$root/build/$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$root/build/$dir" -j "$jobs"
-}
-
-configure_and_build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-if [ "${VAAR_SKIP_SANITIZER_RUN:-0}" != 1 ]; then
-  configure_and_build sanitize -DCMAKE_BUILD_TYPE=Debug -DVAAR_SANITIZE=ON -DVAAR_BUILD_BENCHMARKS=OFF
-  echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-  ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs"
+if [ "${VAAR_TEST_BUILD:-sanitize}" = release ]; then
+  dir="$root/build/release"
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+else
+  dir="$root/build/sanitize"
+  # Line tables are enough for the sanitizers' stack traces and keep the
+  # build and link light.
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVAAR_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 >/dev/null
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
-echo "== tests"
-ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
+cmake --build "$dir" -j "$jobs"
+ctest --test-dir "$dir" --output-on-failure -j "$jobs"

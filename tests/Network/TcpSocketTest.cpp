@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <netdb.h>
+
 #include <gtest/gtest.h>
 
 #include "Network/Support/Loopback.h"
@@ -281,6 +283,15 @@ TEST(TcpSocketTest, StartTwiceLeavesTheFirstConnection)
 
 TEST(TcpSocketTest, HostNameResolvesToIpv4)
 {
+    // A system without a hosts entry for localhost (a bare chroot) has no
+    // name to resolve: nothing of ours to test there.
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    if (getaddrinfo("localhost", nullptr, &hints, &found) != 0)
+        GTEST_SKIP() << "this system does not resolve localhost";
+    freeaddrinfo(found);
+
     vaar::test::LoopbackListener listener;
     Client client("localhost", listener.Port());
     ASSERT_TRUE(client.socket.Start()) << client.socket.LastError();
