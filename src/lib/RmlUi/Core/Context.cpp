@@ -203,10 +203,17 @@ Element* Context::GetElementAtPoint(Vector2f point, const Element* ignore) const
 
 bool Context::IsMouseInteracting() const { return mouse_inside_ && hover_ != nullptr; }
 
-bool Context::ProcessMouseMove(int x, int y, int /*key_modifier_state*/) {
+bool Context::ProcessMouseMove(int x, int y, int key_modifier_state) {
+  const Vector2f previous = mouse_;
   mouse_ = {static_cast<float>(x), static_cast<float>(y)};
   mouse_inside_ = true;
-  SetHover(GetElementAtPoint(mouse_));
+  // While dragging, the dragged element must not count as under the mouse
+  // or a drop target could never be found beneath it.
+  SetHover(GetElementAtPoint(mouse_, drag_started_ ? drag_.get() : nullptr));
+  if (hover_ != nullptr && !(previous == mouse_)) {
+    (void)hover_->DispatchEvent("mousemove", MouseParameters(-1, key_modifier_state));
+  }
+  UpdateDrag(key_modifier_state);
   return hover_ != nullptr;
 }
 
@@ -226,7 +233,12 @@ void Context::SetHover(Element* element) {
   }
   SetHoverChain(hover_, false, common);
   SetHoverChain(element, true, common);
+  ObserverPtr<Element> old_hover = hover_ != nullptr ? hover_->GetObserverPtr() : ObserverPtr<Element>();
+  ObserverPtr<Element> new_hover = element != nullptr ? element->GetObserverPtr() : ObserverPtr<Element>();
   hover_ = element;
+  const Dictionary parameters = MouseParameters(-1, 0);
+  if (old_hover) (void)old_hover->DispatchEvent("mouseout", parameters);
+  if (new_hover) (void)new_hover->DispatchEvent("mouseover", parameters);
 }
 
 }  // namespace Rml

@@ -26,6 +26,7 @@ void ElementDocument::Show(ModalFlag modal, FocusFlag focus, ScrollFlag /*scroll
       if (!inside) Focus();
     }
   }
+  (void)DispatchEvent("show", {});
 }
 
 void ElementDocument::Hide() {
@@ -35,6 +36,7 @@ void ElementDocument::Hide() {
     Element* focus = context_->GetFocusElement();
     if (focus != nullptr && (focus == this || focus->GetOwnerDocument() == this)) focus->Blur();
   }
+  (void)DispatchEvent("hide", {});
 }
 
 void ElementDocument::Close() { closing_ = true; }
