@@ -178,4 +178,30 @@ void BM_HitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTest)->Unit(benchmark::kNanosecond);
 
+// A click on a grid cell: mousedown, mouseup and click, each captured by a
+// context-wide listener and bubbled to a document listener.
+void BM_ClickDispatch(benchmark::State& state) {
+  struct Counter final : Rml::EventListener {
+    void ProcessEvent(Rml::Event& event) override { count += event.GetParameter<int>("button", 0) + 1; }
+    long long count = 0;
+  } counter;  // outlives the fixture's elements
+  Fixture fixture;
+  Rml::ElementDocument* document = fixture.Load(InventoryRml());
+  fixture.context->Update();
+  for (const char* type : {"mousedown", "mouseup", "click"}) {
+    fixture.context->AddEventListener(type, &counter, true);
+    document->AddEventListener(type, &counter);
+  }
+  Rml::ElementList cells;
+  document->GetElementsByClassName(cells, "item-cell");
+  const Rml::Vector2f point = cells[45]->GetAbsoluteOffset(Rml::BoxArea::Border) + Rml::Vector2f{5.0f, 5.0f};
+  fixture.context->ProcessMouseMove(static_cast<int>(point.x), static_cast<int>(point.y), 0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fixture.context->ProcessMouseButtonDown(0, 0));
+    benchmark::DoNotOptimize(fixture.context->ProcessMouseButtonUp(0, 0));
+  }
+  benchmark::DoNotOptimize(counter.count);
+}
+BENCHMARK(BM_ClickDispatch)->Unit(benchmark::kNanosecond);
+
 }  // namespace

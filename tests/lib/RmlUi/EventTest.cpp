@@ -115,6 +115,7 @@ TEST_F(RmlFixture, UninterruptibleEventsReportCompletion) {
   EXPECT_FALSE(Get("a")->DispatchEvent("click", {}));
 }
 
+// The event ends with its target: later listeners would get a dangling one.
 TEST_F(RmlFixture, ListenerMayDestroyItsElementDuringDispatch) {
   LoadBody("", "<div id='outer'><div id='inner'/></div>");
   std::vector<std::string>& log = Keep<std::vector<std::string>>();
@@ -127,8 +128,8 @@ TEST_F(RmlFixture, ListenerMayDestroyItsElementDuringDispatch) {
   Recorder& after = Keep<Recorder>(log, "outer");
   Get("inner")->AddEventListener("click", &remover);
   outer->AddEventListener("click", &after);
-  (void)Get("inner")->DispatchEvent("click", {});
-  EXPECT_EQ(Join(log), "inner:T outer:B");
+  EXPECT_FALSE(Get("inner")->DispatchEvent("click", {}));
+  EXPECT_EQ(Join(log), "inner:T");
   EXPECT_EQ(Get("inner"), nullptr);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // Calls the listeners of `element` for this event; in_capture selects
 // capture-phase listeners, both kinds run at the target.
-void RunListeners(Element& element, Event& event, bool capture, bool bubble) {
+void RunListeners(Element& element, Event& event, bool capture, bool bubble, const ObserverPtr<Element>& target) {
   // A copy: listeners may add or remove listeners while running.
   const std::vector<ListenerEntry> listeners = ElementAccess::Listeners(element);
   ObserverPtr<Element> alive = element.GetObserverPtr();
@@ -27,7 +27,7 @@ void RunListeners(Element& element, Event& event, bool capture, bool bubble) {
     if (!still_attached) continue;
     event.SetCurrentElement(&element);
     entry.listener->ProcessEvent(event);
-    if (!alive || !event.IsImmediatePropagating()) return;
+    if (!alive || !target || !event.IsImmediatePropagating()) return;
   }
 }
 
@@ -46,25 +46,28 @@ bool Dispatch(Element& target, const String& type, const Dictionary& parameters,
   Event event(&target, type, parameters, interruptible);
 
   event.SetPhase(EventPhase::Capture);
-  for (std::size_t i = path.size(); i-- > 1 && event.IsPropagating();) {
-    if (Element* e = path[i].get()) RunListeners(*e, event, true, false);
+  // An event whose target was destroyed by a listener ends there: later
+  // listeners would be handed a dangling target.
+  auto going = [&] { return event.IsPropagating() && path[0]; };
+  for (std::size_t i = path.size(); i-- > 1 && going();) {
+    if (Element* e = path[i].get()) RunListeners(*e, event, true, false, path[0]);
   }
-  if (event.IsPropagating() && path[0]) {
+  if (going()) {
     event.SetPhase(EventPhase::Target);
-    RunListeners(*path[0], event, true, true);
+    RunListeners(*path[0], event, true, true, path[0]);
   }
   if (bubbles) {
     event.SetPhase(EventPhase::Bubble);
-    for (std::size_t i = 1; i < path.size() && event.IsPropagating(); ++i) {
-      if (Element* e = path[i].get()) RunListeners(*e, event, false, true);
+    for (std::size_t i = 1; i < path.size() && going(); ++i) {
+      if (Element* e = path[i].get()) RunListeners(*e, event, false, true, path[0]);
     }
   }
-  if (event.IsPropagating() && path[0]) {
+  if (going()) {
     event.SetPhase(EventPhase::Target);
     event.SetCurrentElement(path[0].get());
     ElementAccess::DefaultAction(*path[0], event);
   }
-  return event.IsPropagating();
+  return event.IsPropagating() && path[0];
 }
 
 }  // namespace Rml::Internal
