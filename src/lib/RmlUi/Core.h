@@ -4,6 +4,7 @@
 
 #include "RmlUi/Core/Context.h"
 #include "RmlUi/Core/Core.h"
+#include "RmlUi/Core/DataModel.h"
 #include "RmlUi/Core/ElementDocument.h"
 #include "RmlUi/Core/ElementText.h"
 #include "RmlUi/Core/Event.h"

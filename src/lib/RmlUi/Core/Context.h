@@ -15,10 +15,13 @@
 
 namespace Rml {
 namespace Internal {
+class DataModel;
 class ElementAccess;
 class RenderCache;
 }  // namespace Internal
 
+class DataModelConstructor;
+class DataTypeRegister;
 class EventListener;
 
 // One finger on a touch screen, in context pixels.
@@ -92,6 +95,15 @@ class Context {
   // (in the capture phase: before any element does).
   void AddEventListener(const String& event, EventListener* listener, bool in_capture_phase = false);
   void RemoveEventListener(const String& event, EventListener* listener, bool in_capture_phase = false);
+  // Data models. Create a model before loading the documents that name it
+  // in data-model; an empty constructor when the name is taken. `types`
+  // (borrowed) shares struct and array registrations between models; by
+  // default the context's own register is used.
+  DataModelConstructor CreateDataModel(const String& name, DataTypeRegister* types = nullptr);
+  [[nodiscard]] DataModelConstructor GetDataModel(const String& name);
+  // Unbinds the model; its views keep their last values.
+  bool RemoveDataModel(const String& name);
+
   // The element being dragged, while a drag runs.
   [[nodiscard]] Element* GetDragElement() const { return drag_started_ ? drag_.get() : nullptr; }
   [[nodiscard]] Element* GetHoverElement() const { return hover_; }
@@ -128,6 +140,9 @@ class Context {
   std::optional<TouchId> touch_;
   long long next_stack_order_ = 1;
   std::unique_ptr<Internal::RenderCache> render_cache_;
+  std::unique_ptr<DataTypeRegister> types_;
+  std::vector<std::unique_ptr<Internal::DataModel>> data_models_;
+  void AttachDataModels(Element& element);
 };
 
 }  // namespace Rml
