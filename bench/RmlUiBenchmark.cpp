@@ -178,6 +178,37 @@ void BM_HitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTest)->Unit(benchmark::kNanosecond);
 
+// One bound value changes in a model with 40 bound rows: only the views
+// reading it refresh, then the document re-lays out.
+void BM_DataModelValueUpdate(benchmark::State& state) {
+  struct Row {
+    std::string name;
+    int count = 0;
+  };
+  std::vector<Row> rows(40);
+  for (int i = 0; i < 40; ++i) rows[static_cast<std::size_t>(i)] = {"Jewel " + std::to_string(i), i};
+  int zen = 0;
+  Fixture fixture;
+  Rml::DataModelConstructor constructor = fixture.context->CreateDataModel("bag");
+  auto row = constructor.RegisterStruct<Row>();
+  row.RegisterMember("name", &Row::name);
+  row.RegisterMember("count", &Row::count);
+  constructor.RegisterArray<std::vector<Row>>();
+  constructor.Bind("rows", &rows);
+  constructor.Bind("zen", &zen);
+  Rml::DataModelHandle handle = constructor.GetModelHandle();
+  fixture.Load(R"(<rml><head><style>body { width: 400px; font-family: DejaVu Sans; } .row { display: flex; }</style></head>
+<body data-model="bag"><span id="zen">{{ zen }} zen</span>
+<div class="row" data-for="r : rows"><span>{{ r.name }}</span><span>x{{ r.count }}</span></div></body></rml>)");
+  fixture.context->Update();
+  for (auto _ : state) {
+    ++zen;
+    handle.DirtyVariable("zen");
+    fixture.context->Update();
+  }
+}
+BENCHMARK(BM_DataModelValueUpdate)->Unit(benchmark::kMicrosecond);
+
 // A click on a grid cell: mousedown, mouseup and click, each captured by a
 // context-wide listener and bubbled to a document listener.
 void BM_ClickDispatch(benchmark::State& state) {
