@@ -50,6 +50,15 @@ TEST_F(FuzzTest, RandomDocumentsAndSheetsNeverCrash) {
   EXPECT_EQ(context_->GetNumDocuments(), 0);
 }
 
+const char* const kBindingTokens[] = {
+    "<div data-for='it : list'>", "<div data-for='x, i : list'>", "<div data-for='missing'>", "</div>", "<div>",
+    "{{ a }}", "{{ it + i }}", "{{ a ? 'x' : }}", "{{", "}}", "{{ list[a].b }}", "{{ size(list) / 0 }}",
+    "<p data-if='a > 1'>", "<p data-class-on='it % 2'>", "<p data-style-width='a + \"px\"'>", "</p>",
+    "<p data-attr-title='s + a'>", "<input data-value='s'/>", "<input data-value='list[0]'/>",
+    "<p data-event-click='pick(it, a)'>", "<p data-event-click='a = a + 1'>", "<p data-event-click='('>",
+    "<p data-visible='!!!a'>", "text", "((((", "'", "=",
+};
+
 // Listeners that tear the tree apart while input runs.
 class Vandal final : public Rml::EventListener {
  public:
@@ -66,6 +75,39 @@ class Vandal final : public Rml::EventListener {
     }
   }
 };
+
+TEST_F(FuzzTest, RandomBindingsNeverCrash) {
+  int a = 2;
+  Rml::String s = "text";
+  std::vector<int> list = {1, 2, 3};
+  Rml::DataModelConstructor constructor = context_->CreateDataModel("fuzz");
+  ASSERT_TRUE(constructor.RegisterArray<std::vector<int>>());
+  ASSERT_TRUE(constructor.Bind("a", &a));
+  ASSERT_TRUE(constructor.Bind("s", &s));
+  ASSERT_TRUE(constructor.Bind("list", &list));
+  ASSERT_TRUE(constructor.BindEventCallback("pick", [&list](Rml::DataModelHandle handle, Rml::Event&, const Rml::VariantList&) {
+    list.push_back(static_cast<int>(list.size()));
+    handle.DirtyVariable("list");
+  }));
+  std::mt19937 random(20261218u);
+  std::uniform_int_distribution<int> length(0, 40);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int round = 0; round < 80; ++round) {
+    LoadBody("p, div { height: 10px; }", "<div data-model='fuzz'>" + Compose(random, kBindingTokens, length(random)) + "</div>");
+    for (int step = 0; step < 6; ++step) {
+      a = byte(random) % 5 - 1;
+      list.resize(static_cast<std::size_t>(byte(random) % 5));
+      Rml::DataModelHandle handle = constructor.GetModelHandle();
+      handle.DirtyVariable(step % 2 == 0 ? "a" : "list");
+      context_->Update();
+      std::string input;
+      for (int i = 0; i < 24; ++i) input += static_cast<char>(byte(random));
+      ReplayInput(*context_, input);
+    }
+    context_->UnloadAllDocuments();
+  }
+  EXPECT_TRUE(context_->RemoveDataModel("fuzz"));
+}
 
 TEST_F(FuzzTest, RandomInputSequencesNeverCrash) {
   std::mt19937 random(20261217u);
