@@ -6,6 +6,7 @@
 #include "RmlUi/Core/Core.h"
 #include "RmlUi/Core/DataModel.h"
 #include "RmlUi/Core/ElementDocument.h"
+#include "RmlUi/Core/ElementFormControlInput.h"
 #include "RmlUi/Core/ElementText.h"
 #include "RmlUi/Core/Event.h"
 #include "RmlUi/Core/EventListener.h"

@@ -109,6 +109,7 @@ void Element::SetAttribute(const String& name, const String& value) {
   if (found != attributes_.end()) found->second = value;
   else attributes_.emplace_back(name, value);
   DirtyStyleOfSubtree();
+  OnAttributeChange(name);
 }
 
 void Element::SetAttribute(const String& name, int value) { SetAttribute(name, std::to_string(value)); }
@@ -175,6 +176,7 @@ void Element::RemoveAttribute(const String& name) {
   else if (name == "style") local_.clear();
   else if (name == "checked" || name == "disabled") pseudo_ &= ~Internal::PseudoClassBit(name);
   DirtyStyleOfSubtree();
+  OnAttributeChange(name);
 }
 
 bool Element::SetProperty(const String& name, const String& value) {

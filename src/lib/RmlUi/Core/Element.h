@@ -131,6 +131,8 @@ class Element {
   // What the element itself does with an event that was not stopped, after
   // all listeners ran (form controls edit text here).
   virtual void ProcessDefaultAction(Event& event);
+  // Called after an attribute was set or removed.
+  virtual void OnAttributeChange(const String& /*name*/) {}
 
   void DirtyLayout();
   void DirtyStyle();
