@@ -178,4 +178,61 @@ void BM_HitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTest)->Unit(benchmark::kNanosecond);
 
+// One bound value changes in a model with 40 bound rows: only the views
+// reading it refresh, then the document re-lays out.
+void BM_DataModelValueUpdate(benchmark::State& state) {
+  struct Row {
+    std::string name;
+    int count = 0;
+  };
+  std::vector<Row> rows(40);
+  for (int i = 0; i < 40; ++i) rows[static_cast<std::size_t>(i)] = {"Jewel " + std::to_string(i), i};
+  int zen = 0;
+  Fixture fixture;
+  Rml::DataModelConstructor constructor = fixture.context->CreateDataModel("bag");
+  auto row = constructor.RegisterStruct<Row>();
+  row.RegisterMember("name", &Row::name);
+  row.RegisterMember("count", &Row::count);
+  constructor.RegisterArray<std::vector<Row>>();
+  constructor.Bind("rows", &rows);
+  constructor.Bind("zen", &zen);
+  Rml::DataModelHandle handle = constructor.GetModelHandle();
+  fixture.Load(R"(<rml><head><style>body { width: 400px; font-family: DejaVu Sans; } .row { display: flex; }</style></head>
+<body data-model="bag"><span id="zen">{{ zen }} zen</span>
+<div class="row" data-for="r : rows"><span>{{ r.name }}</span><span>x{{ r.count }}</span></div></body></rml>)");
+  fixture.context->Update();
+  for (auto _ : state) {
+    ++zen;
+    handle.DirtyVariable("zen");
+    fixture.context->Update();
+  }
+}
+BENCHMARK(BM_DataModelValueUpdate)->Unit(benchmark::kMicrosecond);
+
+// A click on a grid cell: mousedown, mouseup and click, each captured by a
+// context-wide listener and bubbled to a document listener.
+void BM_ClickDispatch(benchmark::State& state) {
+  struct Counter final : Rml::EventListener {
+    void ProcessEvent(Rml::Event& event) override { count += event.GetParameter<int>("button", 0) + 1; }
+    long long count = 0;
+  } counter;  // outlives the fixture's elements
+  Fixture fixture;
+  Rml::ElementDocument* document = fixture.Load(InventoryRml());
+  fixture.context->Update();
+  for (const char* type : {"mousedown", "mouseup", "click"}) {
+    fixture.context->AddEventListener(type, &counter, true);
+    document->AddEventListener(type, &counter);
+  }
+  Rml::ElementList cells;
+  document->GetElementsByClassName(cells, "item-cell");
+  const Rml::Vector2f point = cells[45]->GetAbsoluteOffset(Rml::BoxArea::Border) + Rml::Vector2f{5.0f, 5.0f};
+  fixture.context->ProcessMouseMove(static_cast<int>(point.x), static_cast<int>(point.y), 0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fixture.context->ProcessMouseButtonDown(0, 0));
+    benchmark::DoNotOptimize(fixture.context->ProcessMouseButtonUp(0, 0));
+  }
+  benchmark::DoNotOptimize(counter.count);
+}
+BENCHMARK(BM_ClickDispatch)->Unit(benchmark::kNanosecond);
+
 }  // namespace

@@ -21,7 +21,7 @@ const char* const kRcssTokens[] = {
     "src: a.png", "s1: 0 0 1 1", "font: bold 12px x", "margin: auto", "padding: 1 2 3 4 5", "border: 1px solid red",
     "[a=b]", ":hover", ":first-child", "*", ",", "/*", "*/", "rgba(1,2,3,", "#ggg", "1e999px", "-0", "!important",
     "white-space: pre", "text-transform: uppercase", "letter-spacing: 1em", "gap: 2px", "max-width: 1px",
-    "min-height: 1e6px", "overflow: scroll", "z-index: auto",
+    "min-height: 1e6px", "overflow: scroll", "z-index: auto", "drag: drag", "drag: block", "pointer-events: none",
 };
 
 template <std::size_t N>
@@ -46,6 +46,85 @@ TEST_F(FuzzTest, RandomDocumentsAndSheetsNeverCrash) {
     if (round % 3 == 0) input[static_cast<std::size_t>(byte(random)) % input.size()] = static_cast<char>(byte(random));
     if (round % 4 == 0) input = input.substr(input.find('\0') + 1);
     FeedRmlAndRcss(*context_, input);
+  }
+  EXPECT_EQ(context_->GetNumDocuments(), 0);
+}
+
+const char* const kBindingTokens[] = {
+    "<div data-for='it : list'>", "<div data-for='x, i : list'>", "<div data-for='missing'>", "</div>", "<div>",
+    "{{ a }}", "{{ it + i }}", "{{ a ? 'x' : }}", "{{", "}}", "{{ list[a].b }}", "{{ size(list) / 0 }}",
+    "<p data-if='a > 1'>", "<p data-class-on='it % 2'>", "<p data-style-width='a + \"px\"'>", "</p>",
+    "<p data-attr-title='s + a'>", "<input data-value='s'/>", "<input data-value='list[0]'/>",
+    "<p data-event-click='pick(it, a)'>", "<p data-event-click='a = a + 1'>", "<p data-event-click='('>",
+    "<p data-visible='!!!a'>", "text", "((((", "'", "=",
+};
+
+// Listeners that tear the tree apart while input runs.
+class Vandal final : public Rml::EventListener {
+ public:
+  void ProcessEvent(Rml::Event& event) override {
+    Rml::Element* target = event.GetTargetElement();
+    if (event.GetType() == "click" && target->GetParentNode() != nullptr && target->GetOwnerDocument() != target) {
+      Rml::ElementPtr removed = target->GetParentNode()->RemoveChild(target);
+    } else if (event.GetType() == "dragstart") {
+      target->SetInnerRML("<div>x</div>");
+    } else if (event.GetType() == "keydown" && event.GetParameter<int>("key_identifier", 0) % 5 == 0) {
+      if (Rml::ElementDocument* document = target->GetOwnerDocument()) document->Hide();
+    } else if (event.GetType() == "mouseover") {
+      event.StopPropagation();
+    }
+  }
+};
+
+TEST_F(FuzzTest, RandomBindingsNeverCrash) {
+  int a = 2;
+  Rml::String s = "text";
+  std::vector<int> list = {1, 2, 3};
+  Rml::DataModelConstructor constructor = context_->CreateDataModel("fuzz");
+  ASSERT_TRUE(constructor.RegisterArray<std::vector<int>>());
+  ASSERT_TRUE(constructor.Bind("a", &a));
+  ASSERT_TRUE(constructor.Bind("s", &s));
+  ASSERT_TRUE(constructor.Bind("list", &list));
+  ASSERT_TRUE(constructor.BindEventCallback("pick", [&list](Rml::DataModelHandle handle, Rml::Event&, const Rml::VariantList&) {
+    list.push_back(static_cast<int>(list.size()));
+    handle.DirtyVariable("list");
+  }));
+  std::mt19937 random(20261218u);
+  std::uniform_int_distribution<int> length(0, 40);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int round = 0; round < 80; ++round) {
+    LoadBody("p, div { height: 10px; }", "<div data-model='fuzz'>" + Compose(random, kBindingTokens, length(random)) + "</div>");
+    for (int step = 0; step < 6; ++step) {
+      a = byte(random) % 5 - 1;
+      list.resize(static_cast<std::size_t>(byte(random) % 5));
+      Rml::DataModelHandle handle = constructor.GetModelHandle();
+      handle.DirtyVariable(step % 2 == 0 ? "a" : "list");
+      context_->Update();
+      std::string input;
+      for (int i = 0; i < 24; ++i) input += static_cast<char>(byte(random));
+      ReplayInput(*context_, input);
+    }
+    context_->UnloadAllDocuments();
+  }
+  EXPECT_TRUE(context_->RemoveDataModel("fuzz"));
+}
+
+TEST_F(FuzzTest, RandomInputSequencesNeverCrash) {
+  std::mt19937 random(20261217u);
+  std::uniform_int_distribution<int> byte(0, 255);
+  Vandal& vandal = Keep<Vandal>();
+  for (int round = 0; round < 60; ++round) {
+    LoadBody("div { height: 30px; drag: drag; } #list { overflow: auto; height: 60px; } handle { display: block; height: 10px; }",
+             "<handle/><input id='i' type='text'/><div id='list'><div>a</div><div>b</div><div>c</div></div>"
+             "<textarea/><button>b</button>");
+    for (const char* type : {"click", "dragstart", "keydown", "mouseover"}) {
+      context_->AddEventListener(type, &vandal, round % 2 == 0);
+    }
+    std::string input;
+    for (int i = 0; i < 96; ++i) input += static_cast<char>(byte(random));
+    ReplayInput(*context_, input);
+    context_->Update();
+    context_->UnloadAllDocuments();
   }
   EXPECT_EQ(context_->GetNumDocuments(), 0);
 }

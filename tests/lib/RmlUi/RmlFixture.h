@@ -31,6 +31,17 @@ class RmlFixture : public ::testing::Test {
   // Border box in context pixels: x, y, width, height.
   [[nodiscard]] static Rml::Rectanglef BorderBox(const Rml::Element* element);
 
+  // An object that lives until after TearDown, for listeners: elements tell
+  // their listeners when they go, which happens when the context closes.
+  template <typename T, typename... Args>
+  T& Keep(Args&&... args) {
+    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    T& reference = *object;
+    kept_.push_back(std::move(object));
+    return reference;
+  }
+
+  std::vector<std::shared_ptr<void>> kept_;
   LogRecorder log_;
   Rml::Context* context_ = nullptr;
   Rml::ElementDocument* document_ = nullptr;

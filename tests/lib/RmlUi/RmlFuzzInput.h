@@ -10,6 +10,9 @@ namespace vaar::test {
 
 // Loads the input as a document into `context`, updates, hit-tests and
 // changes it, then unloads it. Must never crash, whatever the bytes.
+// Decodes mouse, key, text and touch input from `data` and feeds it.
+void ReplayInput(Rml::Context& context, std::string_view data);
+
 void FeedRmlAndRcss(Rml::Context& context, std::string_view data);
 
 }  // namespace vaar::test

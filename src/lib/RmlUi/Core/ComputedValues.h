@@ -94,6 +94,7 @@ struct PaintValues {
   String transform;
   String transform_origin;
   String background_image;
+  String drag;  // empty for none; "drag", "drag-drop", "block" ...
   bool operator==(const PaintValues&) const = default;
 };
 

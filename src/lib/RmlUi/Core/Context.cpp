@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "RmlUi/Core/Core.h"
+#include "RmlUi/Core/DataModel.h"
+#include "RmlUi/Core/Internal/DataModel.h"
 #include "RmlUi/Core/FileInterface.h"
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
@@ -98,9 +100,11 @@ Context::Context(String name, Vector2i dimensions, RenderInterface* render_inter
       dimensions_(dimensions),
       render_interface_(render_interface),
       root_(std::make_unique<Element>("#root")),
-      render_cache_(std::make_unique<Internal::RenderCache>()) {}
+      render_cache_(std::make_unique<Internal::RenderCache>()),
+      types_(std::make_unique<DataTypeRegister>()) {}
 
 Context::~Context() {
+  data_models_.clear();
   hover_ = nullptr;
   focus_ = nullptr;
   order_.clear();
@@ -127,6 +131,7 @@ ElementDocument* Context::LoadDocumentFromMemory(const String& rml, const String
   Internal::ElementAccess::StackOrder(*parsed) = next_stack_order_++;
   auto* document = static_cast<ElementDocument*>(root_->AppendChild(std::move(parsed)));
   order_.push_back(document);
+  AttachDataModels(*document);
   SortDocuments();
   return document;
 }
@@ -183,7 +188,43 @@ void Context::RemoveClosedDocuments() {
   for (ElementDocument* document : closing) UnloadDocument(document);
 }
 
+DataModelConstructor Context::CreateDataModel(const String& name, DataTypeRegister* types) {
+  if (name.empty() || GetDataModel(name)) return {};
+  data_models_.push_back(std::make_unique<Internal::DataModel>(name));
+  return DataModelConstructor(data_models_.back().get(), types != nullptr ? types : types_.get());
+}
+
+DataModelConstructor Context::GetDataModel(const String& name) {
+  for (const auto& model : data_models_) {
+    if (model->GetName() == name) return DataModelConstructor(model.get(), types_.get());
+  }
+  return {};
+}
+
+bool Context::RemoveDataModel(const String& name) {
+  auto found = std::find_if(data_models_.begin(), data_models_.end(),
+                            [&](const auto& model) { return model->GetName() == name; });
+  if (found == data_models_.end()) return false;
+  data_models_.erase(found);
+  return true;
+}
+
+void Context::AttachDataModels(Element& element) {
+  if (const String* name = element.GetAttribute("data-model")) {
+    for (const auto& model : data_models_) {
+      if (model->GetName() == *name) {
+        model->Attach(element);
+        return;
+      }
+    }
+    Log::Message(Log::Type::Warning, "data model %s: not created before its document; not bound", name->c_str());
+    return;
+  }
+  for (int i = 0; i < element.GetNumChildren(); ++i) AttachDataModels(*element.GetChild(i));
+}
+
 bool Context::Update() {
+  for (const auto& model : data_models_) model->Update();
   RemoveClosedDocuments();
   for (ElementDocument* document : order_) document->UpdateDocument();
   SortDocuments();
@@ -203,10 +244,17 @@ Element* Context::GetElementAtPoint(Vector2f point, const Element* ignore) const
 
 bool Context::IsMouseInteracting() const { return mouse_inside_ && hover_ != nullptr; }
 
-bool Context::ProcessMouseMove(int x, int y, int /*key_modifier_state*/) {
+bool Context::ProcessMouseMove(int x, int y, int key_modifier_state) {
+  const Vector2f previous = mouse_;
   mouse_ = {static_cast<float>(x), static_cast<float>(y)};
   mouse_inside_ = true;
-  SetHover(GetElementAtPoint(mouse_));
+  // While dragging, the dragged element must not count as under the mouse
+  // or a drop target could never be found beneath it.
+  SetHover(GetElementAtPoint(mouse_, drag_started_ ? drag_.get() : nullptr));
+  if (hover_ != nullptr && !(previous == mouse_)) {
+    (void)hover_->DispatchEvent("mousemove", MouseParameters(-1, key_modifier_state));
+  }
+  UpdateDrag(key_modifier_state);
   return hover_ != nullptr;
 }
 
@@ -226,7 +274,12 @@ void Context::SetHover(Element* element) {
   }
   SetHoverChain(hover_, false, common);
   SetHoverChain(element, true, common);
+  ObserverPtr<Element> old_hover = hover_ != nullptr ? hover_->GetObserverPtr() : ObserverPtr<Element>();
+  ObserverPtr<Element> new_hover = element != nullptr ? element->GetObserverPtr() : ObserverPtr<Element>();
   hover_ = element;
+  const Dictionary parameters = MouseParameters(-1, 0);
+  if (old_hover) (void)old_hover->DispatchEvent("mouseout", parameters);
+  if (new_hover) (void)new_hover->DispatchEvent("mouseover", parameters);
 }
 
 }  // namespace Rml

@@ -6,14 +6,31 @@
 // cascade and layout of what changed, then Render(). Call from one thread.
 
 #include <memory>
+#include <optional>
 
+#include "RmlUi/Core/Input.h"
+#include "RmlUi/Core/ObserverPtr.h"
 #include "RmlUi/Core/Types.h"
+#include "RmlUi/Core/Variant.h"
 
 namespace Rml {
 namespace Internal {
+class DataModel;
 class ElementAccess;
 class RenderCache;
 }  // namespace Internal
+
+class DataModelConstructor;
+class DataTypeRegister;
+class EventListener;
+
+// One finger on a touch screen, in context pixels.
+using TouchId = std::uintptr_t;
+struct Touch {
+  TouchId identifier = 0;
+  Vector2f position;
+};
+using TouchList = std::vector<Touch>;
 
 class Context {
  public:
@@ -56,6 +73,39 @@ class Context {
   // Moves the mouse; updates the hover chain. Returns true when over the UI.
   bool ProcessMouseMove(int x, int y, int key_modifier_state);
   void ProcessMouseLeave();
+
+  // Input. Each call returns true when the event is still free for the game
+  // (the UI did not consume it). Mouse buttons: 0 primary, 1 secondary, 2
+  // middle. Key modifier states are Input::KeyModifier bits.
+  bool ProcessMouseButtonDown(int button_index, int key_modifier_state);
+  bool ProcessMouseButtonUp(int button_index, int key_modifier_state);
+  // Positive values scroll down / right, in lines.
+  bool ProcessMouseWheel(float wheel_delta, int key_modifier_state);
+  bool ProcessMouseWheel(Vector2f wheel_delta, int key_modifier_state);
+  bool ProcessKeyDown(Input::KeyIdentifier key_identifier, int key_modifier_state);
+  bool ProcessKeyUp(Input::KeyIdentifier key_identifier, int key_modifier_state);
+  // UTF-8 text typed or committed by the IME.
+  bool ProcessTextInput(const String& text);
+  // The first finger acts as the primary mouse button; others are ignored.
+  bool ProcessTouchStart(const TouchList& touches, int key_modifier_state);
+  bool ProcessTouchMove(const TouchList& touches, int key_modifier_state);
+  bool ProcessTouchEnd(const TouchList& touches, int key_modifier_state);
+
+  // A listener on the context's root, so it sees every document's events
+  // (in the capture phase: before any element does).
+  void AddEventListener(const String& event, EventListener* listener, bool in_capture_phase = false);
+  void RemoveEventListener(const String& event, EventListener* listener, bool in_capture_phase = false);
+  // Data models. Create a model before loading the documents that name it
+  // in data-model; an empty constructor when the name is taken. `types`
+  // (borrowed) shares struct and array registrations between models; by
+  // default the context's own register is used.
+  DataModelConstructor CreateDataModel(const String& name, DataTypeRegister* types = nullptr);
+  [[nodiscard]] DataModelConstructor GetDataModel(const String& name);
+  // Unbinds the model; its views keep their last values.
+  bool RemoveDataModel(const String& name);
+
+  // The element being dragged, while a drag runs.
+  [[nodiscard]] Element* GetDragElement() const { return drag_started_ ? drag_.get() : nullptr; }
   [[nodiscard]] Element* GetHoverElement() const { return hover_; }
   [[nodiscard]] Element* GetFocusElement() const { return focus_; }
   [[nodiscard]] Element* GetRootElement() const { return root_.get(); }
@@ -66,6 +116,10 @@ class Context {
   void SortDocuments();
   void SetHover(Element* element);
   void RemoveClosedDocuments();
+  [[nodiscard]] Dictionary MouseParameters(int button, int key_modifier_state) const;
+  void UpdateDrag(int key_modifier_state);
+  void EndDrag(int key_modifier_state);
+  bool MoveFocus(bool forward);
 
   String name_;
   Vector2i dimensions_;
@@ -77,8 +131,18 @@ class Context {
   Element* focus_ = nullptr;
   Vector2f mouse_;
   bool mouse_inside_ = false;
+  int buttons_down_ = 0;  // bit per mouse button
+  ObserverPtr<Element> active_;  // where the primary button went down
+  ObserverPtr<Element> drag_;
+  bool drag_started_ = false;
+  Vector2f drag_origin_;         // mouse position when the button went down
+  Vector2f drag_handle_start_;   // the moved document's offset at that moment
+  std::optional<TouchId> touch_;
   long long next_stack_order_ = 1;
   std::unique_ptr<Internal::RenderCache> render_cache_;
+  std::unique_ptr<DataTypeRegister> types_;
+  std::vector<std::unique_ptr<Internal::DataModel>> data_models_;
+  void AttachDataModels(Element& element);
 };
 
 }  // namespace Rml

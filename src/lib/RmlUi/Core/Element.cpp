@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "RmlUi/Core/Internal/DocumentParser.h"
+#include "RmlUi/Core/EventListener.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/Internal/Selector.h"
 #include "RmlUi/Core/Internal/StringUtilities.h"
@@ -17,6 +18,8 @@ Element::Element(String tag) : tag_(std::move(tag)) {}
 
 Element::~Element() {
   if (observer_) *observer_ = nullptr;
+  const std::vector<Internal::ListenerEntry> listeners = std::move(state_.listeners);
+  for (const Internal::ListenerEntry& entry : listeners) entry.listener->OnDetach(this);
 }
 
 ObserverPtr<Element> Element::GetObserverPtr() {
@@ -106,6 +109,7 @@ void Element::SetAttribute(const String& name, const String& value) {
   if (found != attributes_.end()) found->second = value;
   else attributes_.emplace_back(name, value);
   DirtyStyleOfSubtree();
+  OnAttributeChange(name);
 }
 
 void Element::SetAttribute(const String& name, int value) { SetAttribute(name, std::to_string(value)); }
@@ -172,6 +176,7 @@ void Element::RemoveAttribute(const String& name) {
   else if (name == "style") local_.clear();
   else if (name == "checked" || name == "disabled") pseudo_ &= ~Internal::PseudoClassBit(name);
   DirtyStyleOfSubtree();
+  OnAttributeChange(name);
 }
 
 bool Element::SetProperty(const String& name, const String& value) {
@@ -369,9 +374,17 @@ bool Element::Focus() {
   if (context == nullptr) return false;
   Element*& focus = Internal::ElementAccess::Focus(*context);
   if (focus == this) return true;
-  if (focus != nullptr) focus->SetPseudoClass("focus", false);
+  ObserverPtr<Element> self = GetObserverPtr();
+  if (Element* previous = focus) {
+    previous->SetPseudoClass("focus", false);
+    focus = nullptr;
+    (void)previous->DispatchEvent("blur", {});
+    // A blur listener may have destroyed this element or moved focus.
+    if (!self || focus != nullptr) return focus == this;
+  }
   focus = this;
   SetPseudoClass("focus", true);
+  (void)DispatchEvent("focus", {});
   return true;
 }
 
@@ -382,6 +395,7 @@ void Element::Blur() {
   if (focus != this) return;
   SetPseudoClass("focus", false);
   focus = nullptr;
+  (void)DispatchEvent("blur", {});
 }
 
 void Element::DirtyLayout() {

@@ -14,8 +14,12 @@
 #include "RmlUi/Core/Internal/Declaration.h"
 #include "RmlUi/Core/Internal/ElementState.h"
 #include "RmlUi/Core/ObserverPtr.h"
+#include "RmlUi/Core/Variant.h"
 
 namespace Rml {
+
+class Event;
+class EventListener;
 
 class Element {
  public:
@@ -112,8 +116,24 @@ class Element {
   // Focus: sets :focus here and clears it on the context's previous focus.
   bool Focus();
   void Blur();
+  // Sends a click through the tree as if the mouse had clicked here.
+  void Click();
+
+  // Events. The element borrows the listener (see EventListener).
+  void AddEventListener(const String& event, EventListener* listener, bool in_capture_phase = false);
+  void RemoveEventListener(const String& event, EventListener* listener, bool in_capture_phase = false);
+  // Sends an event with this element as target; the type decides whether it
+  // bubbles and can be stopped. Returns false when a listener stopped it.
+  bool DispatchEvent(const String& type, const Dictionary& parameters);
+  bool DispatchEvent(const String& type, const Dictionary& parameters, bool interruptible, bool bubbles = true);
 
  protected:
+  // What the element itself does with an event that was not stopped, after
+  // all listeners ran (form controls edit text here).
+  virtual void ProcessDefaultAction(Event& event);
+  // Called after an attribute was set or removed.
+  virtual void OnAttributeChange(const String& /*name*/) {}
+
   void DirtyLayout();
   void DirtyStyle();
 

@@ -1,6 +1,7 @@
 #include "RmlUi/Core/ElementDocument.h"
 
 #include "RmlUi/Core/Context.h"
+#include "RmlUi/Core/ElementFormControlInput.h"
 #include "RmlUi/Core/ElementText.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/Internal/LayoutEngine.h"
@@ -26,6 +27,7 @@ void ElementDocument::Show(ModalFlag modal, FocusFlag focus, ScrollFlag /*scroll
       if (!inside) Focus();
     }
   }
+  (void)DispatchEvent("show", {});
 }
 
 void ElementDocument::Hide() {
@@ -35,6 +37,7 @@ void ElementDocument::Hide() {
     Element* focus = context_->GetFocusElement();
     if (focus != nullptr && (focus == this || focus->GetOwnerDocument() == this)) focus->Blur();
   }
+  (void)DispatchEvent("hide", {});
 }
 
 void ElementDocument::Close() { closing_ = true; }
@@ -66,7 +69,10 @@ void ElementDocument::UpdateDocument() {
   Internal::LayoutEngine::LayoutDocument(*this, Vector2f{static_cast<float>(size.x), static_cast<float>(size.y)});
 }
 
-ElementPtr ElementDocument::CreateElement(const String& tag) { return std::make_unique<Element>(tag); }
+ElementPtr ElementDocument::CreateElement(const String& tag) {
+  if (tag == "input" || tag == "textarea") return std::make_unique<ElementFormControlInput>(tag);
+  return std::make_unique<Element>(tag);
+}
 
 ElementPtr ElementDocument::CreateTextNode(const String& text) { return std::make_unique<ElementText>(text); }
 

@@ -15,6 +15,14 @@ namespace Rml {
 
 SystemInterface::~SystemInterface() = default;
 
+void SystemInterface::SetClipboardText(const String& text) { (void)SDL_SetClipboardText(text.c_str()); }
+
+void SystemInterface::GetClipboardText(String& text) {
+  char* clipboard = SDL_GetClipboardText();
+  text = clipboard != nullptr ? clipboard : "";
+  SDL_free(clipboard);
+}
+
 double SystemInterface::GetElapsedTime() { return static_cast<double>(SDL_GetTicksNS()) / 1e9; }
 
 bool SystemInterface::LogMessage(Log::Type type, const String& message) {

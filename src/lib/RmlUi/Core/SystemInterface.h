@@ -17,6 +17,9 @@ class SystemInterface {
   // Receives one log line. The default writes it through SDL's log.
   // Returns true to continue (false is reserved for assert breaks).
   virtual bool LogMessage(Log::Type type, const String& message);
+  // The system clipboard, as UTF-8 text. The defaults use SDL's clipboard.
+  virtual void SetClipboardText(const String& text);
+  virtual void GetClipboardText(String& text);
 };
 
 }  // namespace Rml

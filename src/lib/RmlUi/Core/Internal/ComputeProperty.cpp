@@ -162,6 +162,7 @@ void ApplyProperty(PropertyId id, const Property& p, const ResolveContext& c, Co
     case PropertyId::ZIndex:
       paint.z_index = p.unit == Unit::Number ? Style::ZIndex{false, p.number} : Style::ZIndex{};
       break;
+    case PropertyId::Drag: paint.drag = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
     case PropertyId::Decorator: paint.decorator = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
     case PropertyId::Transform: paint.transform = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
     case PropertyId::TransformOrigin: paint.transform_origin = p.text; break;

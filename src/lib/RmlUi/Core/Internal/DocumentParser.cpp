@@ -54,7 +54,7 @@ bool KeepsWhitespace(const pugi::xml_node& parent) {
 void BuildChildren(Element& parent, const pugi::xml_node& node, int depth = 0);
 
 ElementPtr BuildElement(const pugi::xml_node& node, int depth = 0) {
-  auto element = std::make_unique<Element>(ToLower(node.name()));
+  ElementPtr element = ElementDocument::CreateElement(ToLower(node.name()));
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     element->SetAttribute(attribute.name(), String(attribute.value()));
   }
@@ -261,7 +261,8 @@ void Serialise(const Element& element, String& out) {
     }
     out += '"';
   }
-  if (!element.HasChildNodes()) {
+  // An input's children only show its value, which the attribute carries.
+  if (!element.HasChildNodes() || element.GetTagName() == "input") {
     out += "/>";
     return;
   }

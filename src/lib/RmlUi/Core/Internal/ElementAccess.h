@@ -27,6 +27,8 @@ class ElementAccess {
   static void MarkStyleDirty(Element& e) { e.DirtyStyleOfSubtree(); }
   static void MarkLayoutDirty(Element& e) { e.DirtyLayout(); }
   static Element*& Focus(Context& c) { return c.focus_; }
+  static const std::vector<ListenerEntry>& Listeners(Element& e) { return e.state_.listeners; }
+  static void DefaultAction(Element& e, Event& event) { e.ProcessDefaultAction(event); }
   static Element*& Hover(Context& c) { return c.hover_; }
   static void DocumentOrderChanged(Context& c) { c.SortDocuments(); }
   // Clears the context's hover and focus when they lie inside `removed`.

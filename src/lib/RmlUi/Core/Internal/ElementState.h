@@ -7,9 +7,19 @@
 
 #include "RmlUi/Core/Internal/PropertyTable.h"
 
+namespace Rml {
+class EventListener;
+}
+
 namespace Rml::Internal {
 
 class ElementAccess;
+
+struct ListenerEntry {
+  String type;
+  EventListener* listener = nullptr;
+  bool capture = false;
+};
 
 using CustomProperties = std::vector<std::pair<String, String>>;
 
@@ -43,6 +53,7 @@ struct ElementState {
   Vector2f hit_min;
   Vector2f hit_max;
   std::uint64_t hit_generation = 0;
+  std::vector<ListenerEntry> listeners;
 };
 
 // Bumped whenever any box or scroll position may have moved.

@@ -41,7 +41,7 @@ Kind KindOf(PropertyId id) {
     case PropertyId::BorderRightColor: case PropertyId::BorderBottomColor: case PropertyId::BorderLeftColor:
       return Kind::Colour;
     case PropertyId::FontFamily: case PropertyId::Language: case PropertyId::Decorator:
-    case PropertyId::Transform: case PropertyId::TransformOrigin: case PropertyId::ClickSound:
+    case PropertyId::Transform: case PropertyId::TransformOrigin: case PropertyId::ClickSound: case PropertyId::Drag:
     case PropertyId::BackgroundImage:
       return Kind::Text;
     default:

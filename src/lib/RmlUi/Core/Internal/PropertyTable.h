@@ -76,7 +76,8 @@ namespace Rml::Internal {
   X(Decorator, "decorator", false)                                \
   X(Transform, "transform", false)                                \
   X(TransformOrigin, "transform-origin", false)                   \
-  X(ClickSound, "click-sound", false)
+  X(ClickSound, "click-sound", false)                             \
+  X(Drag, "drag", false)
 
 enum class PropertyId : std::uint8_t {
 #define RMLUI_PROPERTY_ENUM(id, name, inherited) id,
