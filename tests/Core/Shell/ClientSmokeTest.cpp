@@ -110,4 +110,33 @@ TEST_F(ClientSmokeTest, ReportsADataRootThatCannotBeCreated)
     EXPECT_NE(stderrText.find("start-up failed: cannot create the data folder"), std::string::npos) << stderrText;
 }
 
+TEST_F(ClientSmokeTest, StopsWithAnErrorWhenTheRendererCannotStart)
+{
+    // The offscreen video driver gives a window that no GPU swapchain can
+    // claim: the renderer's start fails as a missing device would.
+    std::filesystem::create_directories(m_dataHome);
+    std::filesystem::copy(VAAR_SAMPLE_DATA_DIR, m_dataHome / "VaarCindral", std::filesystem::copy_options::recursive);
+
+    vaar::test::ChildProcess::Options options;
+    options.program = VAAR_CLIENT_PATH;
+    options.environment = Environment("", "offscreen");
+    options.standardErrorFile = (m_folder.Path() / "stderr.txt").string();
+    vaar::test::ChildProcess client(options);
+    ASSERT_TRUE(client.Started());
+
+    const auto exit = client.Wait(60s);
+    ASSERT_TRUE(exit.has_value()) << "the client kept running";
+    EXPECT_TRUE(exit->exited) << "ended by signal " << exit->signal;
+    EXPECT_NE(exit->code, 0);
+
+    const std::string log = m_folder.Read("user/VaarError.log");
+    EXPECT_NE(log.find("start-up -- renderer"), std::string::npos) << log;
+    EXPECT_NE(log.find("[render] [error]"), std::string::npos) << log;
+    EXPECT_NE(log.find("[core] [error]"), std::string::npos) << log;
+    EXPECT_NE(log.find("renderer failed"), std::string::npos) << log;
+    EXPECT_EQ(log.find("start-up complete"), std::string::npos) << log;
+    EXPECT_NE(log.find("shutdown complete"), std::string::npos) << log;
+    EXPECT_NE(m_folder.Read("stderr.txt").find("start-up failed: renderer failed"), std::string::npos);
+}
+
 }  // namespace
