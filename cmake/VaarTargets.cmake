@@ -46,10 +46,15 @@ function(vaar_add_test target)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
-# vaar_embed_file(<name> <path>): the file's bytes become reachable at run time
-# through vaar::platform::FindEmbeddedFile("<name>").
+# vaar_embed_file(<name> <path> [DEPENDS <target>]): the file's bytes become
+# reachable at run time through vaar::platform::FindEmbeddedFile("<name>").
+# DEPENDS names the target that produces a generated file.
 function(vaar_embed_file name path)
+  cmake_parse_arguments(ARG "" "DEPENDS" "" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY VAAR_EMBEDDED_ENTRIES "${name}|${path}")
+  if(ARG_DEPENDS)
+    set_property(GLOBAL APPEND PROPERTY VAAR_EMBEDDED_TARGETS "${ARG_DEPENDS}")
+  endif()
 endfunction()
 
 # Builds the Core::Embedded library from every vaar_embed_file call made so
@@ -76,4 +81,9 @@ function(vaar_generate_embedded_files)
   vaar_add_library(core_embedded Core::Embedded
     SOURCES "${output}"
     PUBLIC_LIBS Core::Platform)
+  get_property(producers GLOBAL PROPERTY VAAR_EMBEDDED_TARGETS)
+  if(producers)
+    list(REMOVE_DUPLICATES producers)
+    add_dependencies(core_embedded ${producers})
+  endif()
 endfunction()

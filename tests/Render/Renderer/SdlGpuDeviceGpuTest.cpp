@@ -29,6 +29,9 @@ TEST_F(SdlGpuDeviceGpuTest, StartsOnVulkanAndAnswersTheDeviceQueries)
         << log.Text();
     EXPECT_EQ(log.Count("info", "SDL_gpu -- device driver: vulkan, shader format: spv"), 1u) << log.Text();
     EXPECT_EQ(log.Count("info", "SDL_gpu -- Init complete"), 1u) << log.Text();
+    // Every embedded module, the optional ones too, is accepted by the driver.
+    EXPECT_EQ(log.Count("warning", "shader"), 0u) << log.Text();
+    EXPECT_EQ(log.Count("error", "shader"), 0u) << log.Text();
 
     EXPECT_FALSE(vaar::InitSDLGpuRenderer(m_window, "DejaVu Sans", "", 12, 16, 12)) << "already up";
 

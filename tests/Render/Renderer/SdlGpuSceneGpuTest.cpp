@@ -7,6 +7,7 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
+#include "Core/FrameProfiler/FrameProfiler.h"
 #include "GpuWindowFixture.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
@@ -275,6 +276,99 @@ TEST_F(SdlGpuSceneGpuTest, IdenticalNeighbouringDrawsShareOneCommand)
     EXPECT_TRUE(Near(PixelAt(pixels, 10, 24), {255, 0, 0}));
     EXPECT_TRUE(Near(PixelAt(pixels, 50, 24), {255, 0, 0}));
     EXPECT_TRUE(Near(PixelAt(pixels, 50, 2), {255, 255, 0}));
+}
+
+struct BatchBreakCase {
+    const char* name;
+    /// Records the second draw's change, or a command between the draws.
+    void (*between)(vaar::IVaarRenderer&);
+    bool secondDraw3D;  // the first draw is always a 3D quad
+    FrameProfiler::Counter reason;
+};
+
+class SdlGpuBatchBreakGpuTest : public SdlGpuSceneGpuTest, public ::testing::WithParamInterface<BatchBreakCase> {
+protected:
+    void TearDown() override
+    {
+        FrameProfiler::ResetForTests();
+        SdlGpuSceneGpuTest::TearDown();
+    }
+};
+
+TEST_P(SdlGpuBatchBreakGpuTest, TheFirstDifferenceIsCountedAsTheReasonNotToMerge)
+{
+    const BatchBreakCase& c = GetParam();
+    FrameProfiler::ResetForTests();
+    FrameProfiler::g_CountersEnabled = true;
+    (void)Frame([&](vaar::IVaarRenderer& r) {
+        const auto first = Quad3D(-1, -1, 0, 1, 0.5f, Rgba(255, 0, 0, 255));
+        r.RenderQuad3D(first, 0);
+        c.between(r);
+        const auto second = Quad3D(0, -1, 1, 1, 0.5f, Rgba(255, 0, 0, 255));
+        if (c.secondDraw3D)
+            r.RenderQuad3D(second, 0);
+        const auto third = Quad3D(0, 0, 1, 1, 0.5f, Rgba(0, 255, 0, 255));
+        r.RenderQuad3D(third, 0);
+    });
+    using FrameProfiler::Counter;
+    EXPECT_EQ(FrameProfiler::CounterValue(c.reason), 1u);
+    for (Counter other : {Counter::BatchBreakTexture, Counter::BatchBreakBlend, Counter::BatchBreakDepth,
+                          Counter::BatchBreakProgram, Counter::BatchBreakMatrix, Counter::BatchBreakUniform,
+                          Counter::BatchBreakDraw, Counter::BatchBreakOther}) {
+        if (other != c.reason)
+            EXPECT_EQ(FrameProfiler::CounterValue(other), 0u) << FrameProfiler::kCounterNames[static_cast<std::size_t>(other)];
+    }
+    const vaar::FrameStats stats = GetRenderer().GetFrameStats();
+    EXPECT_EQ(FrameProfiler::CounterValue(Counter::DrawCalls) + FrameProfiler::CounterValue(Counter::MergedDraws),
+              stats.drawCalls);
+    EXPECT_EQ(FrameProfiler::CounterValue(Counter::MergedDraws), stats.mergedDraws);
+    EXPECT_EQ(FrameProfiler::CounterValue(Counter::BatchVertices), stats.drawCalls * 4u);
+    EXPECT_EQ(FrameProfiler::CounterValue(Counter::VertexBytes), stats.vertexBytes);
+    EXPECT_EQ(FrameProfiler::CounterValue(Counter::PipelineBinds), stats.pipelineBinds);
+    EXPECT_EQ(FrameProfiler::CounterValue(Counter::SamplerBinds), stats.samplerBinds);
+    EXPECT_GT(stats.pipelineBinds, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, SdlGpuBatchBreakGpuTest,
+    ::testing::Values(
+        BatchBreakCase{"Blend", [](vaar::IVaarRenderer& r) { r.SetBlendMode(vaar::BlendMode::Add); }, true,
+                       FrameProfiler::Counter::BatchBreakBlend},
+        BatchBreakCase{"Depth", [](vaar::IVaarRenderer& r) { r.SetDepthMask(false); }, true,
+                       FrameProfiler::Counter::BatchBreakDepth},
+        BatchBreakCase{"Matrix", [](vaar::IVaarRenderer& r) { r.Translate(0.0f, 0.0f, 0.1f); }, true,
+                       FrameProfiler::Counter::BatchBreakMatrix},
+        BatchBreakCase{"Uniform", [](vaar::IVaarRenderer& r) { r.SetAlphaTest(true); }, true,
+                       FrameProfiler::Counter::BatchBreakUniform},
+        BatchBreakCase{"DrawBetween",
+                       [](vaar::IVaarRenderer& r) {
+                           const auto quad = Quad2D(0, 0, 8, 8, Rgba(0, 0, 0, 255));
+                           r.RenderQuad2D(quad, 0);
+                       },
+                       true, FrameProfiler::Counter::BatchBreakDraw},
+        BatchBreakCase{"ScissorBetween", [](vaar::IVaarRenderer& r) { r.SetScissor(0, 0, 64, 48); }, true,
+                       FrameProfiler::Counter::BatchBreakOther}),
+    [](const ::testing::TestParamInfo<BatchBreakCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SdlGpuSceneGpuTest, EndFrameTimesItsStepsInsideTheRenderEndPass)
+{
+    FrameProfiler::ResetForTests();
+    FrameProfiler::g_TimingForLog = true;
+    (void)Frame([&](vaar::IVaarRenderer& r) {
+        const auto quad = Quad2D(0, 0, kW, kH, Rgba(255, 0, 0, 255));
+        r.RenderQuad2D(quad, 0);
+        r.FlushRenderCommands();
+    });
+    using FrameProfiler::Pass;
+    for (Pass inner : {Pass::EndStage, Pass::EndReplay, Pass::Submit})
+        EXPECT_TRUE(FrameProfiler::NestedPass[static_cast<std::size_t>(inner)])
+            << FrameProfiler::kPassNames[static_cast<std::size_t>(inner)];
+    EXPECT_FALSE(FrameProfiler::NestedPass[static_cast<std::size_t>(Pass::RenderEnd)]);
+    EXPECT_FALSE(FrameProfiler::NestedPass[static_cast<std::size_t>(Pass::Flush)]) << "flushed outside EndFrame";
+    EXPECT_GT(FrameProfiler::AccumulatorMs(Pass::RenderEnd), 0.0f);
+    EXPECT_GE(FrameProfiler::AccumulatorMs(Pass::RenderEnd), FrameProfiler::AccumulatorMs(Pass::EndReplay));
+    EXPECT_EQ(FrameProfiler::detail::CurrentState().depth, 0u) << "every scope closed";
+    FrameProfiler::ResetForTests();
 }
 
 TEST_F(SdlGpuSceneGpuTest, FlushDrawsWhatCameBeforeAndTheFrameGoesOnOverIt)

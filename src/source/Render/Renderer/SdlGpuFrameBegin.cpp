@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "Core/Platform/Quit.h"
+#include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
@@ -104,6 +105,7 @@ void ChooseFrameColorTarget(SDL_GPUTextureFormat swapchainFormat)
 
 void VaarRendererSDLGpu::BeginFrame()
 {
+    const FrameProfiler::Scope timed(FrameProfiler::Pass::RenderBegin);
     auto& state = State();
     auto logger = log::Get("render");
     if (state.device == nullptr || state.window == nullptr) {

@@ -5,6 +5,7 @@
 #include <SDL3/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
@@ -95,59 +96,12 @@ void RecordStatistics(Clock::time_point replayBegin, Clock::time_point submitBeg
     }
 }
 
-}  // namespace
-
-void VaarRendererSDLGpu::EndFrame()
+/// Finishes a pending read-back (which submits the frame itself) or submits
+/// the frame; both are charged to the profiler's submit pass.
+void SubmitFrame(bool replayed)
 {
-    auto& state = State();
-    if (state.frameGuard.OnEndFrame() == SwapchainFrameGuard::EndResult::NoBeginFrame && state.device != nullptr &&
-        state.window != nullptr)
-        LogFrameProtocolViolation("EndFrame with no BeginFrame before it");
-    if (!state.frameActive) {
-        if (state.cmdBuf != nullptr) {
-            SDL_CancelGPUCommandBuffer(state.cmdBuf);
-            state.cmdBuf = nullptr;
-        }
-        return;
-    }
-
-    if (state.offscreenRenderCallback)
-        state.offscreenRenderCallback();
-    state.frameActive = false;
-    state.recording.anchors.fill(Render::SdlGpu::kNoAnchor);
-
-    Render::SdlGpu::StageFrameData();
-    SDL_GPUTexture* finalTarget = ChooseFinalTarget();
-    const Clock::time_point replayBegin = Clock::now();
-    // After a mid-frame flush the frame goes on over what the flush drew.
-    const bool replayed = Render::SdlGpu::ReplayFrame(finalTarget, !state.mainColorPassOpenedThisFrame);
-    if (!replayed) {
-        auto logger = log::Get("render");
-        SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- frame render pass failed: {}", SDL_GetError());
-    }
-    state.mainColorPassOpenedThisFrame = true;
-    state.frameColorTarget = finalTarget;
-
-    if (state.cmdBuf != nullptr && state.preSubmitCallback)
-        state.preSubmitCallback();
-    if (state.cmdBuf != nullptr && state.postRmlUiCallback) {
-        // Late 2D drawing records into the same frame.
-        const std::size_t before = state.recording.commands.size();
-        state.frameActive = true;
-        state.recording.anchors.fill(Render::SdlGpu::kNoAnchor);
-        state.postRmlUiCallback();
-        state.frameActive = false;
-        if (state.recording.commands.size() > before) {
-            Render::SdlGpu::StageFrameData();
-            (void)Render::SdlGpu::ReplayFrame(finalTarget, false);
-        }
-    }
-
-    state.frameColorTarget = nullptr;
-    if (state.cmdBuf != nullptr)
-        CopyToSwapchain(finalTarget);
-
-    const Clock::time_point submitBegin = Clock::now();
+    const FrameProfiler::Scope submit(FrameProfiler::Pass::Submit);
+    auto& state = Render::SdlGpu::State();
     if (state.frameReadbackTexture != nullptr) {
         if (replayed && state.cmdBuf != nullptr) {
             Render::SdlGpu::FinishFrameReadback();
@@ -165,6 +119,73 @@ void VaarRendererSDLGpu::EndFrame()
         }
         state.cmdBuf = nullptr;
     }
+}
+
+}  // namespace
+
+void VaarRendererSDLGpu::EndFrame()
+{
+    const FrameProfiler::Scope timed(FrameProfiler::Pass::RenderEnd);
+    auto& state = State();
+    if (state.frameGuard.OnEndFrame() == SwapchainFrameGuard::EndResult::NoBeginFrame && state.device != nullptr &&
+        state.window != nullptr)
+        LogFrameProtocolViolation("EndFrame with no BeginFrame before it");
+    if (!state.frameActive) {
+        if (state.cmdBuf != nullptr) {
+            SDL_CancelGPUCommandBuffer(state.cmdBuf);
+            state.cmdBuf = nullptr;
+        }
+        return;
+    }
+
+    if (state.offscreenRenderCallback) {
+        const FrameProfiler::Scope offscreen(FrameProfiler::Pass::EndOffscr);
+        state.offscreenRenderCallback();
+    }
+    state.frameActive = false;
+    state.recording.anchors.fill(Render::SdlGpu::kNoAnchor);
+
+    {
+        const FrameProfiler::Scope staging(FrameProfiler::Pass::EndStage);
+        Render::SdlGpu::StageFrameData();
+    }
+    SDL_GPUTexture* finalTarget = ChooseFinalTarget();
+    const Clock::time_point replayBegin = Clock::now();
+    bool replayed = false;
+    {
+        const FrameProfiler::Scope replay(FrameProfiler::Pass::EndReplay);
+        // After a mid-frame flush the frame goes on over what the flush drew.
+        replayed = Render::SdlGpu::ReplayFrame(finalTarget, !state.mainColorPassOpenedThisFrame);
+    }
+    if (!replayed) {
+        auto logger = log::Get("render");
+        SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- frame render pass failed: {}", SDL_GetError());
+    }
+    state.mainColorPassOpenedThisFrame = true;
+    state.frameColorTarget = finalTarget;
+
+    if (state.cmdBuf != nullptr && state.preSubmitCallback)
+        state.preSubmitCallback();
+    if (state.cmdBuf != nullptr && state.postRmlUiCallback) {
+        const FrameProfiler::Scope lateUi(FrameProfiler::Pass::EndPostUI);
+        // Late 2D drawing records into the same frame.
+        const std::size_t before = state.recording.commands.size();
+        state.frameActive = true;
+        state.recording.anchors.fill(Render::SdlGpu::kNoAnchor);
+        state.postRmlUiCallback();
+        state.frameActive = false;
+        if (state.recording.commands.size() > before) {
+            Render::SdlGpu::StageFrameData();
+            (void)Render::SdlGpu::ReplayFrame(finalTarget, false);
+        }
+    }
+
+    state.frameColorTarget = nullptr;
+    if (state.cmdBuf != nullptr)
+        CopyToSwapchain(finalTarget);
+
+    const Clock::time_point submitBegin = Clock::now();
+    SubmitFrame(replayed);
     state.swapchainTexture = nullptr;
     ++state.submittedFrames;
     RecordStatistics(replayBegin, submitBegin, Clock::now());

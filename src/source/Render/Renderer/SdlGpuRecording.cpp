@@ -7,6 +7,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -110,40 +111,74 @@ std::uint8_t VertexAlphaOf(std::span<const Vertex3D> vertices)
     return 0;
 }
 
-bool SameState(const RenderCmd& a, const RenderCmd& b)
+bool SameBlendGroup(const RenderCmd& a, const RenderCmd& b)
 {
-    return a.texture == b.texture && a.sampler == b.sampler && a.blendMode == b.blendMode &&
-           a.blendEnabled == b.blendEnabled && a.bloomExcluded == b.bloomExcluded && a.groundShadow == b.groundShadow &&
-           a.lightShadow == b.lightShadow && a.characterDraw == b.characterDraw && a.noSunCaster == b.noSunCaster &&
-           a.vertexAlpha == b.vertexAlpha && a.depthTest == b.depthTest && a.depthWrite == b.depthWrite &&
-           a.cullFace == b.cullFace && a.pipeline == b.pipeline &&
-           std::memcmp(&a.vertexUniforms.transform, &b.vertexUniforms.transform, sizeof(Matrix4)) == 0 &&
-           a.vertexUniforms.fogStart == b.vertexUniforms.fogStart && a.vertexUniforms.fogEnd == b.vertexUniforms.fogEnd &&
-           std::memcmp(&a.fragmentUniforms, &b.fragmentUniforms, sizeof(FragmentState)) == 0;
+    return a.blendMode == b.blendMode && a.blendEnabled == b.blendEnabled && a.bloomExcluded == b.bloomExcluded &&
+           a.groundShadow == b.groundShadow && a.lightShadow == b.lightShadow && a.characterDraw == b.characterDraw &&
+           a.noSunCaster == b.noSunCaster && a.vertexAlpha == b.vertexAlpha;
 }
 
-/// Extends the anchored command with `candidate` when both share every state
-/// and the candidate's vertices follow the anchored ones in the arena.
+/// Why a draw could not join the anchored command; the profiler counts each
+/// reason so that batching losses can be traced to the state that changed.
+std::optional<FrameProfiler::Counter> MergeBreak(const RenderCmd& previous, const RenderCmd& candidate,
+                                                 bool contiguous, std::size_t anchor)
+{
+    using FrameProfiler::Counter;
+    if (previous.texture != candidate.texture || previous.sampler != candidate.sampler)
+        return Counter::BatchBreakTexture;
+    if (!SameBlendGroup(previous, candidate))
+        return Counter::BatchBreakBlend;
+    if (previous.depthTest != candidate.depthTest || previous.depthWrite != candidate.depthWrite ||
+        previous.cullFace != candidate.cullFace)
+        return Counter::BatchBreakDepth;
+    if (previous.pipeline != candidate.pipeline)
+        return Counter::BatchBreakProgram;
+    if (std::memcmp(&previous.vertexUniforms.transform, &candidate.vertexUniforms.transform, sizeof(Matrix4)) != 0)
+        return Counter::BatchBreakMatrix;
+    // Compared as floats: a NaN never matches, so it never merges.
+    if (!(previous.vertexUniforms.fogStart == candidate.vertexUniforms.fogStart) ||
+        !(previous.vertexUniforms.fogEnd == candidate.vertexUniforms.fogEnd) ||
+        std::memcmp(&previous.fragmentUniforms, &candidate.fragmentUniforms, sizeof(FragmentState)) != 0)
+        return Counter::BatchBreakUniform;
+    if (!contiguous)
+        return Counter::BatchBreakDraw;
+    const auto& commands = State().recording.commands;
+    if (anchor + 1 != commands.size()) {
+        for (std::size_t i = anchor + 1; i < commands.size(); ++i) {
+            if (static_cast<int>(commands[i].kind) > static_cast<int>(RenderCmdKind::Scissor))
+                return Counter::BatchBreakDraw;
+        }
+        return Counter::BatchBreakOther;
+    }
+    return std::nullopt;
+}
+
+/// Extends the anchored command with `candidate` when both share every state,
+/// the candidate's vertices follow the anchored ones in the arena and nothing
+/// was recorded in between.
 bool MergeIntoAnchor(const RenderCmd& candidate, std::size_t anchor, std::uint32_t stride, bool quads)
 {
     auto& commands = State().recording.commands;
-    if (anchor == kNoAnchor || anchor + 1 != commands.size())
+    if (anchor == kNoAnchor || anchor >= commands.size())
         return false;
     RenderCmd& previous = commands[anchor];
-    if (!SameState(previous, candidate))
-        return false;
+    bool contiguous = false;
     if (quads) {
-        if (previous.indexCount == 0 || previous.indexCount % 6 != 0 || candidate.indexCount % 6 != 0 ||
-            previous.indexCount + candidate.indexCount > kQuadIndexCount)
-            return false;
-        if (previous.vertexOffset + previous.indexCount / 6 * 4 * stride != candidate.vertexOffset)
-            return false;
-        previous.indexCount += candidate.indexCount;
-        return true;
+        contiguous = previous.indexCount != 0 && previous.indexCount % 6 == 0 && candidate.indexCount != 0 &&
+                     candidate.indexCount % 6 == 0 && previous.indexCount + candidate.indexCount <= kQuadIndexCount &&
+                     previous.vertexOffset + previous.indexCount / 6 * 4 * stride == candidate.vertexOffset;
+    } else {
+        contiguous = previous.vertexCount != 0 &&
+                     previous.vertexOffset + previous.vertexCount * stride == candidate.vertexOffset;
     }
-    if (previous.vertexCount == 0 || previous.vertexOffset + previous.vertexCount * stride != candidate.vertexOffset)
+    if (const auto reason = MergeBreak(previous, candidate, contiguous, anchor)) {
+        FrameProfiler::AddToCounter(*reason);
         return false;
-    previous.vertexCount += candidate.vertexCount;
+    }
+    if (quads)
+        previous.indexCount += candidate.indexCount;
+    else
+        previous.vertexCount += candidate.vertexCount;
     return true;
 }
 
@@ -152,19 +187,26 @@ void CountDraw(std::uint32_t bytes)
     auto& counters = State().counters;
     ++counters.drawCalls;
     counters.vertexBytes += bytes;
+    FrameProfiler::AddToCounter(FrameProfiler::Counter::VertexBytes, bytes);
 }
 
 void AppendOrMerge(const RenderCmd& cmd, Render::SdlGpu::MergeAnchor anchorKind, bool quads, bool screenSpace)
 {
     auto& rec = State().recording;
     std::size_t& anchor = rec.anchors[anchorKind];
+    FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchVertices, quads ? cmd.indexCount / 6 * 4 : cmd.vertexCount);
     if (MergeIntoAnchor(cmd, anchor, cmd.vertexStride, quads)) {
         auto& counters = State().counters;
         ++counters.mergedDraws;
-        if (screenSpace)
+        FrameProfiler::AddToCounter(FrameProfiler::Counter::MergedDraws);
+        if (screenSpace) {
             ++counters.merged2DDraws;
+            FrameProfiler::AddToCounter(FrameProfiler::Counter::Merged2DDraws);
+        }
         return;
     }
+    FrameProfiler::AddToCounter(FrameProfiler::Counter::DrawCalls);
+    FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchDraws);
     rec.commands.push_back(cmd);
     anchor = rec.commands.size() - 1;
 }
@@ -305,11 +347,17 @@ void VaarRendererSDLGpu::RecordTriangles(std::span<const Vertex3D> vertices, std
         cmd.indexCount = static_cast<std::uint32_t>(indices.size());
         cmd.firstIndexByteOffset = static_cast<std::uint32_t>(rec.stripIndices.size() * 2);
         rec.stripIndices.insert(rec.stripIndices.end(), indices.begin(), indices.end());
+        FrameProfiler::AddToCounter(FrameProfiler::Counter::DrawCalls);
+        FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchDraws);
+        FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchVertices, cmd.vertexCount);
         rec.commands.push_back(cmd);
         rec.anchors[Render::SdlGpu::kAnchorTriangles] = kNoAnchor;
         return;
     }
     if (State().disableD3D12TriangleMerging) {
+        FrameProfiler::AddToCounter(FrameProfiler::Counter::DrawCalls);
+        FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchDraws);
+        FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchVertices, cmd.vertexCount);
         rec.commands.push_back(cmd);
         rec.anchors[Render::SdlGpu::kAnchorTriangles] = rec.commands.size() - 1;
         return;
@@ -354,6 +402,7 @@ void VaarRendererSDLGpu::RenderQuadStrip(std::span<const Vertex3D> vertices, std
         rec.stripIndices.insert(rec.stripIndices.end(), std::begin(strip), std::end(strip));
     }
     CountDraw(byteCount);
+    FrameProfiler::AddToCounter(FrameProfiler::Counter::DrawCalls);
     rec.commands.push_back(cmd);
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL3/SDL.h>
 
+#include "Core/FrameProfiler/FrameProfiler.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
 
@@ -113,6 +114,7 @@ void VaarRendererSDLGpu::FlushRenderCommands()
     if (!state.frameActive || state.cmdBuf == nullptr || state.swapchainTexture == nullptr ||
         rec.replayedCount >= rec.commands.size())
         return;
+    const FrameProfiler::Scope timed(FrameProfiler::Pass::Flush);
     Render::SdlGpu::StageFrameData();
     SDL_GPUTexture* target = state.frameColorTarget != nullptr ? state.frameColorTarget : state.swapchainTexture;
     (void)Render::SdlGpu::ReplayFrame(target, !state.mainColorPassOpenedThisFrame);

@@ -5,10 +5,10 @@
 #include <SDL3/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include "Core/Platform/EmbeddedFiles.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/GpuDeviceProperties.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
-#include "Render/Renderer/Shaders/EmbeddedShaders.h"
 
 namespace Render::SdlGpu {
 namespace {
@@ -23,12 +23,41 @@ struct ShaderModule {
     SDL_GPUShader* handle;
 };
 
-enum ShaderIndex : std::size_t { kVertTextured, kFragTextured, kFragTexturedFog, kFragShadowMask, kFragSunDepth, kShaderCount };
+// Created in this order; the handles of optional modules stay null when the
+// driver rejects them, and the pipelines that need them are not built.
+enum ShaderIndex : std::size_t {
+    kVertTextured,
+    kFragTextured,
+    kVertColored,
+    kFragColored,
+    kVertShadowVolume,
+    kVertSkinnedTextured,
+    kVertSkinnedWeighted,
+    kVertSkinnedShadow,
+    kVertSkinnedWeightedShadow,
+    kFragTexturedFog,
+    kFragSkinnedLit,
+    kVertWorldLit,
+    kFragWorldLit,
+    kFragShadowMask,
+    kFragSunDepth,
+    kShaderCount
+};
 
 std::array<ShaderModule, kShaderCount> s_shaders = {{
     {"basic_textured", SDL_GPU_SHADERSTAGE_VERTEX, 0, 0, 1, true, nullptr},
     {"basic_textured", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 1, true, nullptr},
+    {"basic_colored", SDL_GPU_SHADERSTAGE_VERTEX, 0, 0, 1, false, nullptr},
+    {"basic_colored", SDL_GPU_SHADERSTAGE_FRAGMENT, 0, 0, 0, false, nullptr},
+    {"shadow_volume", SDL_GPU_SHADERSTAGE_VERTEX, 0, 0, 1, false, nullptr},
+    {"skinned_textured", SDL_GPU_SHADERSTAGE_VERTEX, 0, 1, 1, true, nullptr},
+    {"skinned_weighted", SDL_GPU_SHADERSTAGE_VERTEX, 0, 1, 1, true, nullptr},
+    {"skinned_shadow", SDL_GPU_SHADERSTAGE_VERTEX, 0, 2, 2, false, nullptr},
+    {"skinned_weighted_shadow", SDL_GPU_SHADERSTAGE_VERTEX, 0, 2, 2, false, nullptr},
     {"basic_textured_fog", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 2, false, nullptr},
+    {"skinned_lit", SDL_GPU_SHADERSTAGE_FRAGMENT, 3, 0, 3, false, nullptr},
+    {"world_lit", SDL_GPU_SHADERSTAGE_VERTEX, 0, 0, 1, false, nullptr},
+    {"world_lit", SDL_GPU_SHADERSTAGE_FRAGMENT, 4, 0, 3, false, nullptr},
     {"shadow_mask", SDL_GPU_SHADERSTAGE_FRAGMENT, 0, 0, 0, false, nullptr},
     {"sun_depth", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 1, false, nullptr},
 }};
@@ -89,7 +118,7 @@ SDL_GPUShader* CreateShader(const ShaderModule& module)
     auto logger = vaar::log::Get("render");
     const char* stageName = module.stage == SDL_GPU_SHADERSTAGE_VERTEX ? "vert" : "frag";
     const std::string file = std::string(module.name) + "." + stageName + "." + State().shaderFormat->fileExtension;
-    const auto bytes = Render::Shaders::FindEmbeddedShader(file);
+    const auto bytes = vaar::platform::FindEmbeddedFile(file);
     if (bytes.empty()) {
         SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- shader blob not found: {}", file);
         if (module.required)
@@ -100,7 +129,7 @@ SDL_GPUShader* CreateShader(const ShaderModule& module)
     }
     SDL_GPUShaderCreateInfo info{};
     info.code_size = bytes.size();
-    info.code = bytes.data();
+    info.code = reinterpret_cast<const Uint8*>(bytes.data());
     info.entrypoint = State().shaderFormat->entryPoint;
     info.format = State().shaderFormat->sdlFlag;
     info.stage = module.stage;

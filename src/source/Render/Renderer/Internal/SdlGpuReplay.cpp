@@ -3,6 +3,7 @@
 
 #include <SDL3/SDL.h>
 
+#include "Core/FrameProfiler/FrameProfiler.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/ReplayBindCache.h"
 #include "Render/Renderer/TextureRegistry.h"
@@ -53,6 +54,7 @@ void ReplayDrawCommand(SDL_GPURenderPass* pass, const vaar::RenderCmd& cmd, cons
         const SDL_Rect rect = ToRect(scissor);
         SDL_SetGPUScissor(pass, &rect);
         ++state.counters.pipelineBinds;
+        FrameProfiler::AddToCounter(FrameProfiler::Counter::PipelineBinds);
     }
     if (cache.SelectVertexUniforms(0, BytesOf(cmd.vertexUniforms))) {
         SDL_PushGPUVertexUniformData(state.cmdBuf, 0, &cmd.vertexUniforms, sizeof cmd.vertexUniforms);
@@ -89,6 +91,7 @@ void ReplayDrawCommand(SDL_GPURenderPass* pass, const vaar::RenderCmd& cmd, cons
         const SDL_GPUTextureSamplerBinding binding{cmd.texture, cmd.sampler};
         SDL_BindGPUFragmentSamplers(pass, 0, &binding, 1);
         ++state.counters.samplerBinds;
+        FrameProfiler::AddToCounter(FrameProfiler::Counter::SamplerBinds);
     }
     if (cache.SelectFragmentUniforms(BytesOf(cmd.fragmentUniforms))) {
         SDL_PushGPUFragmentUniformData(state.cmdBuf, 0, &cmd.fragmentUniforms, sizeof cmd.fragmentUniforms);

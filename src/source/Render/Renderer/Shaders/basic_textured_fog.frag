@@ -14,33 +14,12 @@ layout(set = 2, binding = 0) uniform sampler2D tex;
 #include "fog_uniforms.glsl"
 #include "alpha_rule.glsl"
 
-layout(set = 3, binding = 1) uniform SceneLighting {
-    vec4 sceneLightDirection;
-    vec4 sceneLightColor;
-    vec4 diffuseCurve;
-    vec4 rimParameters;
-    vec4 specularParameters;
-    vec4 sceneFogColor;
-    vec4 sceneFogParameters;
-    vec4 cameraPosition;
-    mat4 sunViewProjection;
-    vec4 sunShadowParameters;
-    vec4 lightingParameters;
-    vec4 cloudParameters;
-    vec4 cloudOffset;
-    vec4 skyFill;
-    vec4 sunTowards;
-    vec4 sunColor;
-};
+#include "scene_lighting.glsl"
 
 void main()
 {
     vec4 c = texture(tex, uv) * color;
     c.a = ApplyAlphaRule(c.a);
-    if (fogEnabled != 0u && sceneFogColor.a > 0.0) {
-        float d = max(eyeDepth - sceneFogParameters.x, 0.0) * sceneFogParameters.z;
-        float amount = clamp(1.0 - exp(-d * d), 0.0, 1.0);
-        c.rgb = mix(c.rgb, sceneFogColor.rgb, amount);
-    }
+    c.rgb = ApplyEnhancedFog(c.rgb, eyeDepth);
     outColor = c;
 }
