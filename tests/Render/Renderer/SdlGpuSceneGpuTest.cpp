@@ -315,8 +315,10 @@ TEST_P(SdlGpuBatchBreakGpuTest, TheFirstDifferenceIsCountedAsTheReasonNotToMerge
     for (Counter other : {Counter::BatchBreakTexture, Counter::BatchBreakBlend, Counter::BatchBreakDepth,
                           Counter::BatchBreakProgram, Counter::BatchBreakMatrix, Counter::BatchBreakUniform,
                           Counter::BatchBreakDraw, Counter::BatchBreakOther}) {
-        if (other != c.reason)
-            EXPECT_EQ(FrameProfiler::CounterValue(other), 0u) << FrameProfiler::kCounterNames[static_cast<std::size_t>(other)];
+        if (other != c.reason) {
+            EXPECT_EQ(FrameProfiler::CounterValue(other), 0u)
+                << FrameProfiler::kCounterNames[static_cast<std::size_t>(other)];
+        }
     }
     const vaar::FrameStats stats = GetRenderer().GetFrameStats();
     EXPECT_EQ(FrameProfiler::CounterValue(Counter::DrawCalls) + FrameProfiler::CounterValue(Counter::MergedDraws),
@@ -348,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                        true, FrameProfiler::Counter::BatchBreakDraw},
         BatchBreakCase{"ScissorBetween", [](vaar::IVaarRenderer& r) { r.SetScissor(0, 0, 64, 48); }, true,
                        FrameProfiler::Counter::BatchBreakOther}),
-    [](const ::testing::TestParamInfo<BatchBreakCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BatchBreakCase>& test) { return std::string(test.param.name); });
 
 TEST_F(SdlGpuSceneGpuTest, EndFrameTimesItsStepsInsideTheRenderEndPass)
 {
