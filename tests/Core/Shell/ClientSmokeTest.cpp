@@ -1,5 +1,5 @@
 // Starts the real client program and checks its start-up, its shutdown on
-// SIGTERM and its report of a data root it cannot use.
+// SIGTERM, and its report of a data root or a renderer it cannot use.
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -27,6 +27,39 @@ protected:
         return env;
     }
 
+    /// The bundled sample data as the data root.
+    void UseSampleData() const
+    {
+        std::filesystem::create_directories(m_dataHome);
+        std::filesystem::copy(VAAR_SAMPLE_DATA_DIR, m_dataHome / "VaarCindral",
+                              std::filesystem::copy_options::recursive);
+    }
+
+    vaar::test::ChildProcess::Options ClientOptions(const std::string& display, const std::string& videoDriver) const
+    {
+        vaar::test::ChildProcess::Options options;
+        options.program = VAAR_CLIENT_PATH;
+        options.environment = Environment(display, videoDriver);
+        options.standardErrorFile = (m_folder.Path() / "stderr.txt").string();
+        return options;
+    }
+
+    /// Runs the client with no display until it gives up on its own, and
+    /// checks that it failed without crashing.
+    void ExpectStartupFailure()
+    {
+        vaar::test::ChildProcess client(ClientOptions("", "offscreen"));
+        ASSERT_TRUE(client.Started());
+        const auto exit = client.Wait(60s);
+        ASSERT_TRUE(exit.has_value()) << "the client kept running";
+        EXPECT_TRUE(exit->exited) << "ended by signal " << exit->signal;
+        EXPECT_NE(exit->code, 0);
+        const std::string log = m_folder.Read("user/VaarError.log");
+        EXPECT_NE(log.find("[core] [error]"), std::string::npos) << log;
+        EXPECT_EQ(log.find("start-up complete"), std::string::npos) << log;
+        EXPECT_NE(log.find("shutdown complete"), std::string::npos) << log;
+    }
+
     std::filesystem::path UserFolder() const { return m_folder.Path() / "user"; }
     std::string LogPath() const { return (UserFolder() / "VaarError.log").string(); }
 
@@ -40,15 +73,9 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     if (xvfb.Display().empty())
         GTEST_SKIP() << "Xvfb is not installed";
 
-    // The bundled sample data as the data root.
-    std::filesystem::create_directories(m_dataHome);
-    std::filesystem::copy(VAAR_SAMPLE_DATA_DIR, m_dataHome / "VaarCindral", std::filesystem::copy_options::recursive);
-
-    vaar::test::ChildProcess::Options options;
-    options.program = VAAR_CLIENT_PATH;
+    UseSampleData();
+    vaar::test::ChildProcess::Options options = ClientOptions(xvfb.Display(), "x11");
     options.arguments = {"/u127.0.0.1", "/p44405"};
-    options.environment = Environment(xvfb.Display(), "x11");
-    options.standardErrorFile = (m_folder.Path() / "stderr.txt").string();
     vaar::test::ChildProcess client(options);
     ASSERT_TRUE(client.Started());
 
@@ -88,24 +115,8 @@ TEST_F(ClientSmokeTest, ReportsADataRootThatCannotBeCreated)
     // A file where the data home should be: creating the data root fails
     // even for root.
     m_folder.Write("data-home", "not a folder");
-
-    vaar::test::ChildProcess::Options options;
-    options.program = VAAR_CLIENT_PATH;
-    options.environment = Environment("", "offscreen");
-    options.standardErrorFile = (m_folder.Path() / "stderr.txt").string();
-    vaar::test::ChildProcess client(options);
-    ASSERT_TRUE(client.Started());
-
-    const auto exit = client.Wait(60s);
-    ASSERT_TRUE(exit.has_value()) << "the client kept running";
-    EXPECT_TRUE(exit->exited) << "ended by signal " << exit->signal;
-    EXPECT_NE(exit->code, 0);
-
-    const std::string log = m_folder.Read("user/VaarError.log");
-    EXPECT_NE(log.find("[core] [error]"), std::string::npos) << log;
-    EXPECT_NE(log.find("cannot create the data folder"), std::string::npos) << log;
-    EXPECT_NE(log.find("shutdown complete"), std::string::npos) << log;
-    EXPECT_EQ(log.find("start-up complete"), std::string::npos) << log;
+    ExpectStartupFailure();
+    EXPECT_NE(m_folder.Read("user/VaarError.log").find("cannot create the data folder"), std::string::npos);
     const std::string stderrText = m_folder.Read("stderr.txt");
     EXPECT_NE(stderrText.find("start-up failed: cannot create the data folder"), std::string::npos) << stderrText;
 }
@@ -114,28 +125,12 @@ TEST_F(ClientSmokeTest, StopsWithAnErrorWhenTheRendererCannotStart)
 {
     // The offscreen video driver gives a window that no GPU swapchain can
     // claim: the renderer's start fails as a missing device would.
-    std::filesystem::create_directories(m_dataHome);
-    std::filesystem::copy(VAAR_SAMPLE_DATA_DIR, m_dataHome / "VaarCindral", std::filesystem::copy_options::recursive);
-
-    vaar::test::ChildProcess::Options options;
-    options.program = VAAR_CLIENT_PATH;
-    options.environment = Environment("", "offscreen");
-    options.standardErrorFile = (m_folder.Path() / "stderr.txt").string();
-    vaar::test::ChildProcess client(options);
-    ASSERT_TRUE(client.Started());
-
-    const auto exit = client.Wait(60s);
-    ASSERT_TRUE(exit.has_value()) << "the client kept running";
-    EXPECT_TRUE(exit->exited) << "ended by signal " << exit->signal;
-    EXPECT_NE(exit->code, 0);
-
+    UseSampleData();
+    ExpectStartupFailure();
     const std::string log = m_folder.Read("user/VaarError.log");
     EXPECT_NE(log.find("start-up -- renderer"), std::string::npos) << log;
     EXPECT_NE(log.find("[render] [error]"), std::string::npos) << log;
-    EXPECT_NE(log.find("[core] [error]"), std::string::npos) << log;
     EXPECT_NE(log.find("renderer failed"), std::string::npos) << log;
-    EXPECT_EQ(log.find("start-up complete"), std::string::npos) << log;
-    EXPECT_NE(log.find("shutdown complete"), std::string::npos) << log;
     EXPECT_NE(m_folder.Read("stderr.txt").find("start-up failed: renderer failed"), std::string::npos);
 }
 
