@@ -22,8 +22,8 @@ void Element::RemoveEventListener(const String& event, EventListener* listener, 
 }
 
 bool Element::DispatchEvent(const String& type, const Dictionary& parameters) {
-  const Internal::EventSpec spec = Internal::DefaultEventSpec(type);
-  return Internal::Dispatch(*this, type, parameters, spec.interruptible, spec.bubbles);
+  const Internal::EventTraits traits = Internal::DefaultEventTraits(type);
+  return Internal::Dispatch(*this, type, parameters, traits.interruptible, traits.bubbles);
 }
 
 bool Element::DispatchEvent(const String& type, const Dictionary& parameters, bool interruptible, bool bubbles) {

@@ -11,7 +11,7 @@ namespace {
 
 enum class Length : std::uint8_t { None, Char, Short, Long, LongLong, Size, Max, PtrDiff, LongDouble };
 
-struct Spec {
+struct Directive {
     std::wstring flags;
     int width = -1;
     int precision = -1;
@@ -21,35 +21,35 @@ struct Spec {
     wchar_t conversion = 0;
 };
 
-std::wstring NumberSpec(const Spec& spec, const wchar_t* lengthText)
+std::wstring DirectiveFormat(const Directive& directive, const wchar_t* lengthText)
 {
-    std::wstring text = L"%" + spec.flags;
-    if (spec.width >= 0)
-        text += std::to_wstring(spec.width);
-    if (spec.precision >= 0)
-        text += L"." + std::to_wstring(spec.precision);
+    std::wstring text = L"%" + directive.flags;
+    if (directive.width >= 0)
+        text += std::to_wstring(directive.width);
+    if (directive.precision >= 0)
+        text += L"." + std::to_wstring(directive.precision);
     text += lengthText;
-    text.push_back(spec.conversion);
+    text.push_back(directive.conversion);
     return text;
 }
 
 template <typename T>
-void AppendNumber(std::wstring& out, const Spec& spec, const wchar_t* lengthText, T value)
+void AppendNumber(std::wstring& out, const Directive& directive, const wchar_t* lengthText, T value)
 {
     wchar_t buffer[512];
-    const std::wstring format = NumberSpec(spec, lengthText);
+    const std::wstring format = DirectiveFormat(directive, lengthText);
     const int written = std::swprintf(buffer, sizeof buffer / sizeof buffer[0], format.c_str(), value);
     if (written > 0)
         out.append(buffer, static_cast<std::size_t>(written));
 }
 
-void AppendPadded(std::wstring& out, const Spec& spec, std::wstring_view text)
+void AppendPadded(std::wstring& out, const Directive& directive, std::wstring_view text)
 {
-    if (spec.precision >= 0 && text.size() > static_cast<std::size_t>(spec.precision))
-        text = text.substr(0, static_cast<std::size_t>(spec.precision));
-    const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+    if (directive.precision >= 0 && text.size() > static_cast<std::size_t>(directive.precision))
+        text = text.substr(0, static_cast<std::size_t>(directive.precision));
+    const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
     const std::size_t pad = width > text.size() ? width - text.size() : 0;
-    const bool left = spec.flags.find(L'-') != std::wstring::npos;
+    const bool left = directive.flags.find(L'-') != std::wstring::npos;
     if (!left)
         out.append(pad, L' ');
     out.append(text);
@@ -57,145 +57,145 @@ void AppendPadded(std::wstring& out, const Spec& spec, std::wstring_view text)
         out.append(pad, L' ');
 }
 
-void AppendSigned(std::wstring& out, const Spec& spec, std::va_list& args)
+void AppendSigned(std::wstring& out, const Directive& directive, std::va_list& args)
 {
-    switch (spec.length) {
+    switch (directive.length) {
     case Length::Long:
-        AppendNumber(out, spec, L"l", va_arg(args, long));
+        AppendNumber(out, directive, L"l", va_arg(args, long));
         break;
     case Length::LongLong:
-        AppendNumber(out, spec, L"ll", va_arg(args, long long));
+        AppendNumber(out, directive, L"ll", va_arg(args, long long));
         break;
     case Length::Size:
     case Length::PtrDiff:
-        AppendNumber(out, spec, L"ll", static_cast<long long>(va_arg(args, std::ptrdiff_t)));
+        AppendNumber(out, directive, L"ll", static_cast<long long>(va_arg(args, std::ptrdiff_t)));
         break;
     case Length::Max:
-        AppendNumber(out, spec, L"j", va_arg(args, std::intmax_t));
+        AppendNumber(out, directive, L"j", va_arg(args, std::intmax_t));
         break;
     case Length::Char:
-        AppendNumber(out, spec, L"", static_cast<int>(static_cast<signed char>(va_arg(args, int))));
+        AppendNumber(out, directive, L"", static_cast<int>(static_cast<signed char>(va_arg(args, int))));
         break;
     case Length::Short:
-        AppendNumber(out, spec, L"", static_cast<int>(static_cast<short>(va_arg(args, int))));
+        AppendNumber(out, directive, L"", static_cast<int>(static_cast<short>(va_arg(args, int))));
         break;
     default:
-        AppendNumber(out, spec, L"", va_arg(args, int));
+        AppendNumber(out, directive, L"", va_arg(args, int));
         break;
     }
 }
 
-void AppendUnsigned(std::wstring& out, const Spec& spec, std::va_list& args)
+void AppendUnsigned(std::wstring& out, const Directive& directive, std::va_list& args)
 {
-    switch (spec.length) {
+    switch (directive.length) {
     case Length::Long:
-        AppendNumber(out, spec, L"l", va_arg(args, unsigned long));
+        AppendNumber(out, directive, L"l", va_arg(args, unsigned long));
         break;
     case Length::LongLong:
-        AppendNumber(out, spec, L"ll", va_arg(args, unsigned long long));
+        AppendNumber(out, directive, L"ll", va_arg(args, unsigned long long));
         break;
     case Length::Size:
     case Length::PtrDiff:
-        AppendNumber(out, spec, L"ll", static_cast<unsigned long long>(va_arg(args, std::size_t)));
+        AppendNumber(out, directive, L"ll", static_cast<unsigned long long>(va_arg(args, std::size_t)));
         break;
     case Length::Max:
-        AppendNumber(out, spec, L"j", va_arg(args, std::uintmax_t));
+        AppendNumber(out, directive, L"j", va_arg(args, std::uintmax_t));
         break;
     case Length::Char:
-        AppendNumber(out, spec, L"", static_cast<unsigned>(static_cast<unsigned char>(va_arg(args, unsigned))));
+        AppendNumber(out, directive, L"", static_cast<unsigned>(static_cast<unsigned char>(va_arg(args, unsigned))));
         break;
     case Length::Short:
-        AppendNumber(out, spec, L"", static_cast<unsigned>(static_cast<unsigned short>(va_arg(args, unsigned))));
+        AppendNumber(out, directive, L"", static_cast<unsigned>(static_cast<unsigned short>(va_arg(args, unsigned))));
         break;
     default:
-        AppendNumber(out, spec, L"", va_arg(args, unsigned));
+        AppendNumber(out, directive, L"", va_arg(args, unsigned));
         break;
     }
 }
 
 // Reads one conversion after '%'; returns the position after it.
-std::size_t ParseSpec(std::wstring_view format, std::size_t pos, Spec& spec, std::va_list& args)
+std::size_t ParseDirective(std::wstring_view format, std::size_t pos, Directive& directive, std::va_list& args)
 {
     while (pos < format.size() && std::wstring_view(L"-+ #0").find(format[pos]) != std::wstring_view::npos)
-        spec.flags.push_back(format[pos++]);
+        directive.flags.push_back(format[pos++]);
     if (pos < format.size() && format[pos] == L'*') {
-        spec.width = va_arg(args, int);
-        if (spec.width < 0) {
-            spec.flags.push_back(L'-');
-            spec.width = -spec.width;
+        directive.width = va_arg(args, int);
+        if (directive.width < 0) {
+            directive.flags.push_back(L'-');
+            directive.width = -directive.width;
         }
         ++pos;
     } else {
         while (pos < format.size() && format[pos] >= L'0' && format[pos] <= L'9')
-            spec.width = (spec.width < 0 ? 0 : spec.width * 10) + (format[pos++] - L'0');
+            directive.width = (directive.width < 0 ? 0 : directive.width * 10) + (format[pos++] - L'0');
     }
     if (pos < format.size() && format[pos] == L'.') {
         ++pos;
-        spec.precision = 0;
+        directive.precision = 0;
         if (pos < format.size() && format[pos] == L'*') {
-            spec.precision = va_arg(args, int);
+            directive.precision = va_arg(args, int);
             ++pos;
         } else {
             while (pos < format.size() && format[pos] >= L'0' && format[pos] <= L'9')
-                spec.precision = spec.precision * 10 + (format[pos++] - L'0');
+                directive.precision = directive.precision * 10 + (format[pos++] - L'0');
         }
     }
     const std::wstring_view rest = format.substr(pos);
     if (rest.starts_with(L"hh")) {
-        spec.length = Length::Char;
+        directive.length = Length::Char;
         pos += 2;
     } else if (rest.starts_with(L"ll") || rest.starts_with(L"I64")) {
-        spec.length = Length::LongLong;
+        directive.length = Length::LongLong;
         pos += rest[0] == L'I' ? 3 : 2;
     } else if (!rest.empty()) {
         switch (rest[0]) {
         case L'h':
-            spec.length = Length::Short;
-            spec.narrowText = true;
+            directive.length = Length::Short;
+            directive.narrowText = true;
             ++pos;
             break;
         case L'l':
         case L'w':
-            spec.length = Length::Long;
-            spec.wideText = true;
+            directive.length = Length::Long;
+            directive.wideText = true;
             ++pos;
             break;
         case L'z':
-            spec.length = Length::Size;
+            directive.length = Length::Size;
             ++pos;
             break;
         case L'j':
-            spec.length = Length::Max;
+            directive.length = Length::Max;
             ++pos;
             break;
         case L't':
-            spec.length = Length::PtrDiff;
+            directive.length = Length::PtrDiff;
             ++pos;
             break;
         case L'L':
-            spec.length = Length::LongDouble;
+            directive.length = Length::LongDouble;
             ++pos;
             break;
         default:
             break;
         }
     }
-    spec.conversion = pos < format.size() ? format[pos++] : 0;
+    directive.conversion = pos < format.size() ? format[pos++] : 0;
     return pos;
 }
 
-void AppendConversion(std::wstring& out, const Spec& spec, std::va_list& args)
+void AppendConversion(std::wstring& out, const Directive& directive, std::va_list& args)
 {
-    switch (spec.conversion) {
+    switch (directive.conversion) {
     case L'd':
     case L'i':
-        AppendSigned(out, spec, args);
+        AppendSigned(out, directive, args);
         break;
     case L'u':
     case L'x':
     case L'X':
     case L'o':
-        AppendUnsigned(out, spec, args);
+        AppendUnsigned(out, directive, args);
         break;
     case L'f':
     case L'F':
@@ -205,32 +205,32 @@ void AppendConversion(std::wstring& out, const Spec& spec, std::va_list& args)
     case L'G':
     case L'a':
     case L'A':
-        if (spec.length == Length::LongDouble)
-            AppendNumber(out, spec, L"L", va_arg(args, long double));
+        if (directive.length == Length::LongDouble)
+            AppendNumber(out, directive, L"L", va_arg(args, long double));
         else
-            AppendNumber(out, spec, L"", va_arg(args, double));
+            AppendNumber(out, directive, L"", va_arg(args, double));
         break;
     case L'p':
-        AppendNumber(out, spec, L"", va_arg(args, void*));
+        AppendNumber(out, directive, L"", va_arg(args, void*));
         break;
     case L's':
     case L'S': {
-        const bool narrow = spec.narrowText || (spec.conversion == L'S' && !spec.wideText);
+        const bool narrow = directive.narrowText || (directive.conversion == L'S' && !directive.wideText);
         if (narrow) {
             const char* text = va_arg(args, const char*);
-            AppendPadded(out, spec, text != nullptr ? Utf8ToWide(text) : std::wstring(L"(null)"));
+            AppendPadded(out, directive, text != nullptr ? Utf8ToWide(text) : std::wstring(L"(null)"));
         } else {
             const wchar_t* text = va_arg(args, const wchar_t*);
-            AppendPadded(out, spec, text != nullptr ? std::wstring_view(text) : std::wstring_view(L"(null)"));
+            AppendPadded(out, directive, text != nullptr ? std::wstring_view(text) : std::wstring_view(L"(null)"));
         }
         break;
     }
     case L'c':
     case L'C': {
-        const bool narrow = spec.narrowText || (spec.conversion == L'C' && !spec.wideText);
+        const bool narrow = directive.narrowText || (directive.conversion == L'C' && !directive.wideText);
         const int value = va_arg(args, int);
         const wchar_t c = narrow ? static_cast<wchar_t>(static_cast<unsigned char>(value)) : static_cast<wchar_t>(value);
-        AppendPadded(out, spec, std::wstring_view(&c, 1));
+        AppendPadded(out, directive, std::wstring_view(&c, 1));
         break;
     }
     case L'n':
@@ -244,8 +244,8 @@ void AppendConversion(std::wstring& out, const Spec& spec, std::va_list& args)
     default:
         // Unknown conversion: shown as written.
         out.push_back(L'%');
-        if (spec.conversion != 0)
-            out.push_back(spec.conversion);
+        if (directive.conversion != 0)
+            out.push_back(directive.conversion);
         break;
     }
 }
@@ -268,9 +268,9 @@ std::wstring FormatWideV(const wchar_t* format, std::va_list args, std::size_t m
             break;
         }
         out.append(text.substr(pos, percent - pos));
-        Spec spec;
-        pos = ParseSpec(text, percent + 1, spec, copy);
-        AppendConversion(out, spec, copy);
+        Directive directive;
+        pos = ParseDirective(text, percent + 1, directive, copy);
+        AppendConversion(out, directive, copy);
     }
     va_end(copy);
     if (out.size() > maxChars)

@@ -33,7 +33,7 @@ void RunListeners(Element& element, Event& event, bool capture, bool bubble, con
 
 }  // namespace
 
-EventSpec DefaultEventSpec(const String& type) {
+EventTraits DefaultEventTraits(const String& type) {
   static constexpr std::array<std::string_view, 8> kTargetOnly = {"focus", "blur",   "show",   "hide",
                                                                   "load",  "unload", "resize", "scroll"};
   const bool target_only = std::find(kTargetOnly.begin(), kTargetOnly.end(), type) != kTargetOnly.end();

@@ -5,14 +5,14 @@
 
 namespace Rml::Internal {
 
-struct EventSpec {
+struct EventTraits {
   bool interruptible = true;
   bool bubbles = true;
 };
 
 // How a type travels when the caller does not say: focus, blur, show, hide,
 // load, unload, resize and scroll stay on the target.
-[[nodiscard]] EventSpec DefaultEventSpec(const String& type);
+[[nodiscard]] EventTraits DefaultEventTraits(const String& type);
 
 // Runs capture, target and bubble phases, then the target's default action
 // unless propagation stopped. Listeners may remove or destroy elements on the
