@@ -3,13 +3,14 @@
 # benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
 # every test in that build: one build catches both wrong results and memory
 # or undefined-behaviour faults.
-# VAAR_TEST_BUILD=release tests the optimized build (build/release) instead.
+# VAAR_TEST_BUILD=release tests the optimized build (build/release) instead;
+# VAAR_JOBS limits the parallel compile and test jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
-jobs="$(nproc)"
+jobs="${VAAR_JOBS:-$(nproc)}"
 
 if [ "${VAAR_TEST_BUILD:-sanitize}" = release ]; then
   dir="$root/build/release"
