@@ -34,11 +34,17 @@ function(vaar_add_test target)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  add_executable(${target} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/tests/Support/TestMain.cpp")
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vaar_test_support GTest::gtest GTest::gmock)
+  # The environment goes into a generated source of its own, so that every
+  # test program compiles with the same flags and can share one precompiled
+  # header.
   set(environment SDL_VIDEO_DRIVER=offscreen SDL_AUDIO_DRIVER=dummy ${ARG_ENVIRONMENT})
   list(JOIN environment "\\n" environment)
-  target_compile_definitions(${target} PRIVATE "VAAR_TEST_ENVIRONMENT=\"${environment}\"")
+  set(environment_source "${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cpp")
+  file(GENERATE OUTPUT "${environment_source}"
+    CONTENT "extern const char* const kVaarTestEnvironment;\nconst char* const kVaarTestEnvironment = \"${environment}\";\n")
+  add_executable(${target} ${ARG_SOURCES} "${environment_source}")
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} vaar_test_main vaar_test_support GTest::gtest GTest::gmock)
+  target_precompile_headers(${target} REUSE_FROM vaar_test_support)
   set(properties TIMEOUT ${ARG_TIMEOUT})
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")

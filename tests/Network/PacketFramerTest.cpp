@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Network/Support/TestFrames.h"
+
 namespace {
 
+using vaar::test::FilledFrame;
 using Bytes = std::vector<std::uint8_t>;
 
 struct Collector {
@@ -17,24 +20,11 @@ struct Collector {
     }
 };
 
-Bytes Frame(std::uint8_t type, std::size_t length, std::uint8_t fill)
-{
-    Bytes frame(length, fill);
-    frame[0] = type;
-    if (type == 0xC2 || type == 0xC4) {
-        frame[1] = static_cast<std::uint8_t>(length >> 8);
-        frame[2] = static_cast<std::uint8_t>(length);
-    } else {
-        frame[1] = static_cast<std::uint8_t>(length);
-    }
-    return frame;
-}
-
 // One frame of every kind, smallest and larger, back to back.
 std::vector<Bytes> MixedFrames()
 {
-    return {Frame(0xC1, 3, 0x11), Frame(0xC2, 4, 0x22), Frame(0xC3, 40, 0x33),
-            Frame(0xC4, 300, 0x44), Frame(0xC1, 255, 0x55), Frame(0xC2, 256, 0x66)};
+    return {FilledFrame(0xC1, 3, 0x11), FilledFrame(0xC2, 4, 0x22), FilledFrame(0xC3, 40, 0x33),
+            FilledFrame(0xC4, 300, 0x44), FilledFrame(0xC1, 255, 0x55), FilledFrame(0xC2, 256, 0x66)};
 }
 
 Bytes Concatenate(const std::vector<Bytes>& frames)
@@ -81,9 +71,9 @@ TEST(PacketFramerTest, DeliversAFrameOnlyWhenItsLastByteArrives)
 
 TEST(PacketFramerTest, KeepsTheBeginningOfAFrameAfterWholeOnes)
 {
-    const Bytes first = Frame(0xC1, 5, 1);
-    const Bytes second = Frame(0xC2, 6, 2);
-    const Bytes third = Frame(0xC3, 9, 3);
+    const Bytes first = FilledFrame(0xC1, 5, 1);
+    const Bytes second = FilledFrame(0xC2, 6, 2);
+    const Bytes third = FilledFrame(0xC3, 9, 3);
     Bytes stream = Concatenate({first, second});
     stream.insert(stream.end(), third.begin(), third.begin() + 4);
     vaar::net::PacketFramer framer;
@@ -97,7 +87,7 @@ TEST(PacketFramerTest, KeepsTheBeginningOfAFrameAfterWholeOnes)
 
 TEST(PacketFramerTest, TwoByteLengthIsBigEndian)
 {
-    Bytes frame = Frame(0xC2, 256, 7);
+    Bytes frame = FilledFrame(0xC2, 256, 7);
     ASSERT_EQ(frame[1], 0x01);
     ASSERT_EQ(frame[2], 0x00);
     vaar::net::PacketFramer framer;
@@ -135,7 +125,7 @@ TEST_P(PacketFramerBreakTest, BreaksAndStaysBroken)
     EXPECT_EQ(collector.frames.size(), c.framesBeforeBreak);
     EXPECT_EQ(framer.PendingSize(), 0u);
     // Whatever comes later, even a valid frame, is refused unseen.
-    const Bytes valid = Frame(0xC1, 3, 0);
+    const Bytes valid = FilledFrame(0xC1, 3, 0);
     EXPECT_FALSE(framer.Feed(valid, collector.Callback()));
     EXPECT_FALSE(framer.Feed({}, collector.Callback()));
     EXPECT_EQ(collector.frames.size(), c.framesBeforeBreak);

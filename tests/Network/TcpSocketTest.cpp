@@ -11,27 +11,16 @@
 #include <gtest/gtest.h>
 
 #include "Network/Support/Loopback.h"
+#include "Network/Support/TestFrames.h"
 
 namespace {
 
+using vaar::test::FilledFrame;
 using vaar::net::SocketOutcome;
 using vaar::net::SocketState;
 using vaar::net::TcpSocket;
 using vaar::test::DriveUntil;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes Frame(std::uint8_t type, std::size_t length, std::uint8_t fill)
-{
-    Bytes frame(length, fill);
-    frame[0] = type;
-    if (type == 0xC2 || type == 0xC4) {
-        frame[1] = static_cast<std::uint8_t>(length >> 8);
-        frame[2] = static_cast<std::uint8_t>(length);
-    } else {
-        frame[1] = static_cast<std::uint8_t>(length);
-    }
-    return frame;
-}
 
 // A socket under test with the outcomes and frames it produced.
 struct Client {
@@ -71,8 +60,8 @@ TEST(TcpSocketTest, QueuesWhileConnectingThenExchangesFrames)
     EXPECT_EQ(client.socket.EndpointLabel(), "127.0.0.1:" + std::to_string(listener.Port()));
     ASSERT_TRUE(client.socket.Start()) << client.socket.LastError();
     EXPECT_EQ(client.socket.ResolvedAddress(), "127.0.0.1");
-    const Bytes first = Frame(0xC1, 5, 0xA1);
-    const Bytes second = Frame(0xC2, 300, 0xA2);
+    const Bytes first = FilledFrame(0xC1, 5, 0xA1);
+    const Bytes second = FilledFrame(0xC2, 300, 0xA2);
     client.socket.Send(first);
     client.socket.Send(second);
     vaar::test::LoopbackPeer peer = listener.Accept();
@@ -83,11 +72,11 @@ TEST(TcpSocketTest, QueuesWhileConnectingThenExchangesFrames)
     expected.insert(expected.end(), second.begin(), second.end());
     EXPECT_EQ(peer.ReadExactly(expected.size()), expected);
 
-    const Bytes third = Frame(0xC4, 20, 0xA3);
+    const Bytes third = FilledFrame(0xC4, 20, 0xA3);
     client.socket.Send(third);
     EXPECT_EQ(peer.ReadExactly(third.size()), third);
 
-    const Bytes reply = Frame(0xC3, 9, 0xB1);
+    const Bytes reply = FilledFrame(0xC3, 9, 0xB1);
     ASSERT_TRUE(peer.SendAll(reply));
     ASSERT_TRUE(client.DriveUntil([&] { return !client.frames.empty(); }));
     EXPECT_EQ(client.frames, std::vector<Bytes>{reply});
@@ -101,7 +90,7 @@ TEST(TcpSocketTest, FramesSplitAcrossWritesArriveWhole)
     ASSERT_TRUE(client.socket.Start());
     vaar::test::LoopbackPeer peer = listener.Accept();
     ASSERT_TRUE(client.Open());
-    const std::vector<Bytes> frames = {Frame(0xC1, 3, 1), Frame(0xC2, 700, 2), Frame(0xC1, 255, 3)};
+    const std::vector<Bytes> frames = {FilledFrame(0xC1, 3, 1), FilledFrame(0xC2, 700, 2), FilledFrame(0xC1, 255, 3)};
     Bytes stream;
     for (const Bytes& f : frames)
         stream.insert(stream.end(), f.begin(), f.end());
@@ -120,9 +109,9 @@ TEST(TcpSocketTest, PreOpenQueueDropsWhatWouldPassItsLimit)
     vaar::test::LoopbackListener listener;
     Client client("127.0.0.1", listener.Port());
     ASSERT_TRUE(client.socket.Start());
-    const Bytes big = Frame(0xC2, 60000, 1);
-    const Bytes tooMuch = Frame(0xC2, 10000, 2);
-    const Bytes fits = Frame(0xC2, 5000, 3);
+    const Bytes big = FilledFrame(0xC2, 60000, 1);
+    const Bytes tooMuch = FilledFrame(0xC2, 10000, 2);
+    const Bytes fits = FilledFrame(0xC2, 5000, 3);
     client.socket.Send(big);
     client.socket.Send(tooMuch);
     client.socket.Send(fits);
@@ -168,7 +157,7 @@ TEST(TcpSocketTest, ServerCloseIsReportedByExactlyOnePoll)
     ASSERT_TRUE(client.socket.Start());
     vaar::test::LoopbackPeer peer = listener.Accept();
     ASSERT_TRUE(client.Open());
-    const Bytes last = Frame(0xC1, 4, 9);
+    const Bytes last = FilledFrame(0xC1, 4, 9);
     ASSERT_TRUE(peer.SendAll(last));
     peer.Close();
     ASSERT_TRUE(client.DriveUntil([&] { return !client.outcomes.empty(); }));
@@ -203,7 +192,7 @@ TEST(TcpSocketTest, OwnerCloseReportsNothingAndDropsLaterSends)
     vaar::test::LoopbackPeer peer = listener.Accept();
     ASSERT_TRUE(client.Open());
     client.socket.Close();
-    client.socket.Send(Frame(0xC1, 3, 1));
+    client.socket.Send(FilledFrame(0xC1, 3, 1));
     client.Step();
     EXPECT_TRUE(client.outcomes.empty());
     EXPECT_EQ(client.socket.State(), SocketState::Closed);
@@ -220,7 +209,7 @@ TEST(TcpSocketTest, SendBufferLimitEndsTheConnection)
     // Keep the kernel's share small so that our own buffer fills.
     const int small = 4096;
     ASSERT_EQ(setsockopt(client.socket.Descriptor(), SOL_SOCKET, SO_SNDBUF, &small, sizeof(small)), 0);
-    const Bytes frame = Frame(0xC2, 65535, 7);
+    const Bytes frame = FilledFrame(0xC2, 65535, 7);
     for (int i = 0; i < 80 && client.outcomes.empty(); ++i) {
         client.socket.Send(frame);
         client.Step();
@@ -237,7 +226,7 @@ TEST(TcpSocketTest, OnePollReadsAtMostItsBudget)
     ASSERT_TRUE(client.socket.Start());
     vaar::test::LoopbackPeer peer = listener.Accept();
     ASSERT_TRUE(client.Open());
-    const Bytes frame = Frame(0xC2, 4096, 5);
+    const Bytes frame = FilledFrame(0xC2, 4096, 5);
     const std::size_t count = 128;  // 512 KiB, twice the budget
     Bytes stream;
     for (std::size_t i = 0; i < count; ++i)

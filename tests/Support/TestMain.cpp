@@ -7,14 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#ifndef VAAR_TEST_ENVIRONMENT
-#define VAAR_TEST_ENVIRONMENT ""
-#endif
+// Generated for each test program from its ENVIRONMENT list.
+extern const char* const kVaarTestEnvironment;
 
 int main(int argc, char** argv)
 {
     // NAME=value lines; the defaults for SDL come first.
-    const std::string_view lines = VAAR_TEST_ENVIRONMENT;
+    const std::string_view lines = kVaarTestEnvironment;
     std::size_t start = 0;
     while (start < lines.size()) {
         std::size_t end = lines.find('\n', start);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "Core/Utilities/HexDigits.h"
+
 namespace Core::Color {
 namespace {
 
@@ -15,17 +17,6 @@ struct Oklch {
     double c;
     double h;
 };
-
-std::optional<int> HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
 
 double ToLinear(std::uint8_t value)
 {
@@ -93,8 +84,8 @@ std::optional<Rgb> ParseRgb(std::string_view text)
         return std::nullopt;
     std::uint8_t bytes[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const auto high = HexDigit(text[1 + 2 * i]);
-        const auto low = HexDigit(text[2 + 2 * i]);
+        const auto high = Core::Utilities::HexDigitValue(text[1 + 2 * i]);
+        const auto low = Core::Utilities::HexDigitValue(text[2 + 2 * i]);
         if (!high || !low)
             return std::nullopt;
         bytes[i] = static_cast<std::uint8_t>(*high * 16 + *low);

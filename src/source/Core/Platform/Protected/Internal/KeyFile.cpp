@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "Core/Platform/Protected/Crypto.h"
+#include "Core/Utilities/HexDigits.h"
 #include "Core/Utilities/Log/Log.h"
 
 namespace Core::Platform::Protected::Internal {
@@ -17,17 +18,6 @@ namespace {
 
 // Larger files are damaged by definition; never read more than this.
 constexpr std::size_t kMaxFileBytes = 4096;
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string HexText(const std::vector<std::uint8_t>& bytes)
 {
@@ -131,11 +121,11 @@ std::optional<std::vector<std::uint8_t>> ParseHexBytes(std::string_view text, st
         return std::nullopt;
     std::vector<std::uint8_t> bytes(byteCount);
     for (std::size_t i = 0; i < byteCount; ++i) {
-        const int high = HexValue(text[2 * i]);
-        const int low = HexValue(text[2 * i + 1]);
-        if (high < 0 || low < 0)
+        const auto high = Core::Utilities::HexDigitValue(text[2 * i]);
+        const auto low = Core::Utilities::HexDigitValue(text[2 * i + 1]);
+        if (!high || !low)
             return std::nullopt;
-        bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
+        bytes[i] = static_cast<std::uint8_t>(*high << 4 | *low);
     }
     return bytes;
 }
