@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/LegacyFonts/LegacyFonts.h"
-#include "FontDataRoot.h"
+#include "Support/FontDataRoot.h"
 #include "Text/LegacyText/StringByPixel.h"
 #include "Text/LegacyText/TextScale.h"
 #include "Text/LegacyText/UIRenderTextGdi.h"

@@ -1,7 +1,8 @@
 #pragma once
 // A data root whose fonts/ holds the system's DejaVu fonts, mounted as the
 // content store while it lives: DejaVu Sans under its own names and DejaVu
-// Sans Mono standing in for the fixed family's file.
+// Sans Mono standing in for the fixed family's file. Header only: the test
+// programs that use it link Data::Content.
 
 #include <filesystem>
 
