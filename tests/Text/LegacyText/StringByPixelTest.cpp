@@ -1,5 +1,7 @@
 #include "Text/LegacyText/StringByPixel.h"
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,47 @@ TEST(DivideStringByPixelArgumentsTest, NullOutputWritesNothingAndMeasuresNothing
     vaar::test::ScopedFixedWidthText text;
     EXPECT_EQ(DivideStringByPixel(nullptr, 4, 16, L"abc", 100, true, L'#'), 0);
     EXPECT_TRUE(text.measured.empty());
+}
+
+// Random texts of letters, blanks and separators in random row layouts:
+// every row written is terminated inside its slot, narrower than the width
+// and free of separators, and nothing is written past the rows reported.
+TEST(DivideStringByPixelPropertyTest, RandomTextsKeepTheRowInvariants)
+{
+    vaar::test::ScopedFixedWidthText text;
+    std::mt19937 random(20261217u);
+    const wchar_t alphabet[] = L"abcdefgh    ;;";
+    for (int round = 0; round < 400; ++round) {
+        std::wstring source(std::uniform_int_distribution<std::size_t>(0, 60)(random), L'a');
+        for (wchar_t& character : source)
+            character = alphabet[std::uniform_int_distribution<std::size_t>(0, 13)(random)];
+        const int rows = std::uniform_int_distribution<int>(-1, 8)(random);
+        const int rowWidth = std::uniform_int_distribution<int>(-1, 12)(random);
+        const int width = std::uniform_int_distribution<int>(0, 120)(random);
+        const bool prefix = (round & 1) != 0;
+        const std::size_t slots = static_cast<std::size_t>(rows > 0 ? rows : 1);
+        const std::size_t slotWidth = static_cast<std::size_t>(rowWidth > 0 ? rowWidth : 1);
+        std::vector<wchar_t> buffer(slots * slotWidth + 1, kUntouched);
+
+        const int written = DivideStringByPixel(buffer.data(), rows, rowWidth, source.c_str(), width, prefix, L';');
+        SCOPED_TRACE(testing::Message() << "round " << round << " rows " << rows << " width " << rowWidth << "/"
+                                        << width);
+        ASSERT_GE(written, 0);
+        ASSERT_LE(written, rows > 0 ? rows : 0);
+        for (int row = 0; row < written; ++row) {
+            const wchar_t* start = buffer.data() + static_cast<std::size_t>(row) * slotWidth;
+            std::size_t length = 0;
+            while (length < slotWidth && start[length] != L'\0')
+                ++length;
+            ASSERT_LT(length, slotWidth) << "row " << row << " is not terminated";
+            ASSERT_GT(length, 0u);
+            EXPECT_LT(static_cast<int>(length) * vaar::test::FixedWidthText::kCharacterWidth, width - 5);
+            for (std::size_t index = 0; index < length; ++index)
+                ASSERT_NE(start[index], L';');
+        }
+        for (std::size_t index = static_cast<std::size_t>(written) * slotWidth; index < buffer.size(); ++index)
+            ASSERT_EQ(buffer[index], kUntouched) << "at " << index;
+    }
 }
 
 struct ReduceCase {

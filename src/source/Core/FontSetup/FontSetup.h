@@ -35,7 +35,7 @@ void SetFontsRebuiltHook(std::function<void()> hook);
 /// Start-up: makes the four legacy handles, creates the legacy text and
 /// selects g_hFont. False when the handles could not be made (logged); the
 /// legacy text is still created and measures without fonts.
-bool SetUpLegacyFonts();
+[[nodiscard]] bool SetUpLegacyFonts();
 
 /// Releases the legacy text and deletes the legacy handles.
 void TearDownLegacyFonts();
