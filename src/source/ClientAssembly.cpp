@@ -1,6 +1,7 @@
 #include "ClientAssembly.h"
 
 #include "Client/ContentAndConfiguration.h"
+#include "Client/FontStartup.h"
 #include "Client/RendererStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Protocol/ProtocolInstall.h"
@@ -13,6 +14,7 @@ void AssembleClient()
     // steps (Core::GetFrameSteps) here as it joins the client.
     client::InstallContentAndConfiguration();
     client::InstallRenderer();
+    client::InstallFonts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
 }
 

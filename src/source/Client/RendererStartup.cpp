@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "Core/FontSetup/FontPointSizes.h"
 #include "Core/GraphicsPreferences/GraphicsPreferences.h"
 #include "Core/Platform/TextConversion.h"
 #include "Core/Shell/Client.h"
@@ -14,12 +15,6 @@
 
 namespace vaar::client {
 namespace {
-
-// Point sizes of the normal, big and fixed font roles until the UI scaling
-// computes them from the window.
-constexpr float kNormalFontSize = 13.0f;
-constexpr float kBigFontSize = 16.0f;
-constexpr float kFixedFontSize = 13.0f;
 
 void ApplyPendingVSync()
 {
@@ -40,7 +35,9 @@ bool StartRenderer(Core::TeardownStack& teardown)
     const GameConfigValues& values = GameConfig::GetInstance().Values();
     const std::string font = Core::Platform::WideToUtf8(values.font);
     const std::string backend = Core::Platform::WideToUtf8(values.renderBackend);
-    if (!InitSDLGpuRenderer(Core::GetGameWindow(), font, backend, kNormalFontSize, kBigFontSize, kFixedFontSize))
+    const Core::FontSetup::FontPointSizes sizes = Core::FontSetup::CurrentFontPointSizes();
+    if (!InitSDLGpuRenderer(Core::GetGameWindow(), font, backend, static_cast<float>(sizes.regular),
+                            static_cast<float>(sizes.big), static_cast<float>(sizes.fixed)))
         return false;
     teardown.Push("renderer", [] {
         WaitForSDLGpuIdle();

@@ -7,6 +7,8 @@
 // handle with these values, so they are never copied into long-lived state.
 // Null until the fonts are set up. Main thread only.
 
+#include <cstdint>
+
 struct HDC__;
 struct HFONT__;
 
@@ -22,3 +24,24 @@ extern HFONT__* g_hFontBold;
 extern HFONT__* g_hFontBig;
 /// Fixed-width font ("Cousine", weight 400, fixed size).
 extern HFONT__* g_hFixFont;
+
+namespace Core::LegacyFonts {
+
+/// The four UI font roles; the values are those of the UI scaling's and the
+/// renderer's font roles, which index the same fonts.
+enum class FontRole : std::uint8_t {
+    Regular = 0,
+    Bold = 1,
+    Big = 2,
+    Fixed = 3,
+};
+
+/// The role a legacy handle stands for, compared with the current globals in
+/// the order bold, big, fixed: any other handle (g_hFont and null included)
+/// is the regular role.
+[[nodiscard]] FontRole RoleOfHandle(const HFONT__* font);
+
+/// The current global handle of a role (null before the fonts exist).
+[[nodiscard]] HFONT__* HandleOfRole(FontRole role);
+
+}  // namespace Core::LegacyFonts
