@@ -49,7 +49,9 @@ function(vaar_add_test target)
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  # Parameter values stay out of the test names: raw bytes of a case struct
+  # would say nothing and make every line of the test log hundreds wide.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
 endfunction()
 
 # vaar_embed_file(<name> <path> [DEPENDS <target>]): the file's bytes become
