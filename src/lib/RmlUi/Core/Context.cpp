@@ -8,9 +8,11 @@
 #include "RmlUi/Core/FileInterface.h"
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/ElementAnimation.h"
 #include "RmlUi/Core/Internal/PaintOrder.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
 #include "RmlUi/Core/Log.h"
+#include "RmlUi/Core/SystemInterface.h"
 
 namespace Rml {
 namespace {
@@ -225,6 +227,7 @@ void Context::AttachDataModels(Element& element) {
 
 bool Context::Update() {
   for (const auto& model : data_models_) model->Update();
+  Internal::AdvanceAnimations(*this, GetSystemInterface()->GetElapsedTime());
   RemoveClosedDocuments();
   for (ElementDocument* document : order_) document->UpdateDocument();
   SortDocuments();

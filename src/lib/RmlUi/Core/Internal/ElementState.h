@@ -14,6 +14,7 @@ class EventListener;
 namespace Rml::Internal {
 
 class ElementAccess;
+struct AnimationState;
 
 struct ListenerEntry {
   String type;
@@ -54,6 +55,8 @@ struct ElementState {
   Vector2f hit_max;
   std::uint64_t hit_generation = 0;
   std::vector<ListenerEntry> listeners;
+  std::shared_ptr<AnimationState> animation;  // while animations or transitions apply
+  bool cascaded = false;  // the cascade has run once: value changes may transition
 };
 
 // Bumped whenever any box or scroll position may have moved.
