@@ -96,7 +96,7 @@ const TweenCase kTweenCases[] = {
     {"ClampsBeyondOne", "linear", 1.5f, 1.0f},
 };
 INSTANTIATE_TEST_SUITE_P(Tweens, TweenCaseTest, ::testing::ValuesIn(kTweenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(TweenTest, RejectsUnknownAndMalformedNames) {
   for (const char* token : {"", "cubic", "cubic-sideways", "wobble-in", "cubic-bezier(2, 0, 0, 1)",
@@ -197,7 +197,7 @@ const BlendCase kBlendCases[] = {
     {"KeywordsSwitch", "display", "none", "block", 0.49f, "none"},
 };
 INSTANTIATE_TEST_SUITE_P(Values, BlendCaseTest, ::testing::ValuesIn(kBlendCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- style sheets --------------------------------------------------------------
 

@@ -8,6 +8,9 @@
 #include "RmlUi/Core/FileInterface.h"
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/Internal/FontEngine.h"
+#include "RmlUi/Core/Internal/Plugins.h"
+#include "RmlUi/Core/Internal/RenderManagers.h"
+#include "RmlUi/Core/Internal/TextureCache.h"
 #include "RmlUi/Core/SystemInterface.h"
 
 namespace Rml {
@@ -37,10 +40,19 @@ FileInterface& DefaultFile() {
 
 }  // namespace
 
-bool Initialise() { return Internal::FontEngine::Instance().GetNumFaces() >= 0; }
+bool Initialise() {
+  if (Internal::FontEngine::Instance().GetNumFaces() < 0) return false;
+  Internal::NotifyInitialise();
+  return true;
+}
 
 void Shutdown() {
+  for (const auto& context : State().contexts) Internal::NotifyContextDestroy(context.get());
   State().contexts.clear();
+  Internal::NotifyShutdown();
+  Internal::ClearFactoryRegistrations();
+  Internal::ReleaseAllTextures();
+  Internal::ReleaseRenderManagers();
   Internal::ClearStyleSheetCache();
   Internal::ClearTemplateCache();
   Internal::FontEngine::Instance().Reset();
@@ -57,6 +69,7 @@ Context* CreateContext(const String& name, Vector2i dimensions, RenderInterface*
   if (name.empty() || GetContext(name) != nullptr) return nullptr;
   State().contexts.push_back(
       std::make_unique<Context>(name, dimensions, render_interface != nullptr ? render_interface : State().render));
+  Internal::NotifyContextCreate(State().contexts.back().get());
   return State().contexts.back().get();
 }
 
@@ -64,6 +77,7 @@ bool RemoveContext(const String& name) {
   auto& contexts = State().contexts;
   for (auto it = contexts.begin(); it != contexts.end(); ++it) {
     if ((*it)->GetName() == name) {
+      Internal::NotifyContextDestroy(it->get());
       contexts.erase(it);
       return true;
     }

@@ -88,10 +88,11 @@ void ParseSpriteSheet(std::string_view body, const String& source, int line, std
                    static_cast<int>(name.size()), name.data());
       continue;
     }
-    found.push_back(Sprite{String(name), String(), Rectanglef{{numbers[0], numbers[1]}, {numbers[2], numbers[3]}}});
+    found.push_back(Sprite{String(name), String(), Rectanglef{{numbers[0], numbers[1]}, {numbers[2], numbers[3]}}, String()});
   }
   for (Sprite& sprite : found) {
     sprite.image_source = image;
+    sprite.sheet_url = source;
     sprites.push_back(std::move(sprite));
   }
 }

@@ -15,6 +15,7 @@ struct Sprite {
   String name;
   String image_source;  // as written in the sheet, relative to the sheet
   Rectanglef rectangle;
+  String sheet_url;  // where the sheet was read from
 };
 
 struct StyleRule {

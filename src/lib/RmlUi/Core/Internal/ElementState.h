@@ -15,6 +15,7 @@ namespace Rml::Internal {
 
 class ElementAccess;
 struct AnimationState;
+struct ElementDecoration;
 
 struct ListenerEntry {
   String type;
@@ -56,6 +57,7 @@ struct ElementState {
   std::uint64_t hit_generation = 0;
   std::vector<ListenerEntry> listeners;
   std::shared_ptr<AnimationState> animation;  // while animations or transitions apply
+  std::shared_ptr<ElementDecoration> decoration;  // decorators and images drawn
   bool cascaded = false;  // the cascade has run once: value changes may transition
 };
 
