@@ -38,7 +38,10 @@ class Plugin {
   virtual void OnDocumentLoad(ElementDocument* document);
   // Before a document is destroyed.
   virtual void OnDocumentUnload(ElementDocument* document);
+  // Elements made by documents and the factory (not the document element
+  // itself, nor text nodes).
   virtual void OnElementCreate(Element* element);
+  // From the element's destructor: only the Element part is still whole.
   virtual void OnElementDestroy(Element* element);
 };
 
