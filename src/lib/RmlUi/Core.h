@@ -12,6 +12,7 @@
 #include "RmlUi/Core/Event.h"
 #include "RmlUi/Core/EventListener.h"
 #include "RmlUi/Core/Factory.h"
+#include "RmlUi/Core/FontEngineInterface.h"
 #include "RmlUi/Core/Geometry.h"
 #include "RmlUi/Core/Input.h"
 #include "RmlUi/Core/FileInterface.h"

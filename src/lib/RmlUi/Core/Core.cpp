@@ -42,6 +42,7 @@ FileInterface& DefaultFile() {
 
 bool Initialise() {
   if (Internal::FontEngine::Instance().GetNumFaces() < 0) return false;
+  Internal::SetFontEngineRunning(true);
   Internal::NotifyInitialise();
   return true;
 }
@@ -53,6 +54,7 @@ void Shutdown() {
   Internal::ClearFactoryRegistrations();
   Internal::ReleaseAllTextures();
   Internal::ReleaseRenderManagers();
+  Internal::SetFontEngineRunning(false);
   Internal::ClearStyleSheetCache();
   Internal::ClearTemplateCache();
   Internal::FontEngine::Instance().Reset();
@@ -99,8 +101,8 @@ Context* GetContext(int index) {
 
 int GetNumContexts() { return static_cast<int>(State().contexts.size()); }
 
-bool LoadFontFace(const String& file_path, bool fallback_face, Style::FontWeight weight) {
-  return Internal::FontEngine::Instance().LoadFace(file_path, fallback_face, weight);
+bool LoadFontFace(const String& file_path, bool fallback_face, Style::FontWeight weight, int face_index) {
+  return Internal::FontEngine::Instance().LoadFace(file_path, fallback_face, weight, face_index);
 }
 
 void Factory::ClearStyleSheetCache() { Internal::ClearStyleSheetCache(); }

@@ -19,4 +19,7 @@ void NotifyElementDestroy(Element* element);
 // Forgets registered decorator and element instancers (Shutdown).
 void ClearFactoryRegistrations();
 
+// Whether GetFontEngineInterface answers (between Initialise and Shutdown).
+void SetFontEngineRunning(bool running);
+
 }  // namespace Rml::Internal
