@@ -235,4 +235,18 @@ void BM_ClickDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickDispatch)->Unit(benchmark::kNanosecond);
 
+// One frame of the inventory with every icon pulsing through a keyframe
+// animation: the cascade of 64 animated elements, without layout changes.
+void BM_AnimatedFrame(benchmark::State& state) {
+  Fixture fixture;
+  std::string rml = InventoryRml();
+  rml.replace(rml.find("</style>"), 0,
+              "@keyframes pulse { from { opacity: 1; } to { opacity: 0.4; } }\n"
+              ".item-cell .icon { animation: pulse 0.8s infinite alternate; }\n");
+  fixture.Load(rml);
+  fixture.context->Update();
+  for (auto _ : state) fixture.context->Update();
+}
+BENCHMARK(BM_AnimatedFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -8,9 +8,12 @@
 #include "RmlUi/Core/FileInterface.h"
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/ElementAnimation.h"
 #include "RmlUi/Core/Internal/PaintOrder.h"
+#include "RmlUi/Core/Internal/Plugins.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
 #include "RmlUi/Core/Log.h"
+#include "RmlUi/Core/SystemInterface.h"
 
 namespace Rml {
 namespace {
@@ -104,6 +107,7 @@ Context::Context(String name, Vector2i dimensions, RenderInterface* render_inter
       types_(std::make_unique<DataTypeRegister>()) {}
 
 Context::~Context() {
+  for (ElementDocument* document : order_) Internal::NotifyDocumentUnload(document);
   data_models_.clear();
   hover_ = nullptr;
   focus_ = nullptr;
@@ -126,6 +130,7 @@ void Context::SetDensityIndependentPixelRatio(float ratio) {
 }
 
 ElementDocument* Context::LoadDocumentFromMemory(const String& rml, const String& source_url) {
+  Internal::NotifyDocumentOpen(this, source_url);
   std::unique_ptr<ElementDocument> parsed = Internal::ParseDocument(rml, source_url);
   Internal::ElementAccess::SetDocumentContext(*parsed, this);
   Internal::ElementAccess::StackOrder(*parsed) = next_stack_order_++;
@@ -133,6 +138,7 @@ ElementDocument* Context::LoadDocumentFromMemory(const String& rml, const String
   order_.push_back(document);
   AttachDataModels(*document);
   SortDocuments();
+  Internal::NotifyDocumentLoad(document);
   return document;
 }
 
@@ -148,6 +154,7 @@ ElementDocument* Context::LoadDocument(const String& path) {
 void Context::UnloadDocument(ElementDocument* document) {
   auto found = std::find(order_.begin(), order_.end(), document);
   if (found == order_.end()) return;
+  Internal::NotifyDocumentUnload(document);
   order_.erase(found);
   Internal::ElementAccess::ForgetSubtree(*this, *document);
   ElementPtr removed = root_->RemoveChild(document);
@@ -225,6 +232,7 @@ void Context::AttachDataModels(Element& element) {
 
 bool Context::Update() {
   for (const auto& model : data_models_) model->Update();
+  Internal::AdvanceAnimations(*this, GetSystemInterface()->GetElapsedTime());
   RemoveClosedDocuments();
   for (ElementDocument* document : order_) document->UpdateDocument();
   SortDocuments();

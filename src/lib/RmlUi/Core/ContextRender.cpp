@@ -5,6 +5,7 @@
 
 #include "RmlUi/Core/Context.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/ElementDecoration.h"
 #include "RmlUi/Core/Internal/FontEngine.h"
 #include "RmlUi/Core/Internal/PaintOrder.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
@@ -82,6 +83,7 @@ struct Painter {
       DrawQuad(render, {{origin.x, origin.y + top}, {left, size.y - top - bottom}}, Fade(p.border_left_color, opacity));
       DrawQuad(render, {{origin.x + size.x - right, origin.y + top}, {right, size.y - top - bottom}},
                Fade(p.border_right_color, opacity));
+      Internal::RenderElementDecoration(element, render, origin, opacity);
     }
     const bool clips_children = values.layout.overflow_x != Style::Overflow::Visible ||
                                 values.layout.overflow_y != Style::Overflow::Visible;

@@ -8,6 +8,9 @@
 #include "RmlUi/Core/FileInterface.h"
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/Internal/FontEngine.h"
+#include "RmlUi/Core/Internal/Plugins.h"
+#include "RmlUi/Core/Internal/RenderManagers.h"
+#include "RmlUi/Core/Internal/TextureCache.h"
 #include "RmlUi/Core/SystemInterface.h"
 
 namespace Rml {
@@ -37,10 +40,21 @@ FileInterface& DefaultFile() {
 
 }  // namespace
 
-bool Initialise() { return Internal::FontEngine::Instance().GetNumFaces() >= 0; }
+bool Initialise() {
+  if (Internal::FontEngine::Instance().GetNumFaces() < 0) return false;
+  Internal::SetFontEngineRunning(true);
+  Internal::NotifyInitialise();
+  return true;
+}
 
 void Shutdown() {
+  for (const auto& context : State().contexts) Internal::NotifyContextDestroy(context.get());
   State().contexts.clear();
+  Internal::NotifyShutdown();
+  Internal::ClearFactoryRegistrations();
+  Internal::ReleaseAllTextures();
+  Internal::ReleaseRenderManagers();
+  Internal::SetFontEngineRunning(false);
   Internal::ClearStyleSheetCache();
   Internal::ClearTemplateCache();
   Internal::FontEngine::Instance().Reset();
@@ -57,6 +71,7 @@ Context* CreateContext(const String& name, Vector2i dimensions, RenderInterface*
   if (name.empty() || GetContext(name) != nullptr) return nullptr;
   State().contexts.push_back(
       std::make_unique<Context>(name, dimensions, render_interface != nullptr ? render_interface : State().render));
+  Internal::NotifyContextCreate(State().contexts.back().get());
   return State().contexts.back().get();
 }
 
@@ -64,6 +79,7 @@ bool RemoveContext(const String& name) {
   auto& contexts = State().contexts;
   for (auto it = contexts.begin(); it != contexts.end(); ++it) {
     if ((*it)->GetName() == name) {
+      Internal::NotifyContextDestroy(it->get());
       contexts.erase(it);
       return true;
     }
@@ -85,8 +101,8 @@ Context* GetContext(int index) {
 
 int GetNumContexts() { return static_cast<int>(State().contexts.size()); }
 
-bool LoadFontFace(const String& file_path, bool fallback_face, Style::FontWeight weight) {
-  return Internal::FontEngine::Instance().LoadFace(file_path, fallback_face, weight);
+bool LoadFontFace(const String& file_path, bool fallback_face, Style::FontWeight weight, int face_index) {
+  return Internal::FontEngine::Instance().LoadFace(file_path, fallback_face, weight, face_index);
 }
 
 void Factory::ClearStyleSheetCache() { Internal::ClearStyleSheetCache(); }

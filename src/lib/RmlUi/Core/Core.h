@@ -35,9 +35,10 @@ bool RemoveContext(const String& name);
 [[nodiscard]] int GetNumContexts();
 
 // Registers a font face. Fallback faces supply glyphs missing from others.
-// `weight` Auto reads the weight from the file.
+// `weight` Auto reads the weight from the file; `face_index` picks a face
+// of a collection file.
 bool LoadFontFace(const String& file_path, bool fallback_face = false,
-                  Style::FontWeight weight = Style::FontWeight::Auto);
+                  Style::FontWeight weight = Style::FontWeight::Auto, int face_index = 0);
 
 namespace Factory {
 // Forget parsed linked style sheets / templates so edits on disk are seen.

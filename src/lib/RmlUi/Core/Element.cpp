@@ -7,6 +7,7 @@
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/EventListener.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/Plugins.h"
 #include "RmlUi/Core/Internal/Selector.h"
 #include "RmlUi/Core/Internal/StringUtilities.h"
 #include "RmlUi/Core/Log.h"
@@ -17,6 +18,7 @@ namespace Rml {
 Element::Element(String tag) : tag_(std::move(tag)) {}
 
 Element::~Element() {
+  Internal::NotifyElementDestroy(this);
   if (observer_) *observer_ = nullptr;
   const std::vector<Internal::ListenerEntry> listeners = std::move(state_.listeners);
   for (const Internal::ListenerEntry& entry : listeners) entry.listener->OnDetach(this);

@@ -20,6 +20,7 @@ namespace Rml {
 
 class Event;
 class EventListener;
+class RenderManager;
 
 class Element {
  public:
@@ -98,6 +99,9 @@ class Element {
   ElementPtr RemoveChild(Element* child);
   [[nodiscard]] ElementDocument* GetOwnerDocument() const;
   [[nodiscard]] Context* GetContext() const;
+  // Draws for this element's context; nullptr outside a context or without
+  // a render interface.
+  [[nodiscard]] RenderManager* GetRenderManager() const;
 
   // Look-ups in this element's subtree (the element itself excluded).
   [[nodiscard]] Element* GetElementById(const String& id);

@@ -1,6 +1,7 @@
 #include "RmlUi/Core/ElementDocument.h"
 
 #include "RmlUi/Core/Context.h"
+#include "RmlUi/Core/Factory.h"
 #include "RmlUi/Core/ElementFormControlInput.h"
 #include "RmlUi/Core/ElementText.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
@@ -70,6 +71,9 @@ void ElementDocument::UpdateDocument() {
 }
 
 ElementPtr ElementDocument::CreateElement(const String& tag) {
+  if (ElementInstancer* instancer = Factory::GetElementInstancer(tag)) {
+    if (ElementPtr custom = instancer->InstanceElement(nullptr, tag, {})) return custom;
+  }
   if (tag == "input" || tag == "textarea") return std::make_unique<ElementFormControlInput>(tag);
   return std::make_unique<Element>(tag);
 }

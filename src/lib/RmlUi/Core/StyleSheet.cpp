@@ -88,10 +88,11 @@ void ParseSpriteSheet(std::string_view body, const String& source, int line, std
                    static_cast<int>(name.size()), name.data());
       continue;
     }
-    found.push_back(Sprite{String(name), String(), Rectanglef{{numbers[0], numbers[1]}, {numbers[2], numbers[3]}}});
+    found.push_back(Sprite{String(name), String(), Rectanglef{{numbers[0], numbers[1]}, {numbers[2], numbers[3]}}, String()});
   }
   for (Sprite& sprite : found) {
     sprite.image_source = image;
+    sprite.sheet_url = source;
     sprites.push_back(std::move(sprite));
   }
 }
@@ -128,6 +129,10 @@ std::shared_ptr<StyleSheet> StyleSheet::Parse(std::string_view rcss, const Strin
     if (!prelude.empty() && prelude[0] == '@') {
       if (Internal::StartsWithIgnoreCase(prelude, "@spritesheet")) {
         ParseSpriteSheet(body, source_url, line, sheet->sprites_);
+      } else if (Internal::StartsWithIgnoreCase(prelude, "@keyframes")) {
+        if (auto keyframes = Internal::ParseKeyframes(prelude, body, source_url, line)) {
+          sheet->keyframes_.push_back(std::move(*keyframes));
+        }
       } else {
         Log::Message(Log::Type::Info, "%s:%d: at-rule '%.*s' is not supported; skipped", source_url.c_str(), line,
                      static_cast<int>(prelude.size()), prelude.data());
@@ -161,6 +166,14 @@ void StyleSheet::AddRule(Internal::Selector selector, std::shared_ptr<const Inte
 void StyleSheet::Merge(const StyleSheet& other) {
   for (const StyleRule& rule : other.rules_) AddRule(rule.selector, rule.declarations);
   sprites_.insert(sprites_.end(), other.sprites_.begin(), other.sprites_.end());
+  keyframes_.insert(keyframes_.end(), other.keyframes_.begin(), other.keyframes_.end());
+}
+
+const Internal::Keyframes* StyleSheet::GetKeyframes(const String& name) const {
+  for (auto it = keyframes_.rbegin(); it != keyframes_.rend(); ++it) {
+    if (it->name == name) return &*it;
+  }
+  return nullptr;
 }
 
 bool StyleSheet::IsAncestorClass(const String& name) const {

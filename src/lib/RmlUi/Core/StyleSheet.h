@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "RmlUi/Core/Internal/Declaration.h"
+#include "RmlUi/Core/Internal/Keyframes.h"
 #include "RmlUi/Core/Internal/Selector.h"
 
 namespace Rml {
@@ -14,6 +15,7 @@ struct Sprite {
   String name;
   String image_source;  // as written in the sheet, relative to the sheet
   Rectanglef rectangle;
+  String sheet_url;  // where the sheet was read from
 };
 
 struct StyleRule {
@@ -34,6 +36,8 @@ class StyleSheet {
   [[nodiscard]] const std::vector<StyleRule>& GetRules() const { return rules_; }
   [[nodiscard]] const Sprite* GetSprite(const String& name) const;
   [[nodiscard]] const std::vector<Sprite>& GetSprites() const { return sprites_; }
+  // The @keyframes rule of that name (the last one wins); nullptr when none.
+  [[nodiscard]] const Internal::Keyframes* GetKeyframes(const String& name) const;
   // Bits of every pseudo class some rule tests.
   [[nodiscard]] std::uint32_t GetPseudoMask() const { return pseudo_mask_; }
   // What selectors test on ancestors; see Internal::Selector.
@@ -45,6 +49,7 @@ class StyleSheet {
 
   std::vector<StyleRule> rules_;
   std::vector<Sprite> sprites_;
+  std::vector<Internal::Keyframes> keyframes_;
   std::uint32_t pseudo_mask_ = 0;
   std::uint32_t ancestor_pseudo_mask_ = 0;
   std::vector<String> ancestor_classes_;  // sorted, unique

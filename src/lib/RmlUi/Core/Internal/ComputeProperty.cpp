@@ -167,6 +167,8 @@ void ApplyProperty(PropertyId id, const Property& p, const ResolveContext& c, Co
     case PropertyId::Transform: paint.transform = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
     case PropertyId::TransformOrigin: paint.transform_origin = p.text; break;
     case PropertyId::ClickSound: case PropertyId::Count: break;
+    // Read from the cascaded values by the animation pass.
+    case PropertyId::Animation: case PropertyId::Transition: break;
   }
 }
 

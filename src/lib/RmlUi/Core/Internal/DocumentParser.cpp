@@ -6,6 +6,7 @@
 #include "RmlUi/Core/Core.h"
 #include "RmlUi/Core/ElementDocument.h"
 #include "RmlUi/Core/ElementText.h"
+#include "RmlUi/Core/Factory.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/FileInterface.h"
 #include "RmlUi/Core/Internal/StringUtilities.h"
@@ -54,7 +55,7 @@ bool KeepsWhitespace(const pugi::xml_node& parent) {
 void BuildChildren(Element& parent, const pugi::xml_node& node, int depth = 0);
 
 ElementPtr BuildElement(const pugi::xml_node& node, int depth = 0) {
-  ElementPtr element = ElementDocument::CreateElement(ToLower(node.name()));
+  ElementPtr element = Factory::InstanceElement(nullptr, ToLower(node.name()));
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     element->SetAttribute(attribute.name(), String(attribute.value()));
   }

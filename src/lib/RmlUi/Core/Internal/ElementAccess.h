@@ -26,6 +26,7 @@ class ElementAccess {
   static bool Closing(const ElementDocument& d) { return d.closing_; }
   static void MarkStyleDirty(Element& e) { e.DirtyStyleOfSubtree(); }
   static void MarkLayoutDirty(Element& e) { e.DirtyLayout(); }
+  static void MarkOwnStyleDirty(Element& e) { e.DirtyStyle(); }
   static Element*& Focus(Context& c) { return c.focus_; }
   static const std::vector<ListenerEntry>& Listeners(Element& e) { return e.state_.listeners; }
   static void DefaultAction(Element& e, Event& event) { e.ProcessDefaultAction(event); }

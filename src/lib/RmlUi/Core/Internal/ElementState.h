@@ -14,6 +14,8 @@ class EventListener;
 namespace Rml::Internal {
 
 class ElementAccess;
+struct AnimationState;
+struct ElementDecoration;
 
 struct ListenerEntry {
   String type;
@@ -54,6 +56,9 @@ struct ElementState {
   Vector2f hit_max;
   std::uint64_t hit_generation = 0;
   std::vector<ListenerEntry> listeners;
+  std::shared_ptr<AnimationState> animation;  // while animations or transitions apply
+  std::shared_ptr<ElementDecoration> decoration;  // decorators and images drawn
+  bool cascaded = false;  // the cascade has run once: value changes may transition
 };
 
 // Bumped whenever any box or scroll position may have moved.

@@ -27,6 +27,7 @@ struct Face {
   int weight = 400;
   bool fallback = false;
   std::shared_ptr<String> bytes;  // the font file; SDL_ttf reads from it lazily
+  int face_index = 0;             // the face within a collection file
 };
 
 struct FaceInstance {
@@ -38,7 +39,16 @@ struct FaceInstance {
 TTF_Font* OpenFace(const Face& face, float size) {
   SDL_IOStream* stream = SDL_IOFromConstMem(face.bytes->data(), face.bytes->size());
   if (stream == nullptr) return nullptr;
-  return TTF_OpenFontIO(stream, true, size);
+  if (face.face_index == 0) return TTF_OpenFontIO(stream, true, size);
+  const SDL_PropertiesID properties = SDL_CreateProperties();
+  SDL_SetPointerProperty(properties, TTF_PROP_FONT_CREATE_IOSTREAM_POINTER, stream);
+  SDL_SetBooleanProperty(properties, TTF_PROP_FONT_CREATE_IOSTREAM_AUTOCLOSE_BOOLEAN, true);
+  SDL_SetFloatProperty(properties, TTF_PROP_FONT_CREATE_SIZE_FLOAT, size);
+  SDL_SetNumberProperty(properties, TTF_PROP_FONT_CREATE_FACE_NUMBER, face.face_index);
+  // SDL_ttf closes the stream itself, also when opening fails.
+  TTF_Font* font = TTF_OpenFontWithProperties(properties);
+  SDL_DestroyProperties(properties);
+  return font;
 }
 
 std::size_t Utf8Length(std::string_view text) {
@@ -88,14 +98,18 @@ FontEngine::FontEngine() : impl_(std::make_unique<Impl>()) {}
 
 FontEngine::~FontEngine() = default;
 
-bool FontEngine::LoadFace(const String& path, bool fallback, Style::FontWeight weight) {
+bool FontEngine::LoadFace(const String& path, bool fallback, Style::FontWeight weight, int face_index) {
   if (!impl_->EnsureTtf()) return false;
   auto bytes = std::make_shared<String>();
   if (!GetFileInterface()->LoadFile(path, *bytes) || bytes->empty()) {
     Log::Message(Log::Type::Error, "%s: cannot read font face", path.c_str());
     return false;
   }
-  Face face{path, {}, false, 400, fallback, bytes};
+  if (face_index < 0) {
+    Log::Message(Log::Type::Error, "%s: face index %d is not valid", path.c_str(), face_index);
+    return false;
+  }
+  Face face{path, {}, false, 400, fallback, bytes, face_index};
   TTF_Font* probe = OpenFace(face, 16.0f);
   if (probe == nullptr) {
     Log::Message(Log::Type::Error, "%s: not a usable font face: %s", path.c_str(), SDL_GetError());
@@ -198,6 +212,13 @@ FontMetrics FontEngine::GetMetrics(FontFaceHandle handle) {
 
 TTF_Font* FontEngine::GetFont(FontFaceHandle handle) {
   return handle == 0 ? nullptr : reinterpret_cast<FaceInstance*>(handle)->font;
+}
+
+bool FontEngine::HasFace(const String& family_in, Style::FontStyle style) const {
+  const String family = ToLower(Trim(Unquote(family_in)));
+  const bool italic = style == Style::FontStyle::Italic;
+  return std::any_of(impl_->faces.begin(), impl_->faces.end(),
+                     [&](const Face& face) { return face.family == family && face.italic == italic; });
 }
 
 int FontEngine::GetNumFaces() const { return static_cast<int>(impl_->faces.size()); }

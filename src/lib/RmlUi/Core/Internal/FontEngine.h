@@ -28,7 +28,9 @@ class FontEngine {
 
   // Registers the face in `path` (read through the file interface).
   // `weight` Auto takes the weight the file declares. False when unreadable.
-  [[nodiscard]] bool LoadFace(const String& path, bool fallback, Style::FontWeight weight);
+  [[nodiscard]] bool LoadFace(const String& path, bool fallback, Style::FontWeight weight, int face_index = 0);
+  // True when a face of `family` (any case) in exactly `style` is registered.
+  [[nodiscard]] bool HasFace(const String& family, Style::FontStyle style) const;
   // Closest face of `family` (any registered face when unknown) at `size`
   // pixels; 0 when no face is registered. Handles live until Reset.
   [[nodiscard]] FontFaceHandle GetHandle(const String& family, Style::FontStyle style, Style::FontWeight weight,

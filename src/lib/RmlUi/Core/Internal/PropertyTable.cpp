@@ -42,7 +42,7 @@ Kind KindOf(PropertyId id) {
       return Kind::Colour;
     case PropertyId::FontFamily: case PropertyId::Language: case PropertyId::Decorator:
     case PropertyId::Transform: case PropertyId::TransformOrigin: case PropertyId::ClickSound: case PropertyId::Drag:
-    case PropertyId::BackgroundImage:
+    case PropertyId::BackgroundImage: case PropertyId::Animation: case PropertyId::Transition:
       return Kind::Text;
     default:
       return Kind::Length;

@@ -77,7 +77,9 @@ namespace Rml::Internal {
   X(Transform, "transform", false)                                \
   X(TransformOrigin, "transform-origin", false)                   \
   X(ClickSound, "click-sound", false)                             \
-  X(Drag, "drag", false)
+  X(Drag, "drag", false)                                          \
+  X(Animation, "animation", false)                                \
+  X(Transition, "transition", false)
 
 enum class PropertyId : std::uint8_t {
 #define RMLUI_PROPERTY_ENUM(id, name, inherited) id,

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/ElementAnimation.h"
 #include "RmlUi/Core/Internal/StringUtilities.h"
 #include "RmlUi/Core/Log.h"
 #include "RmlUi/Core/StyleSheet.h"
@@ -125,6 +126,7 @@ class Cascader {
     };
     for (const Match& m : matches_) apply(*m.declarations);
     apply(local);
+    ApplyAnimations(element, slots_);
 
     InheritValues(parent_values, values);
     ResolveContext context{dp_ratio_, parent_values.layout.font_size, root_font_size, viewport_};
