@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/GpuDeviceProperties.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
@@ -174,6 +175,13 @@ bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view /*fontFace*/,
     if (SDL_GetWindowSizeInPixels(window, &pixelW, &pixelH) && pixelW > 0 && pixelH > 0)
         Render::SdlGpu::EnsureDepthTexture(static_cast<std::uint32_t>(pixelW), static_cast<std::uint32_t>(pixelH));
     if (!StartText()) {
+        Shutdown();
+        return false;
+    }
+    if (!BitmapUploader().Initialize(state.device)) {
+        const BitmapUploadResult failure = BitmapUploader().Failure();
+        SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- bitmap uploader initialization failed at {}: {} (driver {})",
+                            failure.stage, failure.message, driver != nullptr ? driver : "unknown");
         Shutdown();
         return false;
     }

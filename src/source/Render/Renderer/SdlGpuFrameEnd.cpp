@@ -7,6 +7,7 @@
 
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -102,6 +103,9 @@ void SubmitFrame(bool replayed)
 {
     const FrameProfiler::Scope submit(FrameProfiler::Pass::Submit);
     auto& state = Render::SdlGpu::State();
+    // Bitmaps uploaded during the frame reach the GPU ahead of the frame.
+    FlushBitmapUploads();
+    BitmapUploader().TrimIdleSlots();
     if (state.frameReadbackTexture != nullptr) {
         if (replayed && state.cmdBuf != nullptr) {
             Render::SdlGpu::FinishFrameReadback();

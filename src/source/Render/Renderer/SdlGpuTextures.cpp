@@ -65,7 +65,7 @@ void VaarRendererSDLGpu::ReleaseTexture(std::uint32_t textureId)
 
 SDL_GPUTexture* VaarRendererSDLGpu::GetRawTexture(std::uint32_t textureId)
 {
-    return LookupTexture(textureId);
+    return LookupTextureUncached(textureId);
 }
 
 bool VaarRendererSDLGpu::IsTextureRegistered(std::uint32_t textureId) const
