@@ -10,6 +10,7 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
+#include "Render/Renderer/Internal/SdlGpuSkinnedData.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/TargetPlatform.h"
 #include "Render/Renderer/TextureRegistry.h"
@@ -68,6 +69,7 @@ void ResetRecordingState()
     rec.stripIndices.clear();
     rec.stagedVertices = {};
     rec.stagedStripIndices = {};
+    Render::SdlGpu::ResetSkinnedFrameData();
     rec.sceneBoundary = Render::SdlGpu::kNoAnchor;
     rec.frameHasWorldLit = false;
     rec.reorderMark = {};

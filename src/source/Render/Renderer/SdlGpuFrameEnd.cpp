@@ -10,6 +10,7 @@
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
+#include "Render/Renderer/Internal/SdlGpuSkinnedData.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
 
@@ -192,6 +193,7 @@ void VaarRendererSDLGpu::EndFrame()
     SubmitFrame(replayed);
     state.swapchainTexture = nullptr;
     ++state.submittedFrames;
+    Render::SdlGpu::FreeDueSkinnedMeshes(state.submittedFrames);
     RecordStatistics(replayBegin, submitBegin, Clock::now());
 }
 

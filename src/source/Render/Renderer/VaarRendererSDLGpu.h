@@ -36,6 +36,14 @@ public:
     void RenderQuadStrip(std::span<const Vertex3D> vertices, std::uint32_t textureId) override;
     void RenderLines(std::span<const Vertex3D> vertices, std::uint32_t textureId) override;
 
+    // Skinned-mesh data and terrain heights.
+    bool IsSkinnedMeshCached(const void* meshKey) const override;
+    bool CacheSkinnedMesh(const void* meshKey, std::span<const SkinnedVertex3D> vertices) override;
+    bool CacheWeightedSkinnedMesh(const void* meshKey, std::span<const SkinnedWeightedVertex3D> vertices) override;
+    void ReleaseSkinnedMesh(const void* meshKey) override;
+    bool SetTerrainHeights(std::span<const float> heights, std::span<const std::uint16_t> attributes,
+                           std::uint32_t version) override;
+
     // Render state, passes and matrices.
     void SetBlendMode(BlendMode mode) override;
     void DisableBlend() override;
