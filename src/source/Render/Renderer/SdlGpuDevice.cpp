@@ -11,6 +11,7 @@
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/GpuDeviceProperties.h"
+#include "Render/Renderer/Internal/SdlGpuFonts.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -96,6 +97,7 @@ bool StartText()
 void StopText()
 {
     auto& state = State();
+    Render::SdlGpu::CloseFontSet();
     if (state.textEngine != nullptr) {
         TTF_DestroyGPUTextEngine(state.textEngine);
         state.textEngine = nullptr;
@@ -108,8 +110,8 @@ void StopText()
 
 }  // namespace
 
-bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view /*fontFace*/, std::string_view backend,
-                              float /*normalSize*/, float /*bigSize*/, float /*fixedSize*/)
+bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view fontFace, std::string_view backend,
+                              float normalSize, float bigSize, float fixedSize)
 {
     auto& state = State();
     auto logger = RenderLog();
@@ -177,6 +179,11 @@ bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view /*fontFace*/,
     if (!StartText()) {
         Shutdown();
         return false;
+    }
+    if (!Render::SdlGpu::LoadFontSet(fontFace, normalSize, bigSize, fixedSize)) {
+        // Typical of a first run: the game data with the fonts is not there
+        // yet, and the shell reloads them once it is.
+        SPDLOG_LOGGER_WARN(logger, "SDL_ttf -- fonts not loaded yet (first run?); loading them after the download");
     }
     if (!BitmapUploader().Initialize(state.device)) {
         const BitmapUploadResult failure = BitmapUploader().Failure();

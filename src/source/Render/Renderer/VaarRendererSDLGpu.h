@@ -125,6 +125,11 @@ public:
     SDL_Window* GetWindow() override;
     FrameGpuContext GetFrameGpuContext() override;
     TTF_TextEngine* GetTextEngine() override;
+    TTF_Font* GetTtfFont() override;
+    TTF_Font* GetTtfFontBold() override;
+    TTF_Font* GetTtfFontBig() override;
+    TTF_Font* GetTtfFontFixed() override;
+    bool ReloadTtfFonts(std::string_view fontFace, float normal, float big, float fixed) override;
     int GetCachedWindowHeight() override;
     const char* GetGPUDriverName() const override;
     const char* GetGPUDeviceName() const override;
