@@ -9,6 +9,7 @@
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/FrameProtocol.h"
+#include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuSkinnedData.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -70,6 +71,7 @@ void ResetRecordingState()
     rec.stagedVertices = {};
     rec.stagedStripIndices = {};
     Render::SdlGpu::ResetSkinnedFrameData();
+    Render::SdlGpu::ReleasePendingRenderTargets();
     rec.sceneBoundary = Render::SdlGpu::kNoAnchor;
     rec.frameHasWorldLit = false;
     rec.reorderMark = {};

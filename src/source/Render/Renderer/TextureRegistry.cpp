@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 
 namespace vaar {
@@ -145,6 +146,7 @@ bool ReleaseOwnedTextureById(std::uint32_t id)
     reg.cacheValid = false;
     reg.sizes.erase(id);
     reg.owned.erase(id);
+    Render::SdlGpu::ReleaseRenderTargetDepth(id);
     reg.invalidated = true;
     return true;
 }

@@ -144,6 +144,14 @@ public:
     SDL_GPUTexture* GetRawTexture(std::uint32_t textureId) override;
     bool IsTextureRegistered(std::uint32_t textureId) const override;
 
+    // Offscreen captures, render targets and frame captures.
+    std::uint32_t CaptureFrameTexture(std::uint32_t textureId) override;
+    std::uint32_t BeginOffscreenCapture(std::uint32_t textureId, std::uint32_t width, std::uint32_t height) override;
+    void EndOffscreenCapture() override;
+    void SetOffscreen2DRect(float x, float y, float width, float height) override;
+    std::uint32_t CreateRenderTarget(std::uint32_t width, std::uint32_t height) override;
+    void ReleaseRenderTarget(std::uint32_t textureId) override;
+
     /// The current render state (for tests and diagnostics).
     [[nodiscard]] const RenderState& CurrentRenderState() const { return m_state; }
 

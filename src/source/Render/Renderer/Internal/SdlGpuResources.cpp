@@ -9,6 +9,7 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Renderer/FilteredSamplers.h"
+#include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/TextureRegistry.h"
 
@@ -118,6 +119,7 @@ void ReleaseFixedResources()
     (void)vaar::TakeQueuedTextureUpdates();
     vaar::ClearTextureRegistry();
     vaar::ClearSamplerRegistry();
+    ReleaseOffscreenResources();
     if (!vaar::BitmapUploader().Shutdown()) {
         const vaar::BitmapUploadResult failure = vaar::BitmapUploader().Failure();
         SPDLOG_LOGGER_ERROR(vaar::log::Get("render"), "SDL_gpu -- bitmap uploader shutdown failed at {}: {}",
