@@ -9,6 +9,7 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Renderer/FrameProtocol.h"
+#include "Render/Renderer/Internal/SdlGpuFrameReplayPath.h"
 #include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuSkinnedData.h"
@@ -165,8 +166,7 @@ void VaarRendererSDLGpu::EndFrame()
     bool replayed = false;
     {
         const FrameProfiler::Scope replay(FrameProfiler::Pass::EndReplay);
-        // After a mid-frame flush the frame goes on over what the flush drew.
-        replayed = Render::SdlGpu::ReplayFrame(finalTarget, !state.mainColorPassOpenedThisFrame);
+        replayed = Render::SdlGpu::ReplayFinalFrame(finalTarget);
     }
     if (!replayed) {
         auto logger = log::Get("render");

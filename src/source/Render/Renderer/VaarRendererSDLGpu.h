@@ -95,6 +95,7 @@ public:
     std::size_t BeginReorderableDraws() override;
     void EndReorderableDraws(std::size_t token) override;
     void SetDrawReorderingEnabled(bool on) override;
+    bool SetPostProcessing(bool on) override;
     bool IsDrawReorderingEnabled() const override;
     void FlushRenderCommands() override;
 
