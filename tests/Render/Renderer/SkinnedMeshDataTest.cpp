@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/FrameProfiler/FrameProfiler.h"
+
 namespace {
 
 using Render::RangeAllocator;
@@ -270,6 +272,21 @@ TEST(BonePaletteRecorderTest, RecordsWholeBonesOnceForTheSamePalette)
     EXPECT_TRUE(recorder.Rows().empty());
     parameters.bonePaletteFloats = 24;
     EXPECT_EQ(recorder.Record(parameters, 2)->firstRow, 0u) << "the last palette is forgotten";
+}
+
+TEST(BonePaletteRecorderTest, CountsRecordedBytesForTheFrameProfiler)
+{
+    FrameProfiler::ResetForTests();
+    FrameProfiler::g_CountersEnabled = true;
+    vaar::BonePaletteRecorder recorder;
+    std::vector<float> palette(36);
+    vaar::SkinningParameters parameters;
+    parameters.bonePalette = palette.data();
+    parameters.bonePaletteFloats = palette.size();
+    ASSERT_TRUE(recorder.Record(parameters, 2));
+    ASSERT_TRUE(recorder.Record(parameters, 1));  // shared: nothing new
+    EXPECT_EQ(FrameProfiler::CounterValue(FrameProfiler::Counter::BonePaletteBytes), 96u);
+    FrameProfiler::ResetForTests();
 }
 
 TEST(TerrainHeightsTest, PacksHeightsThenOneBitPerFlaggedCell)

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "Core/FrameProfiler/FrameProfiler.h"
+
 namespace Render {
 
 RangeAllocator::RangeAllocator(std::uint32_t capacity)
@@ -177,6 +179,7 @@ std::optional<BonePaletteRows> BonePaletteRecorder::Record(const SkinningParamet
         return std::nullopt;
     const BonePaletteRows rows{static_cast<std::uint32_t>(m_rows.size() / 4), static_cast<std::uint32_t>(bones)};
     m_rows.insert(m_rows.end(), parameters.bonePalette, parameters.bonePalette + bones * 12);
+    FrameProfiler::AddToCounter(FrameProfiler::Counter::BonePaletteBytes, static_cast<std::uint32_t>(bones * 48));
     m_lastPalette = parameters.bonePalette;
     m_lastFloats = parameters.bonePaletteFloats;
     m_lastVersion = parameters.paletteVersion;
