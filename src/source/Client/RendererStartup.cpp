@@ -12,6 +12,7 @@
 #include "Data/Config/GameConfig.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
+#include "Render/Renderer/RendererImageOutput.h"
 
 namespace vaar::client {
 namespace {
@@ -43,6 +44,8 @@ bool StartRenderer(Core::TeardownStack& teardown)
         WaitForSDLGpuIdle();
         ShutdownSDLGpuRenderer();
     });
+    Core::GraphicsPreferences::SetImageOutput(&RendererImageOutput());
+    teardown.Push("image output", [] { Core::GraphicsPreferences::SetImageOutput(nullptr); });
 
     Core::FrameSteps& steps = Core::GetFrameSteps();
     steps.waitForSwapchain = [] { GetRenderer().WaitForSwapchain(); };

@@ -35,6 +35,28 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
 
+    /// The font files the renderer opens at start-up, made from the
+    /// system's DejaVu fonts under the game data's names; the sample data
+    /// ships no fonts.
+    void AddSystemFonts() const
+    {
+        const std::filesystem::path system = "/usr/share/fonts/truetype/dejavu";
+        const std::filesystem::path fonts = m_dataHome / "VaarCindral" / "fonts";
+        std::filesystem::create_directories(fonts);
+        const std::pair<const char*, const char*> files[] = {
+            {"DejaVuSans.ttf", "DejaVuSans.ttf"},
+            {"DejaVuSans-Bold.ttf", "DejaVuSans-Bold.ttf"},
+            {"DejaVuSansMono.ttf", "Cousine-Regular.ttf"},
+            {"DejaVuSerif.ttf", "NotoSansTC-Regular.otf"},
+            {"DejaVuSerif-Bold.ttf", "NotoSansTC-Bold.otf"},
+            {"DejaVuSansCondensed.ttf", "NanumGothic-Regular.ttf"},
+            {"DejaVuSerifCondensed.ttf", "NotoSansSC-Regular.otf"},
+            {"DejaVuSerifCondensed-Bold.ttf", "NotoSansSC-Bold.otf"},
+        };
+        for (const auto& [from, to] : files)
+            std::filesystem::copy_file(system / from, fonts / to, std::filesystem::copy_options::overwrite_existing);
+    }
+
     vaar::test::ChildProcess::Options ClientOptions(const std::string& display, const std::string& videoDriver) const
     {
         vaar::test::ChildProcess::Options options;
@@ -74,6 +96,7 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         GTEST_SKIP() << "Xvfb is not installed";
 
     UseSampleData();
+    AddSystemFonts();
     vaar::test::ChildProcess::Options options = ClientOptions(xvfb.Display(), "x11");
     options.arguments = {"/u127.0.0.1", "/p44405"};
     vaar::test::ChildProcess client(options);

@@ -8,8 +8,10 @@
 #include <spdlog/spdlog.h>
 
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/GpuDeviceProperties.h"
+#include "Render/Renderer/Internal/SdlGpuFonts.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -95,6 +97,7 @@ bool StartText()
 void StopText()
 {
     auto& state = State();
+    Render::SdlGpu::CloseFontSet();
     if (state.textEngine != nullptr) {
         TTF_DestroyGPUTextEngine(state.textEngine);
         state.textEngine = nullptr;
@@ -107,8 +110,8 @@ void StopText()
 
 }  // namespace
 
-bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view /*fontFace*/, std::string_view backend,
-                              float /*normalSize*/, float /*bigSize*/, float /*fixedSize*/)
+bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view fontFace, std::string_view backend,
+                              float normalSize, float bigSize, float fixedSize)
 {
     auto& state = State();
     auto logger = RenderLog();
@@ -174,6 +177,18 @@ bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view /*fontFace*/,
     if (SDL_GetWindowSizeInPixels(window, &pixelW, &pixelH) && pixelW > 0 && pixelH > 0)
         Render::SdlGpu::EnsureDepthTexture(static_cast<std::uint32_t>(pixelW), static_cast<std::uint32_t>(pixelH));
     if (!StartText()) {
+        Shutdown();
+        return false;
+    }
+    if (!Render::SdlGpu::LoadFontSet(fontFace, normalSize, bigSize, fixedSize)) {
+        // Typical of a first run: the game data with the fonts is not there
+        // yet, and the shell reloads them once it is.
+        SPDLOG_LOGGER_WARN(logger, "SDL_ttf -- fonts not loaded yet (first run?); loading them after the download");
+    }
+    if (!BitmapUploader().Initialize(state.device)) {
+        const BitmapUploadResult failure = BitmapUploader().Failure();
+        SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- bitmap uploader initialization failed at {}: {} (driver {})",
+                            failure.stage, failure.message, driver != nullptr ? driver : "unknown");
         Shutdown();
         return false;
     }

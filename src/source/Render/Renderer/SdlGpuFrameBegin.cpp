@@ -9,7 +9,9 @@
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/FrameProtocol.h"
+#include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
+#include "Render/Renderer/Internal/SdlGpuSkinnedData.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/TargetPlatform.h"
 #include "Render/Renderer/TextureRegistry.h"
@@ -68,6 +70,8 @@ void ResetRecordingState()
     rec.stripIndices.clear();
     rec.stagedVertices = {};
     rec.stagedStripIndices = {};
+    Render::SdlGpu::ResetSkinnedFrameData();
+    Render::SdlGpu::ReleasePendingRenderTargets();
     rec.sceneBoundary = Render::SdlGpu::kNoAnchor;
     rec.frameHasWorldLit = false;
     rec.reorderMark = {};

@@ -7,8 +7,12 @@
 
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Renderer/FrameProtocol.h"
+#include "Render/Renderer/Internal/SdlGpuFrameReplayPath.h"
+#include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
+#include "Render/Renderer/Internal/SdlGpuSkinnedData.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
 
@@ -26,8 +30,9 @@ double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-/// The read-back texture, else the main colour target, else the swapchain.
-SDL_GPUTexture* ChooseFinalTarget()
+/// The read-back texture, else the frame capture texture, else the main
+/// colour target, else the swapchain.
+SDL_GPUTexture* ChooseFinalTarget(SDL_GPUTexture* frameCapture)
 {
     auto& state = State();
     if (state.readback.IsPending() && state.frameReadbackTexture == nullptr) {
@@ -37,21 +42,23 @@ SDL_GPUTexture* ChooseFinalTarget()
     }
     if (state.frameReadbackTexture != nullptr)
         return state.frameReadbackTexture;
+    if (frameCapture != nullptr)
+        return frameCapture;
     if (state.mainColorTarget != nullptr)
         return state.mainColorTarget;
     return state.swapchainTexture;
 }
 
-void CopyToSwapchain(SDL_GPUTexture* finalTarget)
+void BlitWhole(SDL_GPUTexture* from, SDL_GPUTexture* to)
 {
     auto& state = State();
-    if (finalTarget == state.swapchainTexture || state.swapchainTexture == nullptr)
+    if (from == to || to == nullptr)
         return;
     SDL_GPUBlitInfo blit{};
-    blit.source.texture = finalTarget;
+    blit.source.texture = from;
     blit.source.w = state.swapW;
     blit.source.h = state.swapH;
-    blit.destination.texture = state.swapchainTexture;
+    blit.destination.texture = to;
     blit.destination.w = state.swapW;
     blit.destination.h = state.swapH;
     blit.load_op = SDL_GPU_LOADOP_DONT_CARE;
@@ -102,6 +109,9 @@ void SubmitFrame(bool replayed)
 {
     const FrameProfiler::Scope submit(FrameProfiler::Pass::Submit);
     auto& state = Render::SdlGpu::State();
+    // Bitmaps uploaded during the frame reach the GPU ahead of the frame.
+    FlushBitmapUploads();
+    BitmapUploader().TrimIdleSlots();
     if (state.frameReadbackTexture != nullptr) {
         if (replayed && state.cmdBuf != nullptr) {
             Render::SdlGpu::FinishFrameReadback();
@@ -149,13 +159,14 @@ void VaarRendererSDLGpu::EndFrame()
         const FrameProfiler::Scope staging(FrameProfiler::Pass::EndStage);
         Render::SdlGpu::StageFrameData();
     }
-    SDL_GPUTexture* finalTarget = ChooseFinalTarget();
+    Render::SdlGpu::ReplayOffscreenCaptures();
+    SDL_GPUTexture* frameCapture = Render::SdlGpu::TakeFrameCaptureTexture();
+    SDL_GPUTexture* finalTarget = ChooseFinalTarget(frameCapture);
     const Clock::time_point replayBegin = Clock::now();
     bool replayed = false;
     {
         const FrameProfiler::Scope replay(FrameProfiler::Pass::EndReplay);
-        // After a mid-frame flush the frame goes on over what the flush drew.
-        replayed = Render::SdlGpu::ReplayFrame(finalTarget, !state.mainColorPassOpenedThisFrame);
+        replayed = Render::SdlGpu::ReplayFinalFrame(finalTarget);
     }
     if (!replayed) {
         auto logger = log::Get("render");
@@ -181,13 +192,17 @@ void VaarRendererSDLGpu::EndFrame()
     }
 
     state.frameColorTarget = nullptr;
-    if (state.cmdBuf != nullptr)
-        CopyToSwapchain(finalTarget);
+    if (state.cmdBuf != nullptr) {
+        if (frameCapture != nullptr)
+            BlitWhole(finalTarget, frameCapture);
+        BlitWhole(finalTarget, state.swapchainTexture);
+    }
 
     const Clock::time_point submitBegin = Clock::now();
     SubmitFrame(replayed);
     state.swapchainTexture = nullptr;
     ++state.submittedFrames;
+    Render::SdlGpu::FreeDueSkinnedMeshes(state.submittedFrames);
     RecordStatistics(replayBegin, submitBegin, Clock::now());
 }
 

@@ -10,6 +10,7 @@
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
+#include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/TextureRegistry.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
@@ -68,6 +69,9 @@ SDL_GPUGraphicsPipeline* WorldPipeline(const RenderState& state)
 
 Matrix4 WindowProjection()
 {
+    // Inside an offscreen capture with a 2D rectangle, 2D lands on the capture.
+    if (const Matrix4* offscreen = Render::SdlGpu::Offscreen2DProjection())
+        return *offscreen;
     const auto& state = State();
     const float w = state.cachedWinW > 0 ? static_cast<float>(state.cachedWinW) : 1.0f;
     const float h = state.cachedWinH > 0 ? static_cast<float>(state.cachedWinH) : 1.0f;

@@ -2,6 +2,7 @@
 #include <SDL3/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -15,8 +16,10 @@ using Render::SdlGpu::State;
 void VaarRendererSDLGpu::QueueTextureUpdate(std::uint32_t textureId, const std::uint8_t* rgba, std::uint32_t width,
                                             std::uint32_t height)
 {
-    if (vaar::QueueTextureUpdate(textureId, rgba, width, height))
+    if (vaar::QueueTextureUpdate(textureId, rgba, width, height)) {
         ++State().counters.textureUploads;
+        FrameProfiler::AddToCounter(FrameProfiler::Counter::TextureUploads);
+    }
 }
 
 void VaarRendererSDLGpu::EnsureTexture(std::uint32_t textureId, std::uint32_t width, std::uint32_t height)
@@ -65,7 +68,7 @@ void VaarRendererSDLGpu::ReleaseTexture(std::uint32_t textureId)
 
 SDL_GPUTexture* VaarRendererSDLGpu::GetRawTexture(std::uint32_t textureId)
 {
-    return LookupTexture(textureId);
+    return LookupTextureUncached(textureId);
 }
 
 bool VaarRendererSDLGpu::IsTextureRegistered(std::uint32_t textureId) const

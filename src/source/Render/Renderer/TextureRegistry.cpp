@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 
 namespace vaar {
@@ -19,8 +20,9 @@ struct Registry {
     std::unordered_map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> sizes;
     std::unordered_set<std::uint32_t> owned;
     std::vector<TextureUpdate> updates;
-    std::unordered_map<std::uint32_t, SDL_GPUSampler*> samplers;
-    SDL_GPUSampler* defaultSampler = nullptr;
+    std::uint32_t cachedId = 0;
+    SDL_GPUTexture* cachedTexture = nullptr;
+    bool cacheValid = false;
     std::uint32_t nextOwnedId = kFirstOwnedTextureId;
     bool invalidated = false;
 };
@@ -66,6 +68,7 @@ void RegisterTexture(std::uint32_t id, SDL_GPUTexture* texture)
         reg.invalidated = true;
     }
     reg.textures[id] = texture;
+    reg.cacheValid = false;
     reg.sizes.erase(id);
 }
 
@@ -80,11 +83,23 @@ void UnregisterTexture(std::uint32_t id)
     if (found != reg.textures.end() && found->second != nullptr)
         DiscardQueuedTextureUpdates(found->second);
     reg.textures.erase(id);
+    reg.cacheValid = false;
     reg.sizes.erase(id);
     reg.invalidated = true;
 }
 
 SDL_GPUTexture* LookupTexture(std::uint32_t id)
+{
+    auto& reg = Reg();
+    if (reg.cacheValid && reg.cachedId == id)
+        return reg.cachedTexture;
+    reg.cachedTexture = LookupTextureUncached(id);
+    reg.cachedId = id;
+    reg.cacheValid = true;
+    return reg.cachedTexture;
+}
+
+SDL_GPUTexture* LookupTextureUncached(std::uint32_t id)
 {
     const auto& textures = Reg().textures;
     const auto found = textures.find(id);
@@ -128,8 +143,10 @@ bool ReleaseOwnedTextureById(std::uint32_t id)
         }
     }
     reg.textures.erase(id);
+    reg.cacheValid = false;
     reg.sizes.erase(id);
     reg.owned.erase(id);
+    Render::SdlGpu::ReleaseRenderTargetDepth(id);
     reg.invalidated = true;
     return true;
 }
@@ -142,6 +159,7 @@ void ClearTextureRegistry()
     for (std::uint32_t id : owned)
         ReleaseOwnedTextureById(id);
     reg.textures.clear();
+    reg.cacheValid = false;
     reg.sizes.clear();
     if (hadEntries)
         reg.invalidated = true;
@@ -162,6 +180,7 @@ bool QueueTextureUpdate(std::uint32_t id, const std::uint8_t* rgba, std::uint32_
         SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- rejecting update for unknown texture {}", id);
         return false;
     }
+    NoteTextureUpdated(id);
     TextureUpdate update;
     update.texture = texture;
     update.width = width;
@@ -192,40 +211,6 @@ bool TexturesInvalidated()
 void ClearTexturesInvalidated()
 {
     Reg().invalidated = false;
-}
-
-void RegisterSampler(std::uint32_t id, SDL_GPUSampler* sampler)
-{
-    Reg().samplers[id] = sampler;
-}
-
-void UnregisterSampler(std::uint32_t id)
-{
-    Reg().samplers.erase(id);
-}
-
-SDL_GPUSampler* LookupSampler(std::uint32_t id)
-{
-    auto& reg = Reg();
-    const auto found = reg.samplers.find(id);
-    return found != reg.samplers.end() && found->second != nullptr ? found->second : reg.defaultSampler;
-}
-
-SDL_GPUSampler* LookupWorldSampler(std::uint32_t id)
-{
-    // Filtered world samplers arrive with texture filtering; until then world
-    // drawing takes the plain sampler, as it does with filtering off.
-    return LookupSampler(id);
-}
-
-void ClearSamplerRegistry()
-{
-    Reg().samplers.clear();
-}
-
-void SetDefaultSampler(SDL_GPUSampler* sampler)
-{
-    Reg().defaultSampler = sampler;
 }
 
 }  // namespace vaar

@@ -12,7 +12,8 @@
 #include <utility>
 #include <vector>
 
-struct SDL_GPUSampler;
+#include "Render/Renderer/SamplerRegistry.h"
+
 struct SDL_GPUTexture;
 
 namespace vaar {
@@ -34,7 +35,10 @@ struct TextureUpdate {
 void RegisterTexture(std::uint32_t id, SDL_GPUTexture* texture);
 /// Forgets `id`; releases the texture only when the registry owns it.
 void UnregisterTexture(std::uint32_t id);
+/// The registered texture of `id`, or null; answered from a one-entry cache.
 [[nodiscard]] SDL_GPUTexture* LookupTexture(std::uint32_t id);
+/// The same without the cache (a direct map lookup).
+[[nodiscard]] SDL_GPUTexture* LookupTextureUncached(std::uint32_t id);
 /// Registers an owned texture (the registry releases it) with its size.
 void RegisterOwnedTexture(std::uint32_t id, SDL_GPUTexture* texture, std::uint32_t width, std::uint32_t height);
 [[nodiscard]] bool IsOwnedTexture(std::uint32_t id);
@@ -54,15 +58,5 @@ void DiscardQueuedTextureUpdates(SDL_GPUTexture* texture);
 /// Set when a registered texture was released or replaced during the frame.
 [[nodiscard]] bool TexturesInvalidated();
 void ClearTexturesInvalidated();
-
-void RegisterSampler(std::uint32_t id, SDL_GPUSampler* sampler);
-void UnregisterSampler(std::uint32_t id);
-/// The sampler of `id` for 2D drawing, or the default sampler.
-[[nodiscard]] SDL_GPUSampler* LookupSampler(std::uint32_t id);
-/// The sampler of `id` for world drawing.
-[[nodiscard]] SDL_GPUSampler* LookupWorldSampler(std::uint32_t id);
-void ClearSamplerRegistry();
-/// The sampler answered for ids without one of their own.
-void SetDefaultSampler(SDL_GPUSampler* sampler);
 
 }  // namespace vaar

@@ -36,6 +36,14 @@ public:
     void RenderQuadStrip(std::span<const Vertex3D> vertices, std::uint32_t textureId) override;
     void RenderLines(std::span<const Vertex3D> vertices, std::uint32_t textureId) override;
 
+    // Skinned-mesh data and terrain heights.
+    bool IsSkinnedMeshCached(const void* meshKey) const override;
+    bool CacheSkinnedMesh(const void* meshKey, std::span<const SkinnedVertex3D> vertices) override;
+    bool CacheWeightedSkinnedMesh(const void* meshKey, std::span<const SkinnedWeightedVertex3D> vertices) override;
+    void ReleaseSkinnedMesh(const void* meshKey) override;
+    bool SetTerrainHeights(std::span<const float> heights, std::span<const std::uint16_t> attributes,
+                           std::uint32_t version) override;
+
     // Render state, passes and matrices.
     void SetBlendMode(BlendMode mode) override;
     void DisableBlend() override;
@@ -87,6 +95,7 @@ public:
     std::size_t BeginReorderableDraws() override;
     void EndReorderableDraws(std::size_t token) override;
     void SetDrawReorderingEnabled(bool on) override;
+    bool SetPostProcessing(bool on) override;
     bool IsDrawReorderingEnabled() const override;
     void FlushRenderCommands() override;
 
@@ -117,6 +126,11 @@ public:
     SDL_Window* GetWindow() override;
     FrameGpuContext GetFrameGpuContext() override;
     TTF_TextEngine* GetTextEngine() override;
+    TTF_Font* GetTtfFont() override;
+    TTF_Font* GetTtfFontBold() override;
+    TTF_Font* GetTtfFontBig() override;
+    TTF_Font* GetTtfFontFixed() override;
+    bool ReloadTtfFonts(std::string_view fontFace, float normal, float big, float fixed) override;
     int GetCachedWindowHeight() override;
     const char* GetGPUDriverName() const override;
     const char* GetGPUDeviceName() const override;
@@ -130,6 +144,14 @@ public:
     void ReleaseTexture(std::uint32_t textureId) override;
     SDL_GPUTexture* GetRawTexture(std::uint32_t textureId) override;
     bool IsTextureRegistered(std::uint32_t textureId) const override;
+
+    // Offscreen captures, render targets and frame captures.
+    std::uint32_t CaptureFrameTexture(std::uint32_t textureId) override;
+    std::uint32_t BeginOffscreenCapture(std::uint32_t textureId, std::uint32_t width, std::uint32_t height) override;
+    void EndOffscreenCapture() override;
+    void SetOffscreen2DRect(float x, float y, float width, float height) override;
+    std::uint32_t CreateRenderTarget(std::uint32_t width, std::uint32_t height) override;
+    void ReleaseRenderTarget(std::uint32_t textureId) override;
 
     /// The current render state (for tests and diagnostics).
     [[nodiscard]] const RenderState& CurrentRenderState() const { return m_state; }

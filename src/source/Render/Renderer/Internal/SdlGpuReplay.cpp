@@ -4,6 +4,7 @@
 #include <SDL3/SDL.h>
 
 #include "Core/FrameProfiler/FrameProfiler.h"
+#include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/ReplayBindCache.h"
 #include "Render/Renderer/TextureRegistry.h"
@@ -168,6 +169,30 @@ bool ReplayFrame(SDL_GPUTexture* target, bool clear)
     SDL_EndGPURenderPass(pass);
     rec.replayedCount = rec.commands.size();
     return true;
+}
+
+void ReplayCommandRange(SDL_GPURenderPass* pass, std::size_t first, std::size_t end, std::uint32_t width,
+                        std::uint32_t height)
+{
+    auto& commands = State().recording.commands;
+    SdlGpuReplayState cache;
+    float viewport[6] = {0, 0, static_cast<float>(width), static_cast<float>(height), 0, 1};
+    const std::int32_t scissor[4] = {0, 0, static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
+    (void)cache.SelectViewport(viewport);
+    (void)cache.SelectScissor(scissor);
+    const SDL_GPUViewport gpuViewport = ToViewport(viewport);
+    SDL_SetGPUViewport(pass, &gpuViewport);
+    const SDL_Rect rect = ToRect(scissor);
+    SDL_SetGPUScissor(pass, &rect);
+    const bool skipDraws = vaar::TexturesInvalidated();
+    // Viewport and scissor commands inside the range keep the whole target.
+    for (std::size_t i = first; i < end && i < commands.size(); ++i) {
+        vaar::RenderCmd& cmd = commands[i];
+        cmd.replayedOffscreen = true;
+        if (skipDraws || cmd.kind < vaar::RenderCmdKind::TriangleList || cmd.kind > vaar::RenderCmdKind::TextTriangles)
+            continue;
+        ReplayDrawCommand(pass, cmd, scissor, cache);
+    }
 }
 
 }  // namespace Render::SdlGpu

@@ -7,6 +7,9 @@
 #include <spdlog/spdlog.h>
 
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/BitmapGpuResources.h"
+#include "Render/Renderer/FilteredSamplers.h"
+#include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/TextureRegistry.h"
 
@@ -116,6 +119,13 @@ void ReleaseFixedResources()
     (void)vaar::TakeQueuedTextureUpdates();
     vaar::ClearTextureRegistry();
     vaar::ClearSamplerRegistry();
+    ReleaseOffscreenResources();
+    if (!vaar::BitmapUploader().Shutdown()) {
+        const vaar::BitmapUploadResult failure = vaar::BitmapUploader().Failure();
+        SPDLOG_LOGGER_ERROR(vaar::log::Get("render"), "SDL_gpu -- bitmap uploader shutdown failed at {}: {}",
+                            failure.stage, failure.message);
+    }
+    Render::Renderer::FilteredSamplers().ReleaseAll(state.device);
     vaar::SetDefaultSampler(nullptr);
     ReleaseIfSet(state.whiteTexture, SDL_ReleaseGPUTexture);
     ReleaseIfSet(state.flatNormalTexture, SDL_ReleaseGPUTexture);

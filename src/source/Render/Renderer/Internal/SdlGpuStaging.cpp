@@ -8,19 +8,13 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
+#include "Render/Renderer/Internal/SdlGpuSkinnedData.h"
+#include "Render/Renderer/Internal/SdlGpuStagingUploads.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/TextureRegistry.h"
 
 namespace Render::SdlGpu {
 namespace {
-
-struct BufferUpload {
-    SDL_GPUTransferBuffer* transfer;
-    SDL_GPUBuffer* buffer;
-    std::uint32_t offset;
-    std::uint32_t size;
-    bool cycle;
-};
 
 bool EnsureVertexBufferCapacity(std::uint32_t bytes)
 {
@@ -106,24 +100,6 @@ bool CreateQuadIndexBuffer()
     return true;
 }
 
-/// Stages the part of `data` not yet copied into `buffer` this frame.
-bool StageAppended(SDL_GPUTransferBuffer* transfer, SDL_GPUBuffer* buffer, const std::uint8_t* data,
-                   std::uint32_t totalBytes, StagedRange& range, std::vector<BufferUpload>& uploads)
-{
-    const std::uint32_t staged = range.buffer == buffer ? range.bytes : 0;
-    if (staged >= totalBytes)
-        return true;
-    // Cycling hands out fresh memory while the GPU may still read the old.
-    auto* mapped = static_cast<std::uint8_t*>(SDL_MapGPUTransferBuffer(State().device, transfer, true));
-    if (mapped == nullptr)
-        return false;
-    std::memcpy(mapped, data + staged, totalBytes - staged);
-    SDL_UnmapGPUTransferBuffer(State().device, transfer);
-    uploads.push_back({transfer, buffer, staged, totalBytes - staged, staged == 0});
-    range = {buffer, totalBytes};
-    return true;
-}
-
 bool EnsureStripIndexCapacity(std::uint32_t indices)
 {
     auto& rec = State().recording;
@@ -160,6 +136,23 @@ bool EnsureStripIndexCapacity(std::uint32_t indices)
 
 }  // namespace
 
+bool StageAppended(SDL_GPUTransferBuffer* transfer, SDL_GPUBuffer* buffer, const std::uint8_t* data,
+                   std::uint32_t totalBytes, StagedRange& range, std::vector<BufferUpload>& uploads)
+{
+    const std::uint32_t staged = range.buffer == buffer ? range.bytes : 0;
+    if (staged >= totalBytes)
+        return true;
+    // Cycling hands out fresh memory while the GPU may still read the old.
+    auto* mapped = static_cast<std::uint8_t*>(SDL_MapGPUTransferBuffer(State().device, transfer, true));
+    if (mapped == nullptr)
+        return false;
+    std::memcpy(mapped, data + staged, totalBytes - staged);
+    SDL_UnmapGPUTransferBuffer(State().device, transfer);
+    uploads.push_back({transfer, buffer, staged, totalBytes - staged, staged == 0, 0});
+    range = {buffer, totalBytes};
+    return true;
+}
+
 bool CreateFrameBuffers()
 {
     auto logger = vaar::log::Get("render");
@@ -192,6 +185,7 @@ void DestroyFrameBuffers()
         if (rec.depthTexture != nullptr)
             SDL_ReleaseGPUTexture(device, rec.depthTexture);
     }
+    DestroySkinnedData();
     rec = FrameRecording{};
 }
 
@@ -231,6 +225,7 @@ void StageFrameData()
         !StageAppended(rec.vertexTransfer, rec.vertexBuffer, rec.arena.Data(), fill, rec.stagedVertices, uploads)) {
         SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- failed to map vertex transfer buffer: {}", SDL_GetError());
     }
+    (void)StageSkinnedData(uploads);
     if (!rec.stripIndices.empty()) {
         const auto count = static_cast<std::uint32_t>(rec.stripIndices.size());
         if (EnsureStripIndexCapacity(count)) {
@@ -265,7 +260,7 @@ void StageFrameData()
     if ((!uploads.empty() || !textureUploads.empty()) && state.cmdBuf != nullptr) {
         if (SDL_GPUCopyPass* pass = SDL_BeginGPUCopyPass(state.cmdBuf)) {
             for (const BufferUpload& upload : uploads) {
-                const SDL_GPUTransferBufferLocation source{upload.transfer, 0};
+                const SDL_GPUTransferBufferLocation source{upload.transfer, upload.sourceOffset};
                 const SDL_GPUBufferRegion destination{upload.buffer, upload.offset, upload.size};
                 SDL_UploadToGPUBuffer(pass, &source, &destination, upload.cycle);
             }

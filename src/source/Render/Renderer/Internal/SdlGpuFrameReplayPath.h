@@ -1,0 +1,31 @@
+#pragma once
+// How the frame end replays the frame: straight into its target (the plain
+// path) or through the post-processing passes (the post-processed path).
+//
+// The post-processing passes join by installing their replay; until then,
+// and whenever post-processing is off or the scene boundary was not marked,
+// every frame takes the plain path.
+
+#include <cstddef>
+#include <functional>
+
+struct SDL_GPUTexture;
+
+namespace Render::SdlGpu {
+
+/// Replays the frame's first `sceneCommands` commands through
+/// post-processing into `target` and the rest on top; false when its render
+/// passes could not begin.
+using PostProcessedReplay = std::function<bool(SDL_GPUTexture* target, std::size_t sceneCommands)>;
+
+/// Installs the post-processed replay (empty removes it).
+void SetPostProcessedReplay(PostProcessedReplay replay);
+/// Whether a post-processed replay is installed.
+[[nodiscard]] bool PostProcessedReplayAvailable();
+
+/// The frame end's replay into `target`: a frame a flush already drew into
+/// continues that picture; otherwise the post-processed path when it is on,
+/// installed and the scene boundary is marked, else the plain path.
+[[nodiscard]] bool ReplayFinalFrame(SDL_GPUTexture* target);
+
+}  // namespace Render::SdlGpu
