@@ -20,6 +20,12 @@ if [ ! -d "$data_root/Data" ]; then
   sample_home="$root/build/sample-home"
   mkdir -p "$sample_home/VaarCindral"
   cp -a "$root/sample-data/." "$sample_home/VaarCindral/"
+  # The sample data ships no fonts: the system's stand-ins named in its
+  # fonts.list take the game data's names.
+  mkdir -p "$sample_home/VaarCindral/fonts"
+  grep -v '^#' "$root/sample-data/fonts.list" | while read -r from to; do
+    [ -n "$from" ] && cp -f "/usr/share/fonts/truetype/dejavu/$from" "$sample_home/VaarCindral/fonts/$to"
+  done
   export XDG_DATA_HOME="$sample_home"
   echo "run-client -- no game data in $data_root; using the bundled sample data"
 fi

@@ -19,7 +19,7 @@ PACKAGES=(
   libturbojpeg0-dev zlib1g-dev libglm-dev libstb-dev libqrcodegen-dev libqrcodegencpp-dev
   libtinygltf-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev glslang-tools xvfb xauth mesa-vulkan-drivers
-  libvulkan1 libvulkan-dev fonts-dejavu-core
+  libvulkan1 libvulkan-dev fonts-dejavu-core fonts-dejavu-extra
 )
 
 # One run at a time: parallel checkouts on one machine share the prefix.

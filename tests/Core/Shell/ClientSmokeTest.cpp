@@ -2,6 +2,8 @@
 // SIGTERM, and its report of a data root or a renderer it cannot use.
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,26 +37,26 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
 
-    /// The font files the renderer opens at start-up, made from the
-    /// system's DejaVu fonts under the game data's names; the sample data
-    /// ships no fonts.
+    /// The font files the renderer opens at start-up: the sample data ships
+    /// none, its fonts.list names the system fonts that stand in for them.
     void AddSystemFonts() const
     {
         const std::filesystem::path system = "/usr/share/fonts/truetype/dejavu";
         const std::filesystem::path fonts = m_dataHome / "VaarCindral" / "fonts";
         std::filesystem::create_directories(fonts);
-        const std::pair<const char*, const char*> files[] = {
-            {"DejaVuSans.ttf", "DejaVuSans.ttf"},
-            {"DejaVuSans-Bold.ttf", "DejaVuSans-Bold.ttf"},
-            {"DejaVuSansMono.ttf", "Cousine-Regular.ttf"},
-            {"DejaVuSerif.ttf", "NotoSansTC-Regular.otf"},
-            {"DejaVuSerif-Bold.ttf", "NotoSansTC-Bold.otf"},
-            {"DejaVuSansCondensed.ttf", "NanumGothic-Regular.ttf"},
-            {"DejaVuSerifCondensed.ttf", "NotoSansSC-Regular.otf"},
-            {"DejaVuSerifCondensed-Bold.ttf", "NotoSansSC-Bold.otf"},
-        };
-        for (const auto& [from, to] : files)
+        std::ifstream list(std::filesystem::path(VAAR_SAMPLE_DATA_DIR) / "fonts.list");
+        std::string line;
+        int copied = 0;
+        while (std::getline(list, line)) {
+            std::istringstream fields(line);
+            std::string from;
+            std::string to;
+            if (line.empty() || line[0] == '#' || !(fields >> from >> to))
+                continue;
             std::filesystem::copy_file(system / from, fonts / to, std::filesystem::copy_options::overwrite_existing);
+            ++copied;
+        }
+        ASSERT_GT(copied, 0) << "sample-data/fonts.list names no fonts";
     }
 
     vaar::test::ChildProcess::Options ClientOptions(const std::string& display, const std::string& videoDriver) const
@@ -155,6 +157,25 @@ TEST_F(ClientSmokeTest, StopsWithAnErrorWhenTheRendererCannotStart)
     EXPECT_NE(log.find("[render] [error]"), std::string::npos) << log;
     EXPECT_NE(log.find("renderer failed"), std::string::npos) << log;
     EXPECT_NE(m_folder.Read("stderr.txt").find("start-up failed: renderer failed"), std::string::npos);
+}
+
+TEST_F(ClientSmokeTest, FailsStartUpWhenTheGameDataHoldsNoFonts)
+{
+    vaar::test::XvfbServer xvfb;
+    if (xvfb.Display().empty())
+        GTEST_SKIP() << "Xvfb is not installed";
+
+    UseSampleData();
+    vaar::test::ChildProcess client(ClientOptions(xvfb.Display(), "x11"));
+    ASSERT_TRUE(client.Started());
+    // With a display the failure waits in its error dialog, so the test reads
+    // the log and leaves the dialog to the child's end.
+    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "could not be loaded after the download", 60s))
+        << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
+    const std::string log = m_folder.Read("user/VaarError.log");
+    EXPECT_NE(log.find("fonts not loaded yet"), std::string::npos) << log;
+    EXPECT_NE(log.find("> The fonts in fonts/ could not be loaded after the download."), std::string::npos) << log;
+    EXPECT_EQ(log.find("start-up complete"), std::string::npos) << log;
 }
 
 }  // namespace
