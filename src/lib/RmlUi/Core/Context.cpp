@@ -255,7 +255,7 @@ bool Context::ProcessMouseMove(int x, int y, int key_modifier_state) {
     (void)hover_->DispatchEvent("mousemove", MouseParameters(-1, key_modifier_state));
   }
   UpdateDrag(key_modifier_state);
-  return hover_ != nullptr;
+  return hover_ == nullptr && !drag_started_;
 }
 
 void Context::ProcessMouseLeave() {
