@@ -16,3 +16,4 @@
 #include "RmlUi/Core/RenderInterface.h"
 #include "RmlUi/Core/StyleSheet.h"
 #include "RmlUi/Core/SystemInterface.h"
+#include "RmlUi/Core/TextInputHandler.h"

@@ -8,6 +8,7 @@
 #include "RmlUi/Core/FileInterface.h"
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/FieldTextInput.h"
 #include "RmlUi/Core/Internal/PaintOrder.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
 #include "RmlUi/Core/Log.h"
@@ -228,6 +229,7 @@ bool Context::Update() {
   RemoveClosedDocuments();
   for (ElementDocument* document : order_) document->UpdateDocument();
   SortDocuments();
+  Internal::FieldTextInput::AfterLayout(focus_);
   return true;
 }
 
