@@ -142,10 +142,12 @@ CaretPlace LocateCaret(const ElementFormControlInput& field, int index) { return
 void KeepCaretVisible(ElementFormControlInput& field) {
   const CaretPlace caret = LocateCaret(field, field.GetCaretIndex());
   const Box& box = field.GetBox();
-  const float left = box.GetPosition(BoxArea::Content).x;
-  const float top = box.GetPosition(BoxArea::Padding).y;
+  // The content box, so the padding stays visible at either end.
+  const Vector2f content = box.GetPosition(BoxArea::Content);
+  const float left = content.x;
+  const float top = content.y;
   const float right = left + box.GetSize(BoxArea::Content).x;
-  const float bottom = top + field.GetClientHeight();
+  const float bottom = top + box.GetSize(BoxArea::Content).y;
   if (field.GetType() == "textarea") {
     const float scroll = field.GetScrollTop();
     if (caret.position.y - scroll < top) field.SetScrollTop(caret.position.y - top);
