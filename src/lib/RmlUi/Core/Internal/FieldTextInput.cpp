@@ -64,7 +64,12 @@ void FieldTextInput::CommitComposition(std::string_view composition) {
   int begin = 0;
   int end = 0;
   field_.GetCompositionRange(&begin, &end);
-  if (begin != end || !composition.empty()) field_.ReplaceText(composition, begin, end);
+  if (begin != end || !composition.empty()) {
+    // A "change" listener may destroy the field, and this with it.
+    ObserverPtr<Element> alive = field_.GetObserverPtr();
+    field_.ReplaceText(composition, begin, end);
+    if (!alive) return;
+  }
   field_.SetCompositionRange(0, 0);
 }
 
