@@ -217,14 +217,16 @@ void ElementFormControlInput::ProcessDefaultAction(Event& event) {
       if (!has_selection) anchor_ = std::min(length, caret_ + 1);
       ReplaceSelection(String());
       break;
+    // Without Ctrl these letters are typed: their keys stay kept from the
+    // game like any other letter's.
     case Input::KI_A:
-      if (!ctrl) return;
+      if (!ctrl) break;
       SetSelectionRange(0, length);
       break;
     case Input::KI_C:
     case Input::KI_X: {
       // Passwords never reach the clipboard.
-      if (!ctrl || type == "password") return;
+      if (!ctrl || type == "password") break;
       String selected;
       GetSelection(nullptr, nullptr, &selected);
       if (system != nullptr && !selected.empty()) system->SetClipboardText(selected);
@@ -232,7 +234,7 @@ void ElementFormControlInput::ProcessDefaultAction(Event& event) {
       break;
     }
     case Input::KI_V: {
-      if (!ctrl || system == nullptr) return;
+      if (!ctrl || system == nullptr) break;
       String pasted;
       system->GetClipboardText(pasted);
       if (!multiline) std::replace(pasted.begin(), pasted.end(), '\n', ' ');
