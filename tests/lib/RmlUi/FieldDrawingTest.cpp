@@ -224,5 +224,40 @@ TEST_F(FieldDrawingTest, PasswordCaretFollowsTheBullets) {
   EXPECT_NEAR(carets[0].position.x, content.x + Width(field, "**"), 1.0f);
 }
 
+TEST_F(FieldDrawingTest, PressPlacesTheCaretAndShiftPressExtends) {
+  LoadBody(kSheet, "<input id='name' value='hello world'/><textarea id='area'/>");
+  Rml::ElementFormControlInput* field = Field("name");
+  const Rml::Vector2f content = field->GetAbsoluteOffset(Rml::BoxArea::Content);
+  auto press = [&](float x, float y, int modifiers) {
+    (void)context_->ProcessMouseMove(static_cast<int>(x), static_cast<int>(y), modifiers);
+    (void)context_->ProcessMouseButtonDown(0, modifiers);
+    (void)context_->ProcessMouseButtonUp(0, modifiers);
+  };
+  // Just past the middle of the "l" after "hel": the caret goes after it.
+  const float l_middle = (Width(field, "hel") + Width(field, "hell")) / 2.0f;
+  press(content.x + l_middle + 1.0f, content.y + 5.0f, 0);
+  EXPECT_EQ(context_->GetFocusElement(), field);
+  EXPECT_EQ(field->GetCaretIndex(), 4);
+  press(content.x + Width(field, "hello wo") - 1.0f, content.y + 5.0f, Rml::Input::KM_SHIFT);
+  Rml::String selected;
+  field->GetSelection(nullptr, nullptr, &selected);
+  EXPECT_EQ(selected, "o wo");
+  // Left of the text: the start; on its last half character: the end.
+  press(content.x - 3.0f, content.y + 5.0f, 0);
+  EXPECT_EQ(field->GetCaretIndex(), 0);
+  press(content.x + Width(field, "hello world") - 1.0f, content.y + 5.0f, 0);
+  EXPECT_EQ(field->GetCaretIndex(), 11);
+
+  Rml::ElementFormControlInput* area = Field("area");
+  area->SetValue("ab\ncd");
+  context_->Update();
+  const Rml::Vector2f area_content = area->GetAbsoluteOffset(Rml::BoxArea::Content);
+  press(area_content.x + Width(area, "c") + 1.0f, area_content.y + 25.0f, 0);
+  EXPECT_EQ(area->GetCaretIndex(), 4);
+  field->Select();
+  field->GetSelection(nullptr, nullptr, &selected);
+  EXPECT_EQ(selected, "hello world");
+}
+
 }  // namespace
 }  // namespace vaar::test

@@ -7,6 +7,7 @@
 #include "RmlUi/Core/ElementText.h"
 #include "RmlUi/Core/Event.h"
 #include "RmlUi/Core/Input.h"
+#include "RmlUi/Core/Internal/FieldCaret.h"
 #include "RmlUi/Core/Internal/FieldTextInput.h"
 #include "RmlUi/Core/SystemInterface.h"
 
@@ -60,6 +61,8 @@ void ElementFormControlInput::SetSelectionRange(int begin, int end) {
 }
 
 void ElementFormControlInput::SetCursorPosition(int index) { MoveCaret(index, false); }
+
+void ElementFormControlInput::Select() { SetSelectionRange(0, Length(GetValue())); }
 
 void ElementFormControlInput::SetCompositionRange(int begin, int end) {
   const int length = Length(GetValue());
@@ -195,6 +198,14 @@ void ElementFormControlInput::ProcessDefaultAction(Event& event) {
     if (text.empty()) return;
     ReplaceSelection(text);
     event.StopPropagation();
+    return;
+  }
+  if (event_type == "mousedown") {
+    // The caret goes where the field was pressed; Shift extends the selection.
+    if (event.GetParameter<int>("button", -1) != 0) return;
+    const Vector2f mouse{event.GetParameter<float>("mouse_x", 0.0f), event.GetParameter<float>("mouse_y", 0.0f)};
+    const Vector2f local = mouse - GetAbsoluteOffset(BoxArea::Border) + Vector2f{GetScrollLeft(), GetScrollTop()};
+    MoveCaret(Internal::CaretIndexAt(*this, local), event.GetParameter<bool>("shift_key", false));
     return;
   }
   if (event_type != "keydown") return;

@@ -1,7 +1,8 @@
 #pragma once
 // <input> (type text, password or checkbox) and <textarea>: the value lives
 // in the "value" attribute (checkboxes: "checked"); typing, caret moves,
-// selection and the clipboard are handled as the element's default action,
+// selection (keys, and a press that places the caret; Shift+press extends)
+// and the clipboard are handled as the element's default action,
 // and each edit sends "change" with the new "value".
 //
 // A focused, enabled text entry is the context's text input: it activates
@@ -36,6 +37,8 @@ class ElementFormControlInput final : public Element {
   // Selects [begin, end), clamped to the value; the caret goes to `end`.
   void SetSelectionRange(int begin, int end);
   void GetSelection(int* begin, int* end, String* selected_text) const;
+  // Selects the whole value.
+  void Select();
   [[nodiscard]] int GetCaretIndex() const { return caret_; }
   // Moves the caret to `index` (clamped) and clears the selection.
   void SetCursorPosition(int index);

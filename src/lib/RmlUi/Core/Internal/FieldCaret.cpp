@@ -83,6 +83,32 @@ class FieldText {
     return {{top.x + Width(line.text.substr(0, column)), top.y}, line.height};
   }
 
+  int Hit(Vector2f point) const {
+    if (spans_.empty()) return 0;
+    const String& shown = display_->GetText();
+    // The line under the point; above the first or below the last, that one.
+    std::size_t i = 0;
+    while (i + 1 < spans_.size() && point.y >= origin_.y + spans_[i + 1].line->position.y) ++i;
+    const LineSpan& span = spans_[i];
+    const TextLine& line = *span.line;
+    const float x = point.x - (origin_.x + line.position.x);
+    std::size_t best = 0;  // bytes into the line
+    float previous = 0.0f;
+    for (std::size_t b = 1; b <= line.text.size(); ++b) {
+      if (b < line.text.size() && (static_cast<unsigned char>(line.text[b]) & 0xC0) == 0x80) continue;
+      const float width = Width(std::string_view(line.text).substr(0, b));
+      if (x < (previous + width) / 2.0f) break;
+      best = b;
+      previous = width;
+    }
+    int index = 0;
+    const std::size_t target = span.first_byte + best;
+    for (std::size_t b = 0; b < target && b < shown.size(); ++b) {
+      index += (static_cast<unsigned char>(shown[b]) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return index;
+  }
+
   // Rectangles (from the field's border box) covering characters [begin, end).
   std::vector<Rectanglef> Cover(int begin, int end) const {
     std::vector<Rectanglef> out;
@@ -138,6 +164,8 @@ void DrawRect(RenderInterface& render, Rectanglef rect, Colourb colour, float op
 }  // namespace
 
 CaretPlace LocateCaret(const ElementFormControlInput& field, int index) { return FieldText(field).Locate(index); }
+
+int CaretIndexAt(const ElementFormControlInput& field, Vector2f point) { return FieldText(field).Hit(point); }
 
 void KeepCaretVisible(ElementFormControlInput& field) {
   const CaretPlace caret = LocateCaret(field, field.GetCaretIndex());

@@ -20,6 +20,10 @@ struct CaretPlace {
 
 [[nodiscard]] CaretPlace LocateCaret(const ElementFormControlInput& field, int index);
 
+// The caret index nearest `point` (from the field's border box, before its
+// scroll): the line under the point, then the nearer side of the character.
+[[nodiscard]] int CaretIndexAt(const ElementFormControlInput& field, Vector2f point);
+
 // Scrolls the field (horizontally for one line, vertically for a textarea)
 // so the caret lies inside its padding box. Needs a current layout.
 void KeepCaretVisible(ElementFormControlInput& field);
