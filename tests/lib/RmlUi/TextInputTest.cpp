@@ -207,6 +207,22 @@ TEST_F(TextInputTest, CompositionReplacesTheSelectionAndCommitsAsText) {
   EXPECT_EQ(field->GetCaretIndex(), 6);
 }
 
+TEST_F(TextInputTest, FocusLostWhileComposingKeepsTheTextAndEndsTheMarking) {
+  LoadBody("", "<input id='f' value='ab'/><input id='g'/>");
+  Rml::ElementFormControlInput* field = Field("f");
+  ASSERT_TRUE(field->Focus());
+  field->SetCursorPosition(2);
+  ime_.Edit("xy", 2, 0);
+  ASSERT_TRUE(Get("g")->Focus());
+  EXPECT_EQ(field->GetValue(), "abxy");
+  int begin = -1;
+  int end = -1;
+  field->GetCompositionRange(&begin, &end);
+  EXPECT_EQ(begin, end);
+  // The handler hears the field go before the next one comes.
+  EXPECT_EQ(Log(), "activate:f keyboard-on deactivate:f keyboard-off activate:g keyboard-on");
+}
+
 TEST_F(TextInputTest, EditorSelectionInsideTheComposition) {
   LoadBody("", "<input id='f' value='ab'/>");
   Rml::ElementFormControlInput* field = Field("f");
