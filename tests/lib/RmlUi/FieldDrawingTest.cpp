@@ -259,5 +259,30 @@ TEST_F(FieldDrawingTest, PressPlacesTheCaretAndShiftPressExtends) {
   EXPECT_EQ(selected, "hello world");
 }
 
+TEST_F(FieldDrawingTest, UpAndDownMoveBetweenTextAreaLines) {
+  LoadBody(kSheet, "<textarea id='area'/><input id='line'/>");
+  Rml::ElementFormControlInput* area = Field("area");
+  area->SetValue("abcd\nab\nabcdef");
+  ASSERT_TRUE(area->Focus());
+  area->SetCursorPosition(3);  // "abc|d"
+  context_->Update();
+  EXPECT_FALSE(context_->ProcessKeyDown(Rml::Input::KI_DOWN, 0));
+  EXPECT_EQ(area->GetCaretIndex(), 7) << "the shorter line's end";
+  context_->ProcessKeyDown(Rml::Input::KI_DOWN, Rml::Input::KM_SHIFT);
+  EXPECT_EQ(area->GetCaretIndex(), 10);
+  Rml::String selected;
+  area->GetSelection(nullptr, nullptr, &selected);
+  EXPECT_EQ(selected, "\nab");
+  context_->ProcessKeyDown(Rml::Input::KI_UP, 0);
+  context_->ProcessKeyDown(Rml::Input::KI_UP, 0);
+  EXPECT_EQ(area->GetCaretIndex(), 2);
+  context_->ProcessKeyDown(Rml::Input::KI_UP, 0);
+  EXPECT_EQ(area->GetCaretIndex(), 0) << "up from the first line goes to the start";
+  // A one-line field leaves the arrows to the game.
+  ASSERT_TRUE(Get("line")->Focus());
+  EXPECT_TRUE(context_->ProcessKeyDown(Rml::Input::KI_UP, 0));
+  EXPECT_TRUE(context_->ProcessKeyDown(Rml::Input::KI_DOWN, 0));
+}
+
 }  // namespace
 }  // namespace vaar::test

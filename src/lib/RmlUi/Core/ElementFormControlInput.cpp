@@ -220,6 +220,18 @@ void ElementFormControlInput::ProcessDefaultAction(Event& event) {
     case Input::KI_RIGHT: MoveCaret(!shift && has_selection ? std::max(caret_, anchor_) : caret_ + 1, shift); break;
     case Input::KI_HOME: MoveCaret(0, shift); break;
     case Input::KI_END: MoveCaret(length, shift); break;
+    case Input::KI_UP:
+    case Input::KI_DOWN: {
+      // Text areas move between lines at the caret's x; one-line fields
+      // leave the arrows to the game (chat history).
+      if (!multiline) return;
+      const Internal::CaretPlace place = Internal::LocateCaret(*this, caret_);
+      const float line = key == Input::KI_UP ? -place.height : place.height;
+      const Vector2f target = place.position + Vector2f{0.0f, place.height / 2.0f + line};
+      const bool beyond = target.y < place.position.y && target.y < GetBox().GetPosition(BoxArea::Content).y;
+      MoveCaret(beyond ? 0 : Internal::CaretIndexAt(*this, target), shift);
+      break;
+    }
     case Input::KI_BACK:
       if (!has_selection) anchor_ = std::max(0, caret_ - 1);
       ReplaceSelection(String());
