@@ -259,6 +259,27 @@ TEST_F(FieldDrawingTest, PressPlacesTheCaretAndShiftPressExtends) {
   EXPECT_EQ(selected, "hello world");
 }
 
+TEST_F(FieldDrawingTest, PressAndMoveSelectsEvenPastTheField) {
+  LoadBody(kSheet, "<input id='name' value='hello world'/>");
+  Rml::ElementFormControlInput* field = Field("name");
+  const Rml::Vector2f content = field->GetAbsoluteOffset(Rml::BoxArea::Content);
+  const int y = static_cast<int>(content.y + 5.0f);
+  auto at = [&](const char* prefix) { return static_cast<int>(content.x + Width(field, prefix)); };
+  (void)context_->ProcessMouseMove(at("hel"), y, 0);
+  (void)context_->ProcessMouseButtonDown(0, 0);
+  (void)context_->ProcessMouseMove(at("hello wo"), y, 0);
+  Rml::String selected;
+  field->GetSelection(nullptr, nullptr, &selected);
+  EXPECT_EQ(selected, "lo wo");
+  (void)context_->ProcessMouseMove(at("hello world") + 300, y, 0);
+  field->GetSelection(nullptr, nullptr, &selected);
+  EXPECT_EQ(selected, "lo world");
+  (void)context_->ProcessMouseButtonUp(0, 0);
+  (void)context_->ProcessMouseMove(at("h"), y, 0);
+  field->GetSelection(nullptr, nullptr, &selected);
+  EXPECT_EQ(selected, "lo world") << "moves after the release select nothing";
+}
+
 TEST_F(FieldDrawingTest, UpAndDownMoveBetweenTextAreaLines) {
   LoadBody(kSheet, "<textarea id='area'/><input id='line'/>");
   Rml::ElementFormControlInput* area = Field("area");

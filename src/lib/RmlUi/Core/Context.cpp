@@ -257,6 +257,7 @@ bool Context::ProcessMouseMove(int x, int y, int key_modifier_state) {
     (void)hover_->DispatchEvent("mousemove", MouseParameters(-1, key_modifier_state));
   }
   UpdateDrag(key_modifier_state);
+  if ((buttons_down_ & 1) != 0) Internal::FieldTextInput::DragSelect(active_.get(), mouse_);
   return hover_ == nullptr && !drag_started_;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // <input> (type text, password or checkbox) and <textarea>: the value lives
 // in the "value" attribute (checkboxes: "checked"); typing, caret moves,
-// selection (keys, and a press that places the caret; Shift+press extends)
+// selection (keys; a press places the caret, Shift+press or moving with the
+// button held extends the selection)
 // and the clipboard are handled as the element's default action,
 // and each edit sends "change" with the new "value".
 //

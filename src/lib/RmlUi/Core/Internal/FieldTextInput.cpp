@@ -77,6 +77,14 @@ void FieldTextInput::Release(Element& element) {
   if (auto* field = dynamic_cast<ElementFormControlInput*>(&element)) field->text_input_->Deactivate();
 }
 
+void FieldTextInput::DragSelect(Element* pressed, Vector2f mouse) {
+  auto* field = dynamic_cast<ElementFormControlInput*>(pressed);
+  if (field == nullptr || !field->text_input_->IsActive()) return;
+  const Vector2f local = mouse - field->GetAbsoluteOffset(BoxArea::Border) +
+                         Vector2f{field->GetScrollLeft(), field->GetScrollTop()};
+  field->MoveCaret(CaretIndexAt(*field, local), true);
+}
+
 void FieldTextInput::AfterLayout(Element* focus) {
   auto* field = dynamic_cast<ElementFormControlInput*>(focus);
   if (field == nullptr || !field->text_input_->IsActive()) return;

@@ -30,6 +30,10 @@ class FieldTextInput final : public TextInputContext {
   // Ends text input on `element` when it is an active text field whose
   // focus was dropped without a blur (it left the tree).
   static void Release(Element& element);
+  // The mouse moved to `mouse` (context pixels) with the primary button
+  // held since it was pressed on `pressed`: when that is the active text
+  // field, its selection extends to the character there.
+  static void DragSelect(Element* pressed, Vector2f mouse);
   // After a layout: keeps the focused field's caret in view and reports it.
   static void AfterLayout(Element* focus);
 
