@@ -249,4 +249,40 @@ void BM_AnimatedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimatedFrame)->Unit(benchmark::kMicrosecond);
 
+// Typing into a bound field inside one of 40 rows: each key edits the
+// field, writes the row's value back (dirtying the array), and the update
+// refreshes the rows' views, keeps the caret in view and re-lays out.
+void BM_TypeIntoRowField(benchmark::State& state) {
+  struct Row {
+    std::string name;
+    int count = 0;
+  };
+  std::vector<Row> rows(40);
+  for (int i = 0; i < 40; ++i) rows[static_cast<std::size_t>(i)] = {"Jewel " + std::to_string(i), i};
+  Fixture fixture;
+  Rml::DataModelConstructor constructor = fixture.context->CreateDataModel("bag");
+  auto row = constructor.RegisterStruct<Row>();
+  row.RegisterMember("name", &Row::name);
+  row.RegisterMember("count", &Row::count);
+  constructor.RegisterArray<std::vector<Row>>();
+  constructor.Bind("rows", &rows);
+  Rml::ElementDocument* document = fixture.Load(
+      R"(<rml><head><style>body { width: 400px; font-family: DejaVu Sans; } .row { display: flex; }
+input { width: 60px; }</style></head><body data-model="bag">
+<div class="row" data-for="r : rows"><span>{{ r.name }}</span><input type="text" data-value="r.count"/></div>
+</body></rml>)");
+  fixture.context->Update();
+  Rml::ElementList fields;
+  document->GetElementsByTagName(fields, "input");
+  fields[20]->Focus();
+  (void)fixture.context->ProcessKeyDown(Rml::Input::KI_END, 0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(fixture.context->ProcessTextInput("7"));
+    fixture.context->Update();
+    benchmark::DoNotOptimize(fixture.context->ProcessKeyDown(Rml::Input::KI_BACK, 0));
+    fixture.context->Update();
+  }
+}
+BENCHMARK(BM_TypeIntoRowField)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -22,3 +22,4 @@
 #include "RmlUi/Core/StyleSheet.h"
 #include "RmlUi/Core/SystemInterface.h"
 #include "RmlUi/Core/Texture.h"
+#include "RmlUi/Core/TextInputHandler.h"

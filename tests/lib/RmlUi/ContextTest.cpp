@@ -86,9 +86,10 @@ TEST_F(ContextTest, MouseOverTheUi) {
   auto* a = Window("a", 100);
   a->Show();
   context_->Update();
-  EXPECT_FALSE(context_->ProcessMouseMove(10, 10, 0));
+  // The answer means "free for the game", as for the other input calls.
+  EXPECT_TRUE(context_->ProcessMouseMove(10, 10, 0));
   EXPECT_FALSE(context_->IsMouseInteracting());
-  EXPECT_TRUE(context_->ProcessMouseMove(110, 10, 0));
+  EXPECT_FALSE(context_->ProcessMouseMove(110, 10, 0));
   EXPECT_TRUE(context_->IsMouseInteracting());
   Rml::Element* inner = a->GetElementById("inner");
   EXPECT_EQ(context_->GetHoverElement(), inner);

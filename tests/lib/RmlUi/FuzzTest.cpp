@@ -129,5 +129,82 @@ TEST_F(FuzzTest, RandomInputSequencesNeverCrash) {
   EXPECT_EQ(context_->GetNumDocuments(), 0);
 }
 
+// Listeners that change fields under the caret and the composition.
+class FieldVandal final : public Rml::EventListener {
+ public:
+  void ProcessEvent(Rml::Event& event) override {
+    Rml::Element* target = event.GetTargetElement();
+    auto* field = dynamic_cast<Rml::ElementFormControlInput*>(target);
+    const std::size_t length = event.GetParameter<Rml::String>("value", "").size();
+    ++seen_;
+    if (event.GetType() == "change" && field != nullptr && length % 7 == 3 && target->GetParentNode() != nullptr) {
+      Rml::ElementPtr removed = target->GetParentNode()->RemoveChild(target);
+    } else if (event.GetType() == "change" && field != nullptr && length % 5 == 4) {
+      field->SetValue(seen_ % 2 == 0 ? "" : "much longer text than before");
+    } else if (event.GetType() == "focus" && seen_ % 11 == 0) {
+      target->Blur();
+    } else if (event.GetType() == "focus" && seen_ % 9 == 0) {
+      target->SetAttribute("disabled", "disabled");
+    } else if (event.GetType() == "keydown" && seen_ % 29 == 0) {
+      if (Rml::ElementDocument* document = target->GetOwnerDocument()) document->Hide();
+    }
+  }
+
+ private:
+  int seen_ = 0;
+};
+
+class NullRender final : public Rml::RenderInterface {
+ public:
+  Rml::CompiledGeometryHandle CompileGeometry(std::span<const Rml::Vertex>, std::span<const int>) override { return 1; }
+  void RenderGeometry(Rml::CompiledGeometryHandle, Rml::Vector2f, Rml::TextureHandle) override { ++draws; }
+  void ReleaseGeometry(Rml::CompiledGeometryHandle) override {}
+  Rml::TextureHandle GenerateTexture(std::span<const Rml::byte>, Rml::Vector2i) override { return 1; }
+  int draws = 0;
+};
+
+TEST_F(FuzzTest, RandomEditingWithCompositionNeverCrashes) {
+  NullRender& render = Keep<NullRender>();
+  ASSERT_TRUE(Rml::RemoveContext("test"));
+  context_ = Rml::CreateContext("test", {kWidth, kHeight}, &render);
+  std::vector<Rml::String> names = {"a", "b", "c"};
+  Rml::String note = "n";
+  Rml::DataModelConstructor constructor = context_->CreateDataModel("fields");
+  ASSERT_TRUE(constructor.RegisterArray<std::vector<Rml::String>>());
+  ASSERT_TRUE(constructor.Bind("names", &names));
+  ASSERT_TRUE(constructor.Bind("note", &note));
+  FieldVandal& vandal = Keep<FieldVandal>();
+  std::mt19937 random(20261219u);
+  std::uniform_int_distribution<int> byte(0, 255);
+  // Ops biased towards text, composition, Tab, Return and raw composition.
+  const int edit_ops[] = {6, 10, 10, 10, 13, 13, 11, 12, 4, 0, 1, 2};
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(edit_ops)) - 1);
+  for (int round = 0; round < 60; ++round) {
+    LoadBody("input, textarea { width: 40px; height: 18px; background-color: #fff; } textarea { height: 30px; }",
+             "<div data-model='fields'><input id='t' value='hello world'/><input type='password' value='pw'/>"
+             "<textarea maxlength='12'>x</textarea><input type='checkbox'/><button>b</button>"
+             "<input data-value='note'/><div data-for='n, i : names'><input data-value='names[i]'/></div></div>");
+    for (const char* type : {"change", "focus", "keydown"}) context_->AddEventListener(type, &vandal, round % 2 == 0);
+    for (int step = 0; step < 4; ++step) {
+      std::string input;
+      for (int i = 0; i < 96; i += 3) {
+        const int op = edit_ops[pick(random)];
+        input += static_cast<char>(op + 14 * (byte(random) % 18));
+        input += static_cast<char>(byte(random));
+        input += static_cast<char>(byte(random));
+      }
+      if (Rml::Element* first = Get("t"); first != nullptr && step == 0) (void)first->Focus();
+      ReplayInput(*context_, input);
+      names.resize(static_cast<std::size_t>(byte(random) % 4), "z");
+      constructor.GetModelHandle().DirtyVariable("names");
+      context_->Update();
+      ASSERT_TRUE(context_->Render());
+    }
+    context_->UnloadAllDocuments();
+  }
+  EXPECT_GT(render.draws, 0);
+  EXPECT_EQ(Rml::GetTextInputHandler(), nullptr);
+}
+
 }  // namespace
 }  // namespace vaar::test

@@ -9,6 +9,7 @@
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/Internal/ElementAnimation.h"
+#include "RmlUi/Core/Internal/FieldTextInput.h"
 #include "RmlUi/Core/Internal/PaintOrder.h"
 #include "RmlUi/Core/Internal/Plugins.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
@@ -236,6 +237,7 @@ bool Context::Update() {
   RemoveClosedDocuments();
   for (ElementDocument* document : order_) document->UpdateDocument();
   SortDocuments();
+  Internal::FieldTextInput::AfterLayout(focus_);
   return true;
 }
 
@@ -263,7 +265,8 @@ bool Context::ProcessMouseMove(int x, int y, int key_modifier_state) {
     (void)hover_->DispatchEvent("mousemove", MouseParameters(-1, key_modifier_state));
   }
   UpdateDrag(key_modifier_state);
-  return hover_ != nullptr;
+  if ((buttons_down_ & 1) != 0) Internal::FieldTextInput::DragSelect(active_.get(), mouse_);
+  return hover_ == nullptr && !drag_started_;
 }
 
 void Context::ProcessMouseLeave() {

@@ -70,18 +70,24 @@ class Context {
   [[nodiscard]] Element* GetElementAtPoint(Vector2f point, const Element* ignore = nullptr) const;
   // True when the mouse is over an element of a visible document.
   [[nodiscard]] bool IsMouseInteracting() const;
-  // Moves the mouse; updates the hover chain. Returns true when over the UI.
+
+  // Input. Every Process call answers the same question: true when the event
+  // is still free for the game (the UI did not consume it), false when the
+  // UI took it. A mouse move is taken while the mouse is over the UI or a
+  // drag runs. Mouse buttons: 0 primary, 1 secondary, 2 middle. Key modifier
+  // states are Input::KeyModifier bits.
   bool ProcessMouseMove(int x, int y, int key_modifier_state);
   void ProcessMouseLeave();
-
-  // Input. Each call returns true when the event is still free for the game
-  // (the UI did not consume it). Mouse buttons: 0 primary, 1 secondary, 2
-  // middle. Key modifier states are Input::KeyModifier bits.
   bool ProcessMouseButtonDown(int button_index, int key_modifier_state);
   bool ProcessMouseButtonUp(int button_index, int key_modifier_state);
   // Positive values scroll down / right, in lines.
   bool ProcessMouseWheel(float wheel_delta, int key_modifier_state);
   bool ProcessMouseWheel(Vector2f wheel_delta, int key_modifier_state);
+  // Keys go to the focus (the root without one). When no listener stopped
+  // it, Tab / Shift+Tab move the focus through the focused document's
+  // focusable elements (tabindex > 0 first, in that order, then document
+  // order; tabindex < 0 only by click or code), and Return / keypad Enter
+  // click a focused button, non-text input or tabindex element.
   bool ProcessKeyDown(Input::KeyIdentifier key_identifier, int key_modifier_state);
   bool ProcessKeyUp(Input::KeyIdentifier key_identifier, int key_modifier_state);
   // UTF-8 text typed or committed by the IME.

@@ -1,6 +1,7 @@
 // Mouse buttons, wheel, keys, text, touch and drag for the context.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "RmlUi/Core/Context.h"
 #include "RmlUi/Core/ElementDocument.h"
@@ -21,6 +22,20 @@ void AddModifiers(Dictionary& parameters, int key_modifier_state) {
 bool IsFocusable(const Element& element) {
   const String& tag = element.GetTagName();
   return tag == "input" || tag == "textarea" || tag == "button" || tag == "select" || element.HasAttribute("tabindex");
+}
+
+bool IsTextEntry(const Element& element) {
+  if (element.GetTagName() == "textarea") return true;
+  if (element.GetTagName() != "input") return false;
+  const String type = element.GetAttribute<String>("type", "text");
+  return type == "text" || type == "password";
+}
+
+// Return on these does what a click would; text entries keep Return for
+// their own listeners (submitting a chat line) and documents never click.
+bool ActivatesOnReturn(const Element& element) {
+  if (element.GetOwnerDocument() == &element || element.HasAttribute("disabled")) return false;
+  return IsFocusable(element) && !IsTextEntry(element);
 }
 
 // The element a press-and-move drags: the nearest handle or element whose
@@ -183,11 +198,20 @@ bool Context::ProcessKeyDown(Input::KeyIdentifier key_identifier, int key_modifi
   Dictionary parameters;
   parameters["key_identifier"] = Variant(static_cast<int>(key_identifier));
   AddModifiers(parameters, key_modifier_state);
+  ObserverPtr<Element> focus = focus_ != nullptr ? focus_->GetObserverPtr() : ObserverPtr<Element>();
   const bool free = target->DispatchEvent("keydown", parameters);
-  if (free && key_identifier == Input::KI_TAB && focus_ != nullptr) {
+  if (!free) return false;
+  if (key_identifier == Input::KI_TAB && focus_ != nullptr) {
     return !MoveFocus((key_modifier_state & Input::KM_SHIFT) == 0);
   }
-  return free;
+  const bool is_return = key_identifier == Input::KI_RETURN || key_identifier == Input::KI_NUMPADENTER;
+  // A listener may have moved the focus; only the element that saw the key
+  // is clicked.
+  if (is_return && focus && focus.get() == focus_ && ActivatesOnReturn(*focus)) {
+    focus->Click();
+    return false;
+  }
+  return true;
 }
 
 bool Context::ProcessKeyUp(Input::KeyIdentifier key_identifier, int key_modifier_state) {
@@ -209,17 +233,32 @@ bool Context::ProcessTextInput(const String& text) {
 bool Context::MoveFocus(bool forward) {
   ElementDocument* document = focus_ != nullptr ? focus_->GetOwnerDocument() : nullptr;
   if (document == nullptr) return false;
-  ElementList candidates;
+  struct Candidate {
+    Element* element;
+    int tab_index;
+  };
+  std::vector<Candidate> candidates;
   std::vector<Element*> stack{document};
   while (!stack.empty()) {
     Element* e = stack.back();
     stack.pop_back();
     if (e->GetComputedValues().display() == Style::Display::None) continue;
-    if (e != document && IsFocusable(*e) && e->IsVisible() && !e->HasAttribute("disabled")) candidates.push_back(e);
+    if (e != document && IsFocusable(*e) && e->IsVisible() && !e->HasAttribute("disabled")) {
+      const int tab_index = e->GetAttribute<int>("tabindex", 0);
+      if (tab_index >= 0) candidates.push_back({e, tab_index});
+    }
     for (int i = e->GetNumChildren() - 1; i >= 0; --i) stack.push_back(e->GetChild(i));
   }
   if (candidates.empty()) return false;
-  auto current = std::find(candidates.begin(), candidates.end(), focus_);
+  // Positive indices come first in ascending order; ties and zeros keep
+  // document order.
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    const int ka = a.tab_index > 0 ? a.tab_index : std::numeric_limits<int>::max();
+    const int kb = b.tab_index > 0 ? b.tab_index : std::numeric_limits<int>::max();
+    return ka < kb;
+  });
+  auto current = std::find_if(candidates.begin(), candidates.end(),
+                              [this](const Candidate& c) { return c.element == focus_; });
   std::size_t next = 0;
   if (current == candidates.end()) {
     next = forward ? 0 : candidates.size() - 1;
@@ -227,7 +266,7 @@ bool Context::MoveFocus(bool forward) {
     const std::size_t index = static_cast<std::size_t>(current - candidates.begin());
     next = forward ? (index + 1) % candidates.size() : (index + candidates.size() - 1) % candidates.size();
   }
-  return candidates[next]->Focus();
+  return candidates[next].element->Focus();
 }
 
 bool Context::ProcessTouchStart(const TouchList& touches, int key_modifier_state) {
@@ -242,8 +281,8 @@ bool Context::ProcessTouchMove(const TouchList& touches, int key_modifier_state)
   if (!touch_.has_value()) return true;
   for (const Touch& touch : touches) {
     if (touch.identifier != *touch_) continue;
-    return !ProcessMouseMove(static_cast<int>(touch.position.x), static_cast<int>(touch.position.y),
-                             key_modifier_state);
+    return ProcessMouseMove(static_cast<int>(touch.position.x), static_cast<int>(touch.position.y),
+                            key_modifier_state);
   }
   return true;
 }

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "RmlUi/Core/Context.h"
+#include "RmlUi/Core/ElementFormControlInput.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/Internal/ElementDecoration.h"
+#include "RmlUi/Core/Internal/FieldCaret.h"
 #include "RmlUi/Core/Internal/FontEngine.h"
 #include "RmlUi/Core/Internal/PaintOrder.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
@@ -107,6 +109,9 @@ struct Painter {
     ElementList order;
     Internal::PaintOrder(element, order);
     for (Element* child : order) Paint(*child, child_origin, opacity);
+    if (const auto* field = dynamic_cast<const ElementFormControlInput*>(&element)) {
+      Internal::PaintFieldOverlay(render, *field, child_origin, opacity);
+    }
     if (clips_children) {
       clips.pop_back();
       ApplyClip();

@@ -7,6 +7,8 @@
 #include "RmlUi/Core/ElementText.h"
 #include "RmlUi/Core/Event.h"
 #include "RmlUi/Core/Input.h"
+#include "RmlUi/Core/Internal/FieldCaret.h"
+#include "RmlUi/Core/Internal/FieldTextInput.h"
 #include "RmlUi/Core/SystemInterface.h"
 
 namespace Rml {
@@ -24,9 +26,23 @@ std::vector<std::size_t> CodePointStarts(const String& text) {
 
 int Length(const String& text) { return static_cast<int>(CodePointStarts(text).size()) - 1; }
 
+bool IsControl(char c, bool multiline) {
+  return (static_cast<unsigned char>(c) < 0x20 && !(multiline && c == '\n')) || c == 0x7F;
+}
+
 }  // namespace
 
-ElementFormControlInput::ElementFormControlInput(String tag) : Element(std::move(tag)) {}
+ElementFormControlInput::ElementFormControlInput(String tag)
+    : Element(std::move(tag)), text_input_(std::make_unique<Internal::FieldTextInput>(*this)) {}
+
+ElementFormControlInput::~ElementFormControlInput() { text_input_->Destroy(); }
+
+bool ElementFormControlInput::IsTextEntry() const {
+  const String type = GetType();
+  return type == "text" || type == "password" || type == "textarea";
+}
+
+bool ElementFormControlInput::IsTextInputActive() const { return text_input_->IsActive(); }
 
 String ElementFormControlInput::GetValue() const { return GetAttribute<String>("value", String()); }
 
@@ -41,6 +57,26 @@ void ElementFormControlInput::SetSelectionRange(int begin, int end) {
   const int length = Length(GetValue());
   anchor_ = std::clamp(std::min(begin, end), 0, length);
   caret_ = std::clamp(std::max(begin, end), 0, length);
+  CaretMoved();
+}
+
+void ElementFormControlInput::SetCursorPosition(int index) { MoveCaret(index, false); }
+
+void ElementFormControlInput::Select() { SetSelectionRange(0, Length(GetValue())); }
+
+void ElementFormControlInput::SetCompositionRange(int begin, int end) {
+  const int length = Length(GetValue());
+  composition_begin_ = std::clamp(std::min(begin, end), 0, length);
+  composition_end_ = std::clamp(std::max(begin, end), 0, length);
+}
+
+void ElementFormControlInput::GetCompositionRange(int* begin, int* end) const {
+  if (begin != nullptr) *begin = composition_begin_;
+  if (end != nullptr) *end = composition_end_;
+}
+
+void ElementFormControlInput::CaretMoved() {
+  caret_moved_at_ = GetSystemInterface()->GetElapsedTime();
 }
 
 void ElementFormControlInput::GetSelection(int* begin, int* end, String* selected_text) const {
@@ -62,6 +98,8 @@ void ElementFormControlInput::OnAttributeChange(const String& name) {
   const int length = Length(GetValue());
   caret_ = std::min(caret_, length);
   anchor_ = std::min(anchor_, length);
+  composition_begin_ = std::min(composition_begin_, length);
+  composition_end_ = std::min(composition_end_, length);
   UpdateDisplay();
 }
 
@@ -90,13 +128,22 @@ void ElementFormControlInput::Changed() {
 }
 
 void ElementFormControlInput::ReplaceSelection(const String& text) {
+  ReplaceText(text, std::min(caret_, anchor_), std::max(caret_, anchor_));
+}
+
+void ElementFormControlInput::ReplaceText(std::string_view text, int begin, int end) {
   String value = GetValue();
   const auto starts = CodePointStarts(value);
-  const int low = std::min(caret_, anchor_);
-  const int high = std::max(caret_, anchor_);
-  String insert = text;
+  const int length = static_cast<int>(starts.size()) - 1;
+  const int low = std::clamp(std::min(begin, end), 0, length);
+  const int high = std::clamp(std::max(begin, end), 0, length);
+  const bool multiline = GetType() == "textarea";
+  String insert;
+  for (char c : text) {
+    if (!IsControl(c, multiline)) insert += c;
+  }
   if (const String* limit = GetAttribute("maxlength")) {
-    const int room = std::max(0, std::atoi(limit->c_str()) - (Length(value) - (high - low)));
+    const int room = std::max(0, std::atoi(limit->c_str()) - (length - (high - low)));
     const auto insert_starts = CodePointStarts(insert);
     if (room < Length(insert)) insert.resize(insert_starts[static_cast<std::size_t>(room)]);
   }
@@ -104,21 +151,34 @@ void ElementFormControlInput::ReplaceSelection(const String& text) {
   const std::size_t to = starts[static_cast<std::size_t>(high)];
   value.replace(from, to - from, insert);
   caret_ = anchor_ = low + Length(insert);
+  CaretMoved();
   updating_ = true;
   SetAttribute("value", value);
   updating_ = false;
+  const int new_length = Length(value);
+  composition_begin_ = std::min(composition_begin_, new_length);
+  composition_end_ = std::min(composition_end_, new_length);
   Changed();
 }
 
 void ElementFormControlInput::MoveCaret(int index, bool extend) {
   caret_ = std::clamp(index, 0, Length(GetValue()));
   if (!extend) anchor_ = caret_;
+  CaretMoved();
 }
 
 void ElementFormControlInput::ProcessDefaultAction(Event& event) {
-  if (HasAttribute("disabled")) return;
-  const String type = GetType();
   const String& event_type = event.GetType();
+  if (event_type == "blur") {
+    text_input_->Deactivate();
+    return;
+  }
+  if (HasAttribute("disabled")) return;
+  if (event_type == "focus") {
+    if (IsTextEntry()) text_input_->Activate();
+    return;
+  }
+  const String type = GetType();
   if (type == "checkbox") {
     if (event_type != "click") return;
     if (HasAttribute("checked")) RemoveAttribute("checked");
@@ -140,6 +200,14 @@ void ElementFormControlInput::ProcessDefaultAction(Event& event) {
     event.StopPropagation();
     return;
   }
+  if (event_type == "mousedown") {
+    // The caret goes where the field was pressed; Shift extends the selection.
+    if (event.GetParameter<int>("button", -1) != 0) return;
+    const Vector2f mouse{event.GetParameter<float>("mouse_x", 0.0f), event.GetParameter<float>("mouse_y", 0.0f)};
+    const Vector2f local = mouse - GetAbsoluteOffset(BoxArea::Border) + Vector2f{GetScrollLeft(), GetScrollTop()};
+    MoveCaret(Internal::CaretIndexAt(*this, local), event.GetParameter<bool>("shift_key", false));
+    return;
+  }
   if (event_type != "keydown") return;
   const int key = event.GetParameter<int>("key_identifier", 0);
   const bool shift = event.GetParameter<bool>("shift_key", false);
@@ -152,6 +220,18 @@ void ElementFormControlInput::ProcessDefaultAction(Event& event) {
     case Input::KI_RIGHT: MoveCaret(!shift && has_selection ? std::max(caret_, anchor_) : caret_ + 1, shift); break;
     case Input::KI_HOME: MoveCaret(0, shift); break;
     case Input::KI_END: MoveCaret(length, shift); break;
+    case Input::KI_UP:
+    case Input::KI_DOWN: {
+      // Text areas move between lines at the caret's x; one-line fields
+      // leave the arrows to the game (chat history).
+      if (!multiline) return;
+      const Internal::CaretPlace place = Internal::LocateCaret(*this, caret_);
+      const float line = key == Input::KI_UP ? -place.height : place.height;
+      const Vector2f target = place.position + Vector2f{0.0f, place.height / 2.0f + line};
+      const bool beyond = target.y < place.position.y && target.y < GetBox().GetPosition(BoxArea::Content).y;
+      MoveCaret(beyond ? 0 : Internal::CaretIndexAt(*this, target), shift);
+      break;
+    }
     case Input::KI_BACK:
       if (!has_selection) anchor_ = std::max(0, caret_ - 1);
       ReplaceSelection(String());
@@ -160,14 +240,16 @@ void ElementFormControlInput::ProcessDefaultAction(Event& event) {
       if (!has_selection) anchor_ = std::min(length, caret_ + 1);
       ReplaceSelection(String());
       break;
+    // Without Ctrl these letters are typed: their keys stay kept from the
+    // game like any other letter's.
     case Input::KI_A:
-      if (!ctrl) return;
+      if (!ctrl) break;
       SetSelectionRange(0, length);
       break;
     case Input::KI_C:
     case Input::KI_X: {
       // Passwords never reach the clipboard.
-      if (!ctrl || type == "password") return;
+      if (!ctrl || type == "password") break;
       String selected;
       GetSelection(nullptr, nullptr, &selected);
       if (system != nullptr && !selected.empty()) system->SetClipboardText(selected);
@@ -175,13 +257,11 @@ void ElementFormControlInput::ProcessDefaultAction(Event& event) {
       break;
     }
     case Input::KI_V: {
-      if (!ctrl || system == nullptr) return;
+      if (!ctrl || system == nullptr) break;
       String pasted;
       system->GetClipboardText(pasted);
       if (!multiline) std::replace(pasted.begin(), pasted.end(), '\n', ' ');
-      std::erase_if(pasted, [multiline](char c) {
-        return (static_cast<unsigned char>(c) < 0x20 && !(multiline && c == '\n')) || c == 0x7F;
-      });
+      std::erase_if(pasted, [multiline](char c) { return IsControl(c, multiline); });
       if (!pasted.empty()) ReplaceSelection(pasted);
       break;
     }

@@ -4,6 +4,7 @@
 
 #include "RmlUi/Core/Element.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/FieldTextInput.h"
 
 namespace Rml {
 
@@ -73,7 +74,12 @@ void ElementAccess::ForgetSubtree(Context& c, const Element& removed) {
     return false;
   };
   if (inside(c.hover_)) c.hover_ = nullptr;
-  if (inside(c.focus_)) c.focus_ = nullptr;
+  if (inside(c.focus_)) {
+    // No blur reaches an element leaving the tree; its text input ends here.
+    Element* lost = c.focus_;
+    c.focus_ = nullptr;
+    FieldTextInput::Release(*lost);
+  }
 }
 
 }  // namespace Internal

@@ -23,6 +23,9 @@ void SystemInterface::GetClipboardText(String& text) {
   SDL_free(clipboard);
 }
 
+void SystemInterface::ActivateKeyboard(Vector2f /*caret_position*/, float /*line_height*/) {}
+void SystemInterface::DeactivateKeyboard() {}
+
 double SystemInterface::GetElapsedTime() { return static_cast<double>(SDL_GetTicksNS()) / 1e9; }
 
 bool SystemInterface::LogMessage(Log::Type type, const String& message) {

@@ -1,7 +1,9 @@
 #pragma once
-// Hooks the library calls into its host for time and logging.
+// Hooks the library calls into its host for time, logging, the clipboard
+// and the keyboard.
 
 #include "RmlUi/Core/Log.h"
+#include "RmlUi/Core/Types.h"
 
 namespace Rml {
 
@@ -20,6 +22,13 @@ class SystemInterface {
   // The system clipboard, as UTF-8 text. The defaults use SDL's clipboard.
   virtual void SetClipboardText(const String& text);
   virtual void GetClipboardText(String& text);
+  // A text field became active for typing: show the on-screen keyboard or
+  // place the IME's candidate window at the caret (context pixels, top of
+  // the caret) for a line of `line_height` pixels. Called again when the
+  // caret moves while active. The defaults do nothing.
+  virtual void ActivateKeyboard(Vector2f caret_position, float line_height);
+  // No text field is active any more.
+  virtual void DeactivateKeyboard();
 };
 
 }  // namespace Rml

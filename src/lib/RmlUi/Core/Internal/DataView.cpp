@@ -1,5 +1,7 @@
 #include "RmlUi/Core/Internal/DataView.h"
 
+#include <algorithm>
+
 #include "RmlUi/Core/ElementDocument.h"
 #include "RmlUi/Core/ElementText.h"
 #include "RmlUi/Core/Event.h"
@@ -34,7 +36,7 @@ DataView::DataView(DataModel& model_ref, Element& target, DataViewKind view_kind
       scope(std::move(view_scope)) {}
 
 DataView::~DataView() {
-  children.clear();
+  row_views.clear();
   if (listening && element) {
     element->RemoveEventListener(kind == DataViewKind::Event ? name : String("change"), this);
   }
@@ -83,7 +85,9 @@ void DataView::Refresh(bool force) {
   }
   if (kind == DataViewKind::For) {
     if (needed) RefreshFor();
-    for (const auto& child : children) child->Refresh(false);
+    for (const auto& views : row_views) {
+      for (const auto& child : views) child->Refresh(false);
+    }
     return;
   }
   if (!needed) return;
@@ -114,15 +118,19 @@ void DataView::Refresh(bool force) {
   }
 }
 
-void DataView::RefreshFor() {
-  Element* templ = element.get();
-  children.clear();
-  for (const auto& row : rows) {
-    if (Element* r = row.get(); r != nullptr && r->GetParentNode() != nullptr) {
+void DataView::DropRowsFrom(std::size_t first) {
+  while (rows.size() > first) {
+    // Views go first, while their elements can still take their listeners back.
+    row_views.pop_back();
+    if (Element* r = rows.back().get(); r != nullptr && r->GetParentNode() != nullptr) {
       ElementPtr removed = r->GetParentNode()->RemoveChild(r);
     }
+    rows.pop_back();
   }
-  rows.clear();
+}
+
+void DataView::RefreshFor() {
+  Element* templ = element.get();
   fresh = false;
   roots.clear();
   // "item, index : list" or just "list" (then it and it_index).
@@ -141,11 +149,21 @@ void DataView::RefreshFor() {
   String root;
   DataVariable list = model.Find(address, scope, &root);
   if (!root.empty()) roots.push_back(root);
-  if (!list || alias.empty() || templ->GetParentNode() == nullptr) return;
-  const int size = list.definition->Size(list.pointer);
+  const bool usable = list && !alias.empty() && templ->GetParentNode() != nullptr;
+  const std::size_t size = usable ? static_cast<std::size_t>(std::max(0, list.definition->Size(list.pointer))) : 0;
+  // Rows stay while their index exists, so an element inside a row (a
+  // focused field being typed into) survives changes to the array; their
+  // views read the changed values. A row someone else removed ends the
+  // rows kept.
+  std::size_t kept = 0;
+  while (kept < rows.size() && kept < size && rows[kept] && rows[kept]->GetParentNode() == templ->GetParentNode()) {
+    ++kept;
+  }
+  DropRowsFrom(kept);
+  if (!usable) return;
   const String inner = templ->GetInnerRML();
-  Element* last = templ;
-  for (int i = 0; i < size; ++i) {
+  Element* last = rows.empty() ? templ : rows.back().get();
+  for (std::size_t i = rows.size(); i < size; ++i) {
     ElementPtr row = ElementDocument::CreateElement(templ->GetTagName());
     for (const auto& [key, value] : templ->GetAttributes()) {
       if (key != "data-for") row->SetAttribute(key, value);
@@ -158,8 +176,9 @@ void DataView::RefreshFor() {
     rows.push_back(last->GetObserverPtr());
     DataScope row_scope = scope;
     row_scope.push_back({alias, address + "." + std::to_string(i), -1});
-    row_scope.push_back({index_alias, String(), i});
-    model.AttachSubtree(*last, row_scope, children);
+    row_scope.push_back({index_alias, String(), static_cast<int>(i)});
+    row_views.emplace_back();
+    model.AttachSubtree(*last, row_scope, row_views.back());
   }
 }
 

@@ -27,13 +27,14 @@ struct DataView final : EventListener {
   std::vector<String> roots;  // bound names read at the last refresh
   bool fresh = true;
   bool listening = false;
-  // data-for: the rows made from the template and their views.
+  // data-for: the rows made from the template and each row's views.
   std::vector<ObserverPtr<Element>> rows;
-  std::vector<std::unique_ptr<DataView>> children;
+  std::vector<std::vector<std::unique_ptr<DataView>>> row_views;
 
  private:
   [[nodiscard]] Variant Evaluate(const String& expression);
   void RefreshFor();
+  void DropRowsFrom(std::size_t first);
   [[nodiscard]] String Interpolate();
 };
 

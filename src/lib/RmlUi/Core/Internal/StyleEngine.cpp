@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kDefaultSheet = R"(
 body, div, p, h1, h2, h3, h4, h5, h6, handle, form, ul, ol, li, header, footer, section, tabset, panel, panels, tabs { display: block; }
 img, input, button, textarea, progress { display: inline-block; }
+input, textarea { overflow: hidden; white-space: pre; }
+textarea { white-space: pre-wrap; }
 head, title, style, link, script, template { display: none; }
 body { font-size: 16px; color: #000000; }
 strong, b { font-weight: bold; }
