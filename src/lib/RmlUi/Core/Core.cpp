@@ -8,6 +8,7 @@
 #include "RmlUi/Core/FileInterface.h"
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/Internal/FontEngine.h"
+#include "RmlUi/Core/Internal/TextureDatabase.h"
 #include "RmlUi/Core/SystemInterface.h"
 
 namespace Rml {
@@ -41,6 +42,7 @@ bool Initialise() { return Internal::FontEngine::Instance().GetNumFaces() >= 0; 
 
 void Shutdown() {
   State().contexts.clear();
+  Internal::TextureDatabase::Instance().ReleaseAll(nullptr);
   Internal::ClearStyleSheetCache();
   Internal::ClearTemplateCache();
   Internal::FontEngine::Instance().Reset();
@@ -87,6 +89,11 @@ int GetNumContexts() { return static_cast<int>(State().contexts.size()); }
 
 bool LoadFontFace(const String& file_path, bool fallback_face, Style::FontWeight weight) {
   return Internal::FontEngine::Instance().LoadFace(file_path, fallback_face, weight);
+}
+
+bool ReleaseTexture(const String& source) { return Internal::TextureDatabase::Instance().Release(source); }
+void ReleaseTextures(RenderInterface* render_interface) {
+  Internal::TextureDatabase::Instance().ReleaseAll(render_interface);
 }
 
 void Factory::ClearStyleSheetCache() { Internal::ClearStyleSheetCache(); }

@@ -39,6 +39,14 @@ bool RemoveContext(const String& name);
 bool LoadFontFace(const String& file_path, bool fallback_face = false,
                   Style::FontWeight weight = Style::FontWeight::Auto);
 
+// Releases the texture loaded for an image source (in every render
+// interface), so that the next use loads it again. False when the source
+// was not loaded.
+bool ReleaseTexture(const String& source);
+// Releases every texture loaded by source through `render_interface`
+// (nullptr: through any render interface).
+void ReleaseTextures(RenderInterface* render_interface = nullptr);
+
 namespace Factory {
 // Forget parsed linked style sheets / templates so edits on disk are seen.
 void ClearStyleSheetCache();
