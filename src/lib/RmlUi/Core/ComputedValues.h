@@ -93,6 +93,9 @@ struct PaintValues {
   String decorator;
   String transform;
   String transform_origin;
+  String filter;           // filter functions applied to the element's layer
+  String backdrop_filter;  // filter functions applied to what lies behind it
+  String mask_image;       // image source whose alpha masks the element
   String background_image;
   String drag;  // empty for none; "drag", "drag-drop", "block" ...
   bool operator==(const PaintValues&) const = default;

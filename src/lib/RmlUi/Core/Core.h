@@ -6,6 +6,7 @@
 // frame Context::Update() and Context::Render(); Shutdown() at the end.
 // Everything runs on the thread that called Initialise.
 
+#include "RmlUi/Core/Box.h"
 #include "RmlUi/Core/ComputedValues.h"
 #include "RmlUi/Core/Types.h"
 
@@ -56,6 +57,10 @@ void ClearTemplateCache();
 namespace ElementUtilities {
 // Width in pixels of `text` in `element`'s font, letter spacing included.
 [[nodiscard]] int GetStringWidth(Element* element, const String& text);
+// The axis-aligned box, in context pixels, that `element`'s `area` covers
+// on screen once its transforms apply. False for a null element or when a
+// corner falls behind the viewer.
+bool GetBoundingBox(Rectanglef& out, Element* element, BoxArea area = BoxArea::Border);
 }  // namespace ElementUtilities
 
 }  // namespace Rml

@@ -166,6 +166,11 @@ void ApplyProperty(PropertyId id, const Property& p, const ResolveContext& c, Co
     case PropertyId::Decorator: paint.decorator = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
     case PropertyId::Transform: paint.transform = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
     case PropertyId::TransformOrigin: paint.transform_origin = p.text; break;
+    case PropertyId::Filter: paint.filter = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
+    case PropertyId::BackdropFilter:
+      paint.backdrop_filter = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text;
+      break;
+    case PropertyId::MaskImage: paint.mask_image = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
     case PropertyId::ClickSound: case PropertyId::Count: break;
   }
 }

@@ -42,6 +42,7 @@ Kind KindOf(PropertyId id) {
       return Kind::Colour;
     case PropertyId::FontFamily: case PropertyId::Language: case PropertyId::Decorator:
     case PropertyId::Transform: case PropertyId::TransformOrigin: case PropertyId::ClickSound: case PropertyId::Drag:
+    case PropertyId::Filter: case PropertyId::BackdropFilter: case PropertyId::MaskImage:
     case PropertyId::BackgroundImage:
       return Kind::Text;
     default:

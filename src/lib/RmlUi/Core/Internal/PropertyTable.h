@@ -76,6 +76,9 @@ namespace Rml::Internal {
   X(Decorator, "decorator", false)                                \
   X(Transform, "transform", false)                                \
   X(TransformOrigin, "transform-origin", false)                   \
+  X(Filter, "filter", false)                                      \
+  X(BackdropFilter, "backdrop-filter", false)                     \
+  X(MaskImage, "mask-image", false)                               \
   X(ClickSound, "click-sound", false)                             \
   X(Drag, "drag", false)
 
