@@ -235,12 +235,8 @@ bool ProjectPoint(const Matrix4f& transform, Vector2f& point) {
   const Vector4f p{a.x / a.w, a.y / a.w, a.z / a.w, 1.0f};
   const Vector4f q{b.x / b.w, b.y / b.w, b.z / b.w, 1.0f};
   const float dz = q.z - p.z;
-  if (std::fabs(dz) < 1e-6f) {
-    // Parallel to the plane: on it only when already at z=0.
-    if (std::fabs(p.z) > 1e-4f) return false;
-    point = {p.x, p.y};
-    return true;
-  }
+  // Seen edge-on: the line runs along the plane or never meets it.
+  if (std::fabs(dz) < 1e-6f) return false;
   const float t = -p.z / dz;
   point = {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
   return std::isfinite(point.x) && std::isfinite(point.y);
