@@ -1,5 +1,6 @@
 // What the library asks of its render back end: transforms, clip masks,
 // layers, filters, mask images and textures by source.
+#include <RmlUi/Core/Internal/BoxGeometry.h>
 #include <RmlUi/Core/Internal/Filters.h>
 
 #include <cmath>
@@ -239,6 +240,67 @@ TEST_F(RenderEffectsTest, ReleasingByRenderInterfaceLeavesOthersAlone) {
   EXPECT_EQ(other.live_textures, 0);
   EXPECT_EQ(render_.live_textures, 1);
   EXPECT_TRUE(Rml::RemoveContext("second"));
+}
+
+TEST_F(RenderEffectsTest, RoundedCornersShapeTheBackgroundAndBorder) {
+  LoadBox("border-radius: 10px; border: 2px #0000ff;");  // border box (100, 100)-(204, 154)
+  Frame();
+  ASSERT_EQ(render_.draws.size(), 1u) << "background and border ring in one geometry";
+  const auto& vertices = render_.draws[0].vertices;
+  ASSERT_GT(vertices.size(), 8u);
+  for (const Rml::Vertex& v : vertices) {
+    EXPECT_GE(v.position.x, 100.0f - 1e-3f);
+    EXPECT_LE(v.position.x, 204.0f + 1e-3f);
+    EXPECT_GE(v.position.y, 100.0f - 1e-3f);
+    EXPECT_LE(v.position.y, 154.0f + 1e-3f);
+    // No vertex sits in the cut-away corner.
+    EXPECT_FALSE(v.position.x < 102.0f && v.position.y < 102.0f) << v.position.x << "," << v.position.y;
+  }
+  bool red = false;
+  bool blue = false;
+  for (const Rml::Vertex& v : vertices) {
+    red = red || v.colour == Rml::Colourb{255, 0, 0, 255};
+    blue = blue || v.colour == Rml::Colourb{0, 0, 255, 255};
+  }
+  EXPECT_TRUE(red && blue);
+}
+
+TEST_F(RenderEffectsTest, RoundedOverflowClipsThroughTheClipMask) {
+  LoadBox("border-radius: 10px; overflow: hidden;", "<div id='inner'/>");
+  Frame();
+  EXPECT_EQ(render_.Calls({"EnableClipMask", "RenderToClipMask", "SetScissorRegion"}),
+            (Calls{"EnableClipMask 1", "RenderToClipMask Set", "EnableClipMask 0"}));
+  ASSERT_EQ(render_.mask_draws.size(), 1u);
+  EXPECT_GT(render_.mask_draws[0].vertices.size(), 4u);
+  EXPECT_FALSE(render_.mask_draws[0].transform.has_value());
+  EXPECT_TRUE(DrawsOf(0, 255).at(0).clip_mask);
+}
+
+TEST_F(RenderEffectsTest, BorderRadiusShorthandFillsCornersClockwise) {
+  LoadBox("border-radius: 1px 2px 3px 4px;");
+  EXPECT_EQ(Get("box")->GetComputedValues().paint.border_radius, (std::array<float, 4>{1, 2, 3, 4}));
+  Get("box")->SetProperty("border-radius", "5px 6px");
+  context_->Update();
+  EXPECT_EQ(Get("box")->GetComputedValues().paint.border_radius, (std::array<float, 4>{5, 6, 5, 6}));
+  Get("box")->SetProperty("border-radius", "1dp 2dp 3dp");
+  context_->Update();
+  EXPECT_EQ(Get("box")->GetComputedValues().paint.border_radius, (std::array<float, 4>{1, 2, 3, 2}));
+  EXPECT_FALSE(Get("box")->SetProperty("border-radius", "1px 2px 3px 4px 5px"));
+}
+
+TEST(BoxGeometryTest, RadiiShrinkTogetherToFitTheBox) {
+  const Rml::Internal::CornerRadii fitted = Rml::Internal::FitRadii({100, 50}, {40, 40, 40, 40});
+  for (const Rml::Vector2f r : fitted) EXPECT_FLOAT_EQ(r.x, 25.0f);
+  const Rml::Internal::CornerRadii kept = Rml::Internal::FitRadii({100, 50}, {10, 0, 5, 0});
+  EXPECT_FLOAT_EQ(kept[0].x, 10.0f);
+  EXPECT_FLOAT_EQ(kept[2].y, 5.0f);
+  const Rml::Internal::CornerRadii inner = Rml::Internal::InnerRadii(kept, {4, 1, 2, 3});
+  EXPECT_EQ(inner[0], (Rml::Vector2f{7, 6}));  // less the left and top widths
+  EXPECT_EQ(inner[1], (Rml::Vector2f{0, 0}));
+  EXPECT_EQ(inner[2], (Rml::Vector2f{4, 3}));
+  // Outlines pair up into rings whatever the radii.
+  EXPECT_EQ(Rml::Internal::RoundedOutline({{0, 0}, {10, 10}}, kept).size(),
+            Rml::Internal::RoundedOutline({{0, 0}, {10, 10}}, inner).size());
 }
 
 struct FilterCase {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "RmlUi/Core/Context.h"
+#include "RmlUi/Core/Internal/BoxGeometry.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/Internal/Filters.h"
 #include "RmlUi/Core/Internal/FontEngine.h"
@@ -50,13 +51,33 @@ Rectanglei Intersect(Rectanglei a, Rectanglei b) {
   return {{x0, y0}, {std::max(0, x1 - x0), std::max(0, y1 - y0)}};
 }
 
-// One overflow clip: a scissor rectangle when nothing transforms it, else a
-// clip-mask quad drawn with the transform in effect.
+// Draws the geometry once and gives it back.
+void DrawGeometry(RenderInterface& render, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+  if (vertices.empty() || indices.empty()) return;
+  const CompiledGeometryHandle geometry = render.CompileGeometry(vertices, indices);
+  if (geometry == 0) return;
+  render.RenderGeometry(geometry, {}, 0);
+  render.ReleaseGeometry(geometry);
+}
+
+// One overflow clip: a scissor rectangle when nothing transforms it and its
+// corners are square, else clip-mask geometry drawn with the transform in
+// effect.
 struct Clip {
   Rectanglef area;
   bool transformed = false;
   Matrix4f transform;
+  Internal::CornerRadii radii{};
+  [[nodiscard]] bool NeedsMask() const { return transformed || Internal::IsRounded(radii); }
 };
+
+CompiledGeometryHandle CompileClip(RenderInterface& render, const Clip& clip) {
+  if (!Internal::IsRounded(clip.radii)) return CompileQuad(render, clip.area, Colourb{255, 255, 255, 255});
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  Internal::AppendFill(Internal::RoundedOutline(clip.area, clip.radii), Colourb{255, 255, 255, 255}, vertices, indices);
+  return render.CompileGeometry(vertices, indices);
+}
 
 struct Painter {
   RenderInterface& render;
@@ -78,7 +99,7 @@ struct Painter {
     std::optional<Rectanglei> scissor;
     bool any_mask = false;
     for (const Clip& clip : clips) {
-      if (clip.transformed) {
+      if (clip.NeedsMask()) {
         any_mask = true;
         continue;
       }
@@ -98,26 +119,24 @@ struct Painter {
     }
   }
 
-  // Draws the transformed clips into the clip mask, narrowed further by
-  // `extra` (a border box in the current transform) when given.
-  void RenderMasks(std::optional<Rectanglef> extra) {
+  // Draws the clips that need it into the clip mask, narrowed further by
+  // `extra` (drawn in the current transform) when given.
+  void RenderMasks(const std::optional<Clip>& extra) {
     render.EnableClipMask(true);
     mask_enabled = true;
     bool first = true;
-    const Matrix4f current = transform;
-    const bool current_any = transformed;
-    const auto draw = [&](Rectanglef area, const Matrix4f* matrix) {
-      render.SetTransform(matrix);
-      const CompiledGeometryHandle geometry = CompileQuad(render, area, Colourb{255, 255, 255, 255});
+    const auto draw = [&](const Clip& clip) {
+      render.SetTransform(clip.transformed ? &clip.transform : nullptr);
+      const CompiledGeometryHandle geometry = CompileClip(render, clip);
       render.RenderToClipMask(first ? ClipMaskOperation::Set : ClipMaskOperation::Intersect, geometry, {});
       if (geometry != 0) render.ReleaseGeometry(geometry);
       first = false;
     };
     for (const Clip& clip : clips) {
-      if (clip.transformed) draw(clip.area, &clip.transform);
+      if (clip.NeedsMask()) draw(clip);
     }
-    if (extra) draw(*extra, current_any ? &current : nullptr);
-    render.SetTransform(current_any ? &transform : nullptr);
+    if (extra) draw(*extra);
+    render.SetTransform(transformed ? &transform : nullptr);
   }
 
   [[nodiscard]] Internal::TransformUnits Units(const Element& element) const {
@@ -152,7 +171,8 @@ struct Painter {
     const LayerHandle below = layers.back();
     const LayerHandle layer = render.PushLayer();
     render.CompositeLayers(below, layer, BlendMode::Replace, filters);
-    RenderMasks(border);
+    const Internal::CornerRadii radii = Internal::FitRadii(border.size, element.GetComputedValues().paint.border_radius);
+    RenderMasks(Clip{border, transformed, transform, radii});
     render.CompositeLayers(layer, below, BlendMode::Blend, {});
     render.PopLayer();
     ReleaseFilters(filters);
@@ -189,17 +209,43 @@ struct Painter {
   void PaintBox(const Element& element, const ComputedValues& values, Vector2f origin, float opacity) {
     const Box& box = element.GetBox();
     const Vector2f size = box.GetSize(BoxArea::Border);
-    DrawQuad(render, {origin, size}, Fade(values.background_color(), opacity));
     const PaintValues& p = values.paint;
     const float top = box.GetEdge(BoxArea::Border, BoxEdge::Top);
     const float right = box.GetEdge(BoxArea::Border, BoxEdge::Right);
     const float bottom = box.GetEdge(BoxArea::Border, BoxEdge::Bottom);
     const float left = box.GetEdge(BoxArea::Border, BoxEdge::Left);
+    const Internal::CornerRadii radii = Internal::FitRadii(size, p.border_radius);
+    if (Internal::IsRounded(radii)) {
+      PaintRoundedBox(element, values, origin, opacity, radii);
+      return;
+    }
+    DrawQuad(render, {origin, size}, Fade(values.background_color(), opacity));
     DrawQuad(render, {origin, {size.x, top}}, Fade(p.border_top_color, opacity));
     DrawQuad(render, {{origin.x, origin.y + size.y - bottom}, {size.x, bottom}}, Fade(p.border_bottom_color, opacity));
     DrawQuad(render, {{origin.x, origin.y + top}, {left, size.y - top - bottom}}, Fade(p.border_left_color, opacity));
     DrawQuad(render, {{origin.x + size.x - right, origin.y + top}, {right, size.y - top - bottom}},
              Fade(p.border_right_color, opacity));
+  }
+
+  // Background over the whole border box, then the border as one ring in
+  // the top border's colour (rounded borders take a single colour).
+  void PaintRoundedBox(const Element& element, const ComputedValues& values, Vector2f origin, float opacity,
+                       const Internal::CornerRadii& radii) {
+    const Box& box = element.GetBox();
+    const std::array<float, 4> widths{box.GetEdge(BoxArea::Border, BoxEdge::Top), box.GetEdge(BoxArea::Border, BoxEdge::Right),
+                                      box.GetEdge(BoxArea::Border, BoxEdge::Bottom), box.GetEdge(BoxArea::Border, BoxEdge::Left)};
+    const std::vector<Vector2f> outer = Internal::RoundedOutline({origin, box.GetSize(BoxArea::Border)}, radii);
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    const Colourb background = Fade(values.background_color(), opacity);
+    if (background.alpha != 0) Internal::AppendFill(outer, Internal::Premultiply(background), vertices, indices);
+    const Colourb border = Fade(values.paint.border_top_color, opacity);
+    if (border.alpha != 0 && (widths[0] > 0 || widths[1] > 0 || widths[2] > 0 || widths[3] > 0)) {
+      const std::vector<Vector2f> inner = Internal::RoundedOutline(
+          {origin + box.GetPosition(BoxArea::Padding), box.GetSize(BoxArea::Padding)}, Internal::InnerRadii(radii, widths));
+      Internal::AppendRing(outer, inner, Internal::Premultiply(border), vertices, indices);
+    }
+    DrawGeometry(render, vertices, indices);
   }
 
   void Paint(Element& element, Vector2f parent_origin, float opacity) {
@@ -230,7 +276,11 @@ struct Painter {
     const bool clips_children = values.layout.overflow_x != Style::Overflow::Visible ||
                                 values.layout.overflow_y != Style::Overflow::Visible;
     if (clips_children) {
-      clips.push_back(Clip{{origin + box.GetPosition(BoxArea::Padding), box.GetSize(BoxArea::Padding)}, transformed, transform});
+      const Internal::CornerRadii radii = Internal::InnerRadii(
+          Internal::FitRadii(border.size, paint.border_radius),
+          {box.GetEdge(BoxArea::Border, BoxEdge::Top), box.GetEdge(BoxArea::Border, BoxEdge::Right),
+           box.GetEdge(BoxArea::Border, BoxEdge::Bottom), box.GetEdge(BoxArea::Border, BoxEdge::Left)});
+      clips.push_back(Clip{{origin + box.GetPosition(BoxArea::Padding), box.GetSize(BoxArea::Padding)}, transformed, transform, radii});
       ApplyClip();
     }
     const Vector2f child_origin = origin - Vector2f{element.GetScrollLeft(), element.GetScrollTop()};
