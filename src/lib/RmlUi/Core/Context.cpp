@@ -63,6 +63,10 @@ void SubtreeBounds(Element& element, Vector2f& min, Vector2f& max) {
       child_max = child_max + shift;
       Matrix4f transform;
       if (Internal::LocalTransform(*child, shift, transform)) TransformBounds(transform, child_min, child_max);
+      Internal::ElementState& child_state = Internal::ElementAccess::State(*child);
+      child_state.outer_min = child_min - shift;
+      child_state.outer_max = child_max - shift;
+      child_state.outer_generation = generation;
       low = {std::min(low.x, child_min.x), std::min(low.y, child_min.y)};
       high = {std::max(high.x, child_max.x), std::max(high.y, child_max.y)};
     }
@@ -78,9 +82,16 @@ Element* HitElement(Element& element, Vector2f point, Vector2f parent_origin, co
   const ComputedValues& values = element.GetComputedValues();
   if (values.display() == Style::Display::None || &element == ignore) return nullptr;
   const Vector2f origin = parent_origin + element.GetRelativeOffset(BoxArea::Border);
+  // Away from everything the element draws, transformed or not.
+  const Internal::ElementState& state = Internal::ElementAccess::State(element);
+  if (state.outer_generation == Internal::LayoutGeneration()) {
+    const Vector2f p = point - origin;
+    if (p.x < state.outer_min.x || p.y < state.outer_min.y || p.x >= state.outer_max.x || p.y >= state.outer_max.y) {
+      return nullptr;
+    }
+  }
   // From here on the point is in this element's untransformed space.
-  Matrix4f transform;
-  if (Internal::LocalTransform(element, origin, transform) && !Internal::ProjectPoint(transform, point)) return nullptr;
+  if (!Internal::ProjectThroughElement(element, origin, point)) return nullptr;
   Vector2f min;
   Vector2f max;
   SubtreeBounds(element, min, max);

@@ -6,6 +6,7 @@
 
 #include "RmlUi/Core/Context.h"
 #include "RmlUi/Core/Element.h"
+#include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/Internal/StringUtilities.h"
 
 namespace Rml::Internal {
@@ -215,18 +216,31 @@ bool LocalTransform(const Element& element, Vector2f border_origin, Matrix4f& ou
     units.dp_ratio = context->GetDensityIndependentPixelRatio();
     units.viewport = {static_cast<float>(context->GetDimensions().x), static_cast<float>(context->GetDimensions().y)};
   }
-  const auto matrix = ParseTransform(paint.transform, units);
-  if (!matrix || matrix->IsIdentity()) return false;
-  const auto origin = ParseTransformOrigin(paint.transform_origin, units);
-  const Vector4f o = origin ? *origin : Vector4f{units.box.x / 2.0f, units.box.y / 2.0f, 0.0f, 1.0f};
-  const Vector2f at = border_origin + Vector2f{o.x, o.y};
-  out = Matrix4f::Translate(at.x, at.y, o.z) * *matrix * Matrix4f::Translate(-at.x, -at.y, -o.z);
+  // The cache is bookkeeping only: a const element may refresh it.
+  TransformCache& cache = ElementAccess::State(const_cast<Element&>(element)).transform;
+  if (!cache.valid || cache.transform != paint.transform || cache.origin != paint.transform_origin ||
+      cache.box != units.box || cache.font_size != units.font_size || cache.dp_ratio != units.dp_ratio ||
+      cache.viewport != units.viewport) {
+    cache = TransformCache{paint.transform, paint.transform_origin, units.box, units.font_size, units.dp_ratio,
+                           units.viewport, true, false, Matrix4f()};
+    const auto matrix = ParseTransform(paint.transform, units);
+    if (matrix && !matrix->IsIdentity()) {
+      const auto origin = ParseTransformOrigin(paint.transform_origin, units);
+      const Vector4f o = origin ? *origin : Vector4f{units.box.x / 2.0f, units.box.y / 2.0f, 0.0f, 1.0f};
+      cache.relative = Matrix4f::Translate(o.x, o.y, o.z) * *matrix * Matrix4f::Translate(-o.x, -o.y, -o.z);
+      cache.invertible = cache.relative.Inverse(cache.inverse);
+      cache.active = true;
+    }
+  }
+  if (!cache.active) return false;
+  out = Matrix4f::Translate(border_origin.x, border_origin.y) * cache.relative *
+        Matrix4f::Translate(-border_origin.x, -border_origin.y);
   return true;
 }
 
-bool ProjectPoint(const Matrix4f& transform, Vector2f& point) {
-  Matrix4f inverse;
-  if (!transform.Inverse(inverse)) return false;
+namespace {
+
+bool ProjectThroughInverse(const Matrix4f& inverse, Vector2f& point) {
   // The window point is a line along z; find where it meets the plane z=0
   // of the untransformed space.
   const Vector4f a = inverse * Vector4f{point.x, point.y, 0.0f, 1.0f};
@@ -238,8 +252,30 @@ bool ProjectPoint(const Matrix4f& transform, Vector2f& point) {
   // Seen edge-on: the line runs along the plane or never meets it.
   if (std::fabs(dz) < 1e-6f) return false;
   const float t = -p.z / dz;
-  point = {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
-  return std::isfinite(point.x) && std::isfinite(point.y);
+  const Vector2f mapped{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+  if (!std::isfinite(mapped.x) || !std::isfinite(mapped.y)) return false;
+  point = mapped;
+  return true;
+}
+
+}  // namespace
+
+bool ProjectPoint(const Matrix4f& transform, Vector2f& point) {
+  Matrix4f inverse;
+  if (!transform.Inverse(inverse)) return false;
+  return ProjectThroughInverse(inverse, point);
+}
+
+bool ProjectThroughElement(const Element& element, Vector2f border_origin, Vector2f& point) {
+  Matrix4f unused;
+  if (!LocalTransform(element, border_origin, unused)) return true;
+  const TransformCache& cache = ElementAccess::State(const_cast<Element&>(element)).transform;
+  if (!cache.invertible) return false;
+  // About the border box's top-left corner, where the cached inverse works.
+  Vector2f relative = point - border_origin;
+  if (!ProjectThroughInverse(cache.inverse, relative)) return false;
+  point = relative + border_origin;
+  return true;
 }
 
 }  // namespace Rml::Internal

@@ -34,6 +34,11 @@ struct TransformUnits {
 // False (and `out` untouched) when the element has no transform or its text
 // does not parse.
 bool LocalTransform(const Element& element, Vector2f border_origin, Matrix4f& out);
+// Moves `point`, in the space `element`'s own transform maps to, onto the
+// element's untransformed plane, its border box's top-left lying at
+// `border_origin`. True with the point unchanged when the element has no
+// transform; false when the point cannot be mapped.
+bool ProjectThroughElement(const Element& element, Vector2f border_origin, Vector2f& point);
 // Moves `point`, given in the space a transform maps to, back onto the
 // transformed plane (z = 0) of the space it maps from. False when the plane
 // is seen edge-on or the matrix cannot be inverted.
