@@ -178,6 +178,23 @@ void BM_HitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTest)->Unit(benchmark::kNanosecond);
 
+// The same hit test with the grid scaled and every cell rotated, as drawn
+// boxes through transforms are.
+void BM_HitTestThroughTransforms(benchmark::State& state) {
+  Fixture fixture;
+  Rml::ElementDocument* document = fixture.Load(InventoryRml());
+  document->GetElementById("grid")->SetProperty("transform", "scale(1.25) translate(4px, 2px)");
+  Rml::ElementList cells;
+  document->GetElementsByClassName(cells, "item-cell");
+  for (Rml::Element* cell : cells) cell->SetProperty("transform", "rotate(5deg)");
+  fixture.context->Update();
+  Rml::Rectanglef box;
+  Rml::ElementUtilities::GetBoundingBox(box, cells[45]);
+  const Rml::Vector2f point = box.position + box.size / 2.0f;
+  for (auto _ : state) benchmark::DoNotOptimize(fixture.context->GetElementAtPoint(point));
+}
+BENCHMARK(BM_HitTestThroughTransforms)->Unit(benchmark::kNanosecond);
+
 // One bound value changes in a model with 40 bound rows: only the views
 // reading it refresh, then the document re-lays out.
 void BM_DataModelValueUpdate(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Random and mutated mark-up and style sheets must never crash the library.
 #include <random>
 
+#include "RecordingRenderInterface.h"
 #include "RmlFixture.h"
 #include "RmlFuzzInput.h"
 
@@ -204,6 +205,46 @@ TEST_F(FuzzTest, RandomEditingWithCompositionNeverCrashes) {
   }
   EXPECT_GT(render.draws, 0);
   EXPECT_EQ(Rml::GetTextInputHandler(), nullptr);
+}
+
+const char* const kEffectTokens[] = {
+    "translate(", "rotate(", "scale(", "skew(", "matrix(", "matrix3d(", "perspective(", "rotateX(", "translateZ(",
+    "blur(", "drop-shadow(", "opacity(", "hue-rotate(", "invert(", "url(", "gen:1", "rtt:missing", ")", ",", " ",
+    "0", "1", "-1", "1e30", "1e-30", "nan", "90deg", "0.5turn", "50%", "3px", "2dp", "1em", "-4vw", "#f008", "left",
+    "top", "center", "none", "((", "))",
+};
+
+// Transform, filter and radius text set from code, through drawing, hit
+// tests and projection: no crash, and every handle given back.
+TEST_F(FuzzTest, RandomEffectsNeverCrashOrLeak) {
+  RecordingRenderInterface& render = Keep<RecordingRenderInterface>();
+  ASSERT_TRUE(Rml::RemoveContext("test"));
+  context_ = Rml::CreateContext("effects", {kWidth, kHeight}, &render);
+  std::mt19937 random(20261219u);
+  std::uniform_int_distribution<int> length(0, 12);
+  std::uniform_int_distribution<int> coordinate(-50, 850);
+  const char* const properties[] = {"transform", "transform-origin", "filter", "backdrop-filter", "mask-image",
+                                    "border-radius", "overflow"};
+  LoadBody("div { position: absolute; left: 20px; top: 20px; width: 200px; height: 100px; background-color: #f00; }",
+           "<div id='a'><div id='b'><div id='c'>text</div></div></div>");
+  Rml::Element* elements[] = {Get("a"), Get("b"), Get("c")};
+  for (int round = 0; round < 400; ++round) {
+    Rml::Element* element = elements[round % 3];
+    (void)element->SetProperty(properties[static_cast<std::size_t>(round / 3) % std::size(properties)],
+                               Compose(random, kEffectTokens, length(random)));
+    context_->Update();
+    render.Clear();
+    context_->Render();
+    EXPECT_EQ(render.layer_depth, 0);
+    EXPECT_EQ(render.live_filters, 0);
+    EXPECT_EQ(render.live_geometry, 0);
+    const Rml::Vector2f point{static_cast<float>(coordinate(random)), static_cast<float>(coordinate(random))};
+    (void)context_->GetElementAtPoint(point);
+    Rml::Vector2f projected = point;
+    (void)element->Project(projected);
+    Rml::Rectanglef box;
+    (void)Rml::ElementUtilities::GetBoundingBox(box, element);
+  }
 }
 
 }  // namespace

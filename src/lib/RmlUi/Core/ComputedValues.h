@@ -2,6 +2,8 @@
 // Values after the cascade, inheritance and unit resolution. Lengths are in
 // pixels; percentages stay percentages until layout knows the reference.
 
+#include <array>
+
 #include "RmlUi/Core/Types.h"
 
 namespace Rml {
@@ -93,6 +95,10 @@ struct PaintValues {
   String decorator;
   String transform;
   String transform_origin;
+  String filter;           // filter functions applied to the element's layer
+  String backdrop_filter;  // filter functions applied to what lies behind it
+  String mask_image;       // image source whose alpha masks the element
+  std::array<float, 4> border_radius{};  // pixels: top-left, top-right, bottom-right, bottom-left
   String background_image;
   String drag;  // empty for none; "drag", "drag-drop", "block" ...
   bool operator==(const PaintValues&) const = default;

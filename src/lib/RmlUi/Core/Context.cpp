@@ -13,6 +13,7 @@
 #include "RmlUi/Core/Internal/PaintOrder.h"
 #include "RmlUi/Core/Internal/Plugins.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
+#include "RmlUi/Core/Internal/Transform.h"
 #include "RmlUi/Core/Log.h"
 #include "RmlUi/Core/SystemInterface.h"
 
@@ -23,6 +24,27 @@ bool IsShown(const ElementDocument& document) {
   const auto& values = document.GetComputedValues();
   return values.display() != Style::Display::None && values.visibility() == Style::Visibility::Visible &&
          !Internal::ElementAccess::Closing(document);
+}
+
+// The box that a transformed rectangle covers; everything when a corner
+// falls behind the viewer.
+void TransformBounds(const Matrix4f& transform, Vector2f& min, Vector2f& max) {
+  const Vector2f corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+  Vector2f low{1e30f, 1e30f};
+  Vector2f high{-1e30f, -1e30f};
+  for (Vector2f corner : corners) {
+    bool in_front = false;
+    const Vector2f p = transform.TransformPoint(corner, &in_front);
+    if (!in_front) {
+      min = {-1e30f, -1e30f};
+      max = {1e30f, 1e30f};
+      return;
+    }
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  min = low;
+  max = high;
 }
 
 // Bounds of an element and everything drawn from it, so that hit tests skip
@@ -41,8 +63,16 @@ void SubtreeBounds(Element& element, Vector2f& min, Vector2f& max) {
       Vector2f child_max;
       SubtreeBounds(*child, child_min, child_max);
       const Vector2f shift = child->GetRelativeOffset(BoxArea::Border) - scroll;
-      low = {std::min(low.x, child_min.x + shift.x), std::min(low.y, child_min.y + shift.y)};
-      high = {std::max(high.x, child_max.x + shift.x), std::max(high.y, child_max.y + shift.y)};
+      child_min = child_min + shift;
+      child_max = child_max + shift;
+      Matrix4f transform;
+      if (Internal::LocalTransform(*child, shift, transform)) TransformBounds(transform, child_min, child_max);
+      Internal::ElementState& child_state = Internal::ElementAccess::State(*child);
+      child_state.outer_min = child_min - shift;
+      child_state.outer_max = child_max - shift;
+      child_state.outer_generation = generation;
+      low = {std::min(low.x, child_min.x), std::min(low.y, child_min.y)};
+      high = {std::max(high.x, child_max.x), std::max(high.y, child_max.y)};
     }
     state.hit_min = low;
     state.hit_max = high;
@@ -56,6 +86,16 @@ Element* HitElement(Element& element, Vector2f point, Vector2f parent_origin, co
   const ComputedValues& values = element.GetComputedValues();
   if (values.display() == Style::Display::None || &element == ignore) return nullptr;
   const Vector2f origin = parent_origin + element.GetRelativeOffset(BoxArea::Border);
+  // Away from everything the element draws, transformed or not.
+  const Internal::ElementState& state = Internal::ElementAccess::State(element);
+  if (state.outer_generation == Internal::LayoutGeneration()) {
+    const Vector2f p = point - origin;
+    if (p.x < state.outer_min.x || p.y < state.outer_min.y || p.x >= state.outer_max.x || p.y >= state.outer_max.y) {
+      return nullptr;
+    }
+  }
+  // From here on the point is in this element's untransformed space.
+  if (!Internal::ProjectThroughElement(element, origin, point)) return nullptr;
   Vector2f min;
   Vector2f max;
   SubtreeBounds(element, min, max);

@@ -1,16 +1,21 @@
 // The render pass: backgrounds, borders and text of visible documents in
-// stacking order, clipped by overflow.
+// stacking order, clipped by overflow, drawn through transforms and, where
+// an element asks for filters or a mask, in a layer of its own.
 #include <algorithm>
 #include <cmath>
 
 #include "RmlUi/Core/Context.h"
 #include "RmlUi/Core/ElementFormControlInput.h"
+#include "RmlUi/Core/Internal/BoxGeometry.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/Internal/ElementDecoration.h"
 #include "RmlUi/Core/Internal/FieldCaret.h"
+#include "RmlUi/Core/Internal/Filters.h"
 #include "RmlUi/Core/Internal/FontEngine.h"
 #include "RmlUi/Core/Internal/PaintOrder.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
+#include "RmlUi/Core/Internal/TextureDatabase.h"
+#include "RmlUi/Core/Internal/Transform.h"
 #include "RmlUi/Core/RenderInterface.h"
 
 namespace Rml {
@@ -21,33 +26,229 @@ Colourb Fade(Colourb colour, float opacity) {
   return colour;
 }
 
-void DrawQuad(RenderInterface& render, Rectanglef rect, Colourb colour, TextureHandle texture = 0) {
-  if (colour.alpha == 0 || rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
-  // Premultiplied colour, as the back end expects.
+// A quad in premultiplied colour, as the back end expects; 0 when empty.
+CompiledGeometryHandle CompileQuad(RenderInterface& render, Rectanglef rect, Colourb colour) {
+  if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return 0;
   const auto premultiply = [&](std::uint8_t c) { return static_cast<std::uint8_t>(c * colour.alpha / 255); };
   const Colourb pm{premultiply(colour.red), premultiply(colour.green), premultiply(colour.blue), colour.alpha};
   const Vector2f a = rect.position;
   const Vector2f b = rect.position + rect.size;
   const Vertex vertices[4] = {{{a.x, a.y}, pm, {0, 0}}, {{b.x, a.y}, pm, {1, 0}}, {{b.x, b.y}, pm, {1, 1}}, {{a.x, b.y}, pm, {0, 1}}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  const CompiledGeometryHandle geometry = render.CompileGeometry(vertices, indices);
+  return render.CompileGeometry(vertices, indices);
+}
+
+void DrawQuad(RenderInterface& render, Rectanglef rect, Colourb colour, TextureHandle texture = 0) {
+  if (colour.alpha == 0) return;
+  const CompiledGeometryHandle geometry = CompileQuad(render, rect, colour);
   if (geometry == 0) return;
   render.RenderGeometry(geometry, {}, texture);
   render.ReleaseGeometry(geometry);
 }
 
+Rectanglei Intersect(Rectanglei a, Rectanglei b) {
+  const int x0 = std::max(a.position.x, b.position.x);
+  const int y0 = std::max(a.position.y, b.position.y);
+  const int x1 = std::min(a.position.x + a.size.x, b.position.x + b.size.x);
+  const int y1 = std::min(a.position.y + a.size.y, b.position.y + b.size.y);
+  return {{x0, y0}, {std::max(0, x1 - x0), std::max(0, y1 - y0)}};
+}
+
+// Draws the geometry once and gives it back.
+void DrawGeometry(RenderInterface& render, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+  if (vertices.empty() || indices.empty()) return;
+  const CompiledGeometryHandle geometry = render.CompileGeometry(vertices, indices);
+  if (geometry == 0) return;
+  render.RenderGeometry(geometry, {}, 0);
+  render.ReleaseGeometry(geometry);
+}
+
+// One overflow clip: a scissor rectangle when nothing transforms it and its
+// corners are square, else clip-mask geometry drawn with the transform in
+// effect.
+struct Clip {
+  Rectanglef area;
+  bool transformed = false;
+  Matrix4f transform;
+  Internal::CornerRadii radii{};
+  [[nodiscard]] bool NeedsMask() const { return transformed || Internal::IsRounded(radii); }
+};
+
+CompiledGeometryHandle CompileClip(RenderInterface& render, const Clip& clip) {
+  if (!Internal::IsRounded(clip.radii)) return CompileQuad(render, clip.area, Colourb{255, 255, 255, 255});
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  Internal::AppendFill(Internal::RoundedOutline(clip.area, clip.radii), Colourb{255, 255, 255, 255}, vertices, indices);
+  return render.CompileGeometry(vertices, indices);
+}
+
 struct Painter {
   RenderInterface& render;
   Internal::RenderCache& cache;
-  std::vector<Rectanglei> clips;
+  std::vector<Clip> clips;
+  std::vector<LayerHandle> layers{0};  // 0: the back end's base layer
+  Matrix4f transform;
+  bool transformed = false;
+  bool mask_enabled = false;
 
+  void SetTransform(const Matrix4f& matrix, bool any) {
+    transform = matrix;
+    transformed = any;
+    render.SetTransform(any ? &transform : nullptr);
+  }
+
+  // Puts the scissor and clip mask in the state the clip stack describes.
   void ApplyClip() {
-    if (clips.empty()) {
-      render.EnableScissorRegion(false);
+    std::optional<Rectanglei> scissor;
+    bool any_mask = false;
+    for (const Clip& clip : clips) {
+      if (clip.NeedsMask()) {
+        any_mask = true;
+        continue;
+      }
+      const Vector2f a = clip.area.position;
+      const Vector2f b = a + clip.area.size;
+      const Rectanglei rect{{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y))},
+                            {static_cast<int>(std::ceil(b.x) - std::floor(a.x)), static_cast<int>(std::ceil(b.y) - std::floor(a.y))}};
+      scissor = scissor ? Intersect(*scissor, rect) : rect;
+    }
+    render.EnableScissorRegion(scissor.has_value());
+    if (scissor) render.SetScissorRegion(*scissor);
+    if (any_mask) {
+      RenderMasks(std::nullopt);
+    } else if (mask_enabled) {
+      render.EnableClipMask(false);
+      mask_enabled = false;
+    }
+  }
+
+  // Draws the clips that need it into the clip mask, narrowed further by
+  // `extra` (drawn in the current transform) when given.
+  void RenderMasks(const std::optional<Clip>& extra) {
+    render.EnableClipMask(true);
+    mask_enabled = true;
+    bool first = true;
+    const auto draw = [&](const Clip& clip) {
+      render.SetTransform(clip.transformed ? &clip.transform : nullptr);
+      const CompiledGeometryHandle geometry = CompileClip(render, clip);
+      render.RenderToClipMask(first ? ClipMaskOperation::Set : ClipMaskOperation::Intersect, geometry, {});
+      if (geometry != 0) render.ReleaseGeometry(geometry);
+      first = false;
+    };
+    for (const Clip& clip : clips) {
+      if (clip.NeedsMask()) draw(clip);
+    }
+    if (extra) draw(*extra);
+    render.SetTransform(transformed ? &transform : nullptr);
+  }
+
+  [[nodiscard]] Internal::TransformUnits Units(const Element& element) const {
+    Internal::TransformUnits units;
+    units.box = element.GetBox().GetSize(BoxArea::Border);
+    units.font_size = element.GetComputedValues().font_size();
+    if (const Context* context = element.GetContext()) {
+      units.dp_ratio = context->GetDensityIndependentPixelRatio();
+      units.viewport = {static_cast<float>(context->GetDimensions().x), static_cast<float>(context->GetDimensions().y)};
+    }
+    return units;
+  }
+
+  std::vector<CompiledFilterHandle> CompileFilters(const String& text, const Element& element) {
+    std::vector<CompiledFilterHandle> handles;
+    const auto filters = Internal::ParseFilters(text, Units(element));
+    if (!filters) return handles;
+    for (const Internal::FilterDeclaration& filter : *filters) {
+      if (const CompiledFilterHandle handle = render.CompileFilter(filter.name, filter.parameters)) handles.push_back(handle);
+    }
+    return handles;
+  }
+
+  void ReleaseFilters(const std::vector<CompiledFilterHandle>& filters) {
+    for (CompiledFilterHandle filter : filters) render.ReleaseFilter(filter);
+  }
+
+  // What lies behind the element's border box goes through the filters.
+  void PaintBackdrop(const Element& element, Rectanglef border) {
+    const std::vector<CompiledFilterHandle> filters = CompileFilters(element.GetComputedValues().paint.backdrop_filter, element);
+    if (filters.empty()) return;
+    const LayerHandle below = layers.back();
+    const LayerHandle layer = render.PushLayer();
+    render.CompositeLayers(below, layer, BlendMode::Replace, filters);
+    const Internal::CornerRadii radii = Internal::FitRadii(border.size, element.GetComputedValues().paint.border_radius);
+    RenderMasks(Clip{border, transformed, transform, radii});
+    render.CompositeLayers(layer, below, BlendMode::Blend, {});
+    render.PopLayer();
+    ReleaseFilters(filters);
+    ApplyClip();
+  }
+
+  // The mask image drawn over the border box in a layer of its own, kept
+  // by the back end as a filter.
+  CompiledFilterHandle RenderMaskImage(const Element& element, Rectanglef border) {
+    const String source = Internal::ParseImageSource(element.GetComputedValues().paint.mask_image);
+    if (source.empty()) return 0;
+    const Internal::SourceTexture texture = Internal::TextureDatabase::Instance().Get(render, source);
+    (void)render.PushLayer();
+    if (texture.handle != 0) DrawQuad(render, border, Colourb{255, 255, 255, 255}, texture.handle);
+    const CompiledFilterHandle mask = render.SaveLayerAsMaskImage();
+    render.PopLayer();
+    return mask;
+  }
+
+  void PaintText(ElementText& text, const ComputedValues& values, Vector2f origin, float opacity) {
+    const LayoutValues& l = values.layout;
+    auto& fonts = Internal::FontEngine::Instance();
+    const FontFaceHandle font = fonts.GetHandle(l.font_family, l.font_style, l.font_weight, l.font_size);
+    for (const TextLine& line : text.GetLines()) {
+      const Internal::TextTexture texture = cache.GetText(render, font, values.color(), line.text);
+      if (texture.texture == 0) continue;
+      const float top = std::round((line.height - static_cast<float>(texture.size.y)) / 2.0f);
+      const Vector2f at{std::round(origin.x + line.position.x), std::round(origin.y + line.position.y + top)};
+      DrawQuad(render, {at, {static_cast<float>(texture.size.x), static_cast<float>(texture.size.y)}},
+               Colourb{255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * opacity))}, texture.texture);
+    }
+  }
+
+  void PaintBox(const Element& element, const ComputedValues& values, Vector2f origin, float opacity) {
+    const Box& box = element.GetBox();
+    const Vector2f size = box.GetSize(BoxArea::Border);
+    const PaintValues& p = values.paint;
+    const float top = box.GetEdge(BoxArea::Border, BoxEdge::Top);
+    const float right = box.GetEdge(BoxArea::Border, BoxEdge::Right);
+    const float bottom = box.GetEdge(BoxArea::Border, BoxEdge::Bottom);
+    const float left = box.GetEdge(BoxArea::Border, BoxEdge::Left);
+    const Internal::CornerRadii radii = Internal::FitRadii(size, p.border_radius);
+    if (Internal::IsRounded(radii)) {
+      PaintRoundedBox(element, values, origin, opacity, radii);
       return;
     }
-    render.EnableScissorRegion(true);
-    render.SetScissorRegion(clips.back());
+    DrawQuad(render, {origin, size}, Fade(values.background_color(), opacity));
+    DrawQuad(render, {origin, {size.x, top}}, Fade(p.border_top_color, opacity));
+    DrawQuad(render, {{origin.x, origin.y + size.y - bottom}, {size.x, bottom}}, Fade(p.border_bottom_color, opacity));
+    DrawQuad(render, {{origin.x, origin.y + top}, {left, size.y - top - bottom}}, Fade(p.border_left_color, opacity));
+    DrawQuad(render, {{origin.x + size.x - right, origin.y + top}, {right, size.y - top - bottom}},
+             Fade(p.border_right_color, opacity));
+  }
+
+  // Background over the whole border box, then the border as one ring in
+  // the top border's colour (rounded borders take a single colour).
+  void PaintRoundedBox(const Element& element, const ComputedValues& values, Vector2f origin, float opacity,
+                       const Internal::CornerRadii& radii) {
+    const Box& box = element.GetBox();
+    const std::array<float, 4> widths{box.GetEdge(BoxArea::Border, BoxEdge::Top), box.GetEdge(BoxArea::Border, BoxEdge::Right),
+                                      box.GetEdge(BoxArea::Border, BoxEdge::Bottom), box.GetEdge(BoxArea::Border, BoxEdge::Left)};
+    const std::vector<Vector2f> outer = Internal::RoundedOutline({origin, box.GetSize(BoxArea::Border)}, radii);
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    const Colourb background = Fade(values.background_color(), opacity);
+    if (background.alpha != 0) Internal::AppendFill(outer, Internal::Premultiply(background), vertices, indices);
+    const Colourb border = Fade(values.paint.border_top_color, opacity);
+    if (border.alpha != 0 && (widths[0] > 0 || widths[1] > 0 || widths[2] > 0 || widths[3] > 0)) {
+      const std::vector<Vector2f> inner = Internal::RoundedOutline(
+          {origin + box.GetPosition(BoxArea::Padding), box.GetSize(BoxArea::Padding)}, Internal::InnerRadii(radii, widths));
+      Internal::AppendRing(outer, inner, Internal::Premultiply(border), vertices, indices);
+    }
+    DrawGeometry(render, vertices, indices);
   }
 
   void Paint(Element& element, Vector2f parent_origin, float opacity) {
@@ -55,54 +256,37 @@ struct Painter {
     if (values.display() == Style::Display::None) return;
     const Vector2f origin = parent_origin + element.GetRelativeOffset(BoxArea::Border);
     opacity *= values.opacity();
-    const Box& box = element.GetBox();
     const bool visible = values.visibility() == Style::Visibility::Visible;
     if (auto* text = dynamic_cast<ElementText*>(&element)) {
-      if (!visible) return;
-      const LayoutValues& l = values.layout;
-      auto& fonts = Internal::FontEngine::Instance();
-      const FontFaceHandle font = fonts.GetHandle(l.font_family, l.font_style, l.font_weight, l.font_size);
-      for (const TextLine& line : text->GetLines()) {
-        const Internal::TextTexture texture = cache.GetText(render, font, values.color(), line.text);
-        if (texture.texture == 0) continue;
-        const float top = std::round((line.height - static_cast<float>(texture.size.y)) / 2.0f);
-        const Vector2f at{std::round(origin.x + line.position.x), std::round(origin.y + line.position.y + top)};
-        DrawQuad(render, {at, {static_cast<float>(texture.size.x), static_cast<float>(texture.size.y)}},
-                 Colourb{255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * opacity))}, texture.texture);
-      }
+      if (visible) PaintText(*text, values, origin, opacity);
       return;
     }
+    const Box& box = element.GetBox();
+    const Rectanglef border{origin, box.GetSize(BoxArea::Border)};
+
+    const Matrix4f outer_transform = transform;
+    const bool outer_transformed = transformed;
+    Matrix4f local;
+    const bool has_transform = Internal::LocalTransform(element, origin, local);
+    if (has_transform) SetTransform(outer_transform * local, true);
+
+    const PaintValues& paint = values.paint;
+    if (visible && !paint.backdrop_filter.empty()) PaintBackdrop(element, border);
+    const bool layered = !paint.filter.empty() || !paint.mask_image.empty();
+    if (layered) layers.push_back(render.PushLayer());
+
     if (visible) {
-      const Vector2f size = box.GetSize(BoxArea::Border);
-      DrawQuad(render, {origin, size}, Fade(values.background_color(), opacity));
-      const PaintValues& p = values.paint;
-      const float top = box.GetEdge(BoxArea::Border, BoxEdge::Top);
-      const float right = box.GetEdge(BoxArea::Border, BoxEdge::Right);
-      const float bottom = box.GetEdge(BoxArea::Border, BoxEdge::Bottom);
-      const float left = box.GetEdge(BoxArea::Border, BoxEdge::Left);
-      DrawQuad(render, {origin, {size.x, top}}, Fade(p.border_top_color, opacity));
-      DrawQuad(render, {{origin.x, origin.y + size.y - bottom}, {size.x, bottom}}, Fade(p.border_bottom_color, opacity));
-      DrawQuad(render, {{origin.x, origin.y + top}, {left, size.y - top - bottom}}, Fade(p.border_left_color, opacity));
-      DrawQuad(render, {{origin.x + size.x - right, origin.y + top}, {right, size.y - top - bottom}},
-               Fade(p.border_right_color, opacity));
+      PaintBox(element, values, origin, opacity);
       Internal::RenderElementDecoration(element, render, origin, opacity);
     }
     const bool clips_children = values.layout.overflow_x != Style::Overflow::Visible ||
                                 values.layout.overflow_y != Style::Overflow::Visible;
     if (clips_children) {
-      const Vector2f a = origin + box.GetPosition(BoxArea::Padding);
-      const Vector2f s = box.GetSize(BoxArea::Padding);
-      Rectanglei clip{{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y))},
-                      {static_cast<int>(std::ceil(s.x)), static_cast<int>(std::ceil(s.y))}};
-      if (!clips.empty()) {
-        const Rectanglei& outer = clips.back();
-        const int x0 = std::max(clip.position.x, outer.position.x);
-        const int y0 = std::max(clip.position.y, outer.position.y);
-        const int x1 = std::min(clip.position.x + clip.size.x, outer.position.x + outer.size.x);
-        const int y1 = std::min(clip.position.y + clip.size.y, outer.position.y + outer.size.y);
-        clip = {{x0, y0}, {std::max(0, x1 - x0), std::max(0, y1 - y0)}};
-      }
-      clips.push_back(clip);
+      const Internal::CornerRadii radii = Internal::InnerRadii(
+          Internal::FitRadii(border.size, paint.border_radius),
+          {box.GetEdge(BoxArea::Border, BoxEdge::Top), box.GetEdge(BoxArea::Border, BoxEdge::Right),
+           box.GetEdge(BoxArea::Border, BoxEdge::Bottom), box.GetEdge(BoxArea::Border, BoxEdge::Left)});
+      clips.push_back(Clip{{origin + box.GetPosition(BoxArea::Padding), box.GetSize(BoxArea::Padding)}, transformed, transform, radii});
       ApplyClip();
     }
     const Vector2f child_origin = origin - Vector2f{element.GetScrollLeft(), element.GetScrollTop()};
@@ -116,6 +300,17 @@ struct Painter {
       clips.pop_back();
       ApplyClip();
     }
+
+    if (layered) {
+      std::vector<CompiledFilterHandle> filters = CompileFilters(paint.filter, element);
+      if (const CompiledFilterHandle mask = RenderMaskImage(element, border)) filters.push_back(mask);
+      const LayerHandle layer = layers.back();
+      layers.pop_back();
+      render.CompositeLayers(layer, layers.back(), BlendMode::Blend, filters);
+      render.PopLayer();
+      ReleaseFilters(filters);
+    }
+    if (has_transform) SetTransform(outer_transform, outer_transformed);
   }
 };
 
@@ -123,7 +318,7 @@ struct Painter {
 
 bool Context::Render() {
   if (render_interface_ == nullptr) return false;
-  Painter painter{*render_interface_, *render_cache_, {}};
+  Painter painter{*render_interface_, *render_cache_};
   for (ElementDocument* document : order_) {
     const auto& values = document->GetComputedValues();
     if (values.display() == Style::Display::None || values.visibility() != Style::Visibility::Visible) continue;

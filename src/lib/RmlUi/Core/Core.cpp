@@ -11,6 +11,7 @@
 #include "RmlUi/Core/Internal/Plugins.h"
 #include "RmlUi/Core/Internal/RenderManagers.h"
 #include "RmlUi/Core/Internal/TextureCache.h"
+#include "RmlUi/Core/Internal/TextureDatabase.h"
 #include "RmlUi/Core/SystemInterface.h"
 
 namespace Rml {
@@ -103,6 +104,11 @@ int GetNumContexts() { return static_cast<int>(State().contexts.size()); }
 
 bool LoadFontFace(const String& file_path, bool fallback_face, Style::FontWeight weight, int face_index) {
   return Internal::FontEngine::Instance().LoadFace(file_path, fallback_face, weight, face_index);
+}
+
+bool ReleaseTexture(const String& source) { return Internal::TextureDatabase::Instance().Release(source); }
+void ReleaseTextures(RenderInterface* render_interface) {
+  Internal::TextureDatabase::Instance().ReleaseAll(render_interface);
 }
 
 void Factory::ClearStyleSheetCache() { Internal::ClearStyleSheetCache(); }

@@ -6,6 +6,7 @@
 // frame Context::Update() and Context::Render(); Shutdown() at the end.
 // Everything runs on the thread that called Initialise.
 
+#include "RmlUi/Core/Box.h"
 #include "RmlUi/Core/ComputedValues.h"
 #include "RmlUi/Core/Types.h"
 
@@ -40,6 +41,14 @@ bool RemoveContext(const String& name);
 bool LoadFontFace(const String& file_path, bool fallback_face = false,
                   Style::FontWeight weight = Style::FontWeight::Auto, int face_index = 0);
 
+// Releases the texture loaded for an image source (in every render
+// interface), so that the next use loads it again. False when the source
+// was not loaded.
+bool ReleaseTexture(const String& source);
+// Releases every texture loaded by source through `render_interface`
+// (nullptr: through any render interface).
+void ReleaseTextures(RenderInterface* render_interface = nullptr);
+
 namespace Factory {
 // Forget parsed linked style sheets / templates so edits on disk are seen.
 void ClearStyleSheetCache();
@@ -49,6 +58,10 @@ void ClearTemplateCache();
 namespace ElementUtilities {
 // Width in pixels of `text` in `element`'s font, letter spacing included.
 [[nodiscard]] int GetStringWidth(Element* element, const String& text);
+// The axis-aligned box, in context pixels, that `element`'s `area` covers
+// on screen once its transforms apply. False for a null element or when a
+// corner falls behind the viewer.
+bool GetBoundingBox(Rectanglef& out, Element* element, BoxArea area = BoxArea::Border);
 }  // namespace ElementUtilities
 
 }  // namespace Rml

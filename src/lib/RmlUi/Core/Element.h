@@ -21,6 +21,7 @@ namespace Rml {
 class Event;
 class EventListener;
 class RenderManager;
+class Matrix4f;
 
 class Element {
  public:
@@ -84,6 +85,17 @@ class Element {
   [[nodiscard]] float GetScrollHeight() const;
   [[nodiscard]] bool IsPointWithinElement(Vector2f point) const;
   [[nodiscard]] bool IsVisible(bool include_ancestors = false) const;
+
+  // Transforms (the transform and transform-origin properties of this
+  // element and its ancestors). Offsets and boxes above stay untransformed.
+  // GetTransform gives the matrix from this element's untransformed context
+  // pixels to where it is drawn; false (and the identity) when none applies.
+  bool GetTransform(Matrix4f& out) const;
+  // Maps `point`, in context pixels as the mouse reports them, into this
+  // element's untransformed space, where it can be compared with
+  // GetAbsoluteOffset and IsPointWithinElement. False (point unchanged) when
+  // the element is seen edge-on or its transform cannot be inverted.
+  bool Project(Vector2f& point) const noexcept;
 
   // Tree.
   [[nodiscard]] Element* GetParentNode() const { return parent_; }

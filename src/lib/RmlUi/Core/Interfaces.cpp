@@ -55,6 +55,22 @@ TextureHandle RenderInterface::GenerateTexture(std::span<const byte> /*pixels*/,
 void RenderInterface::ReleaseTexture(TextureHandle /*texture*/) {}
 void RenderInterface::EnableScissorRegion(bool /*enable*/) {}
 void RenderInterface::SetScissorRegion(Rectanglei /*region*/) {}
+void RenderInterface::EnableClipMask(bool /*enable*/) {}
+void RenderInterface::RenderToClipMask(ClipMaskOperation /*operation*/, CompiledGeometryHandle /*geometry*/,
+                                       Vector2f /*translation*/) {}
+void RenderInterface::SetTransform(const Matrix4f* /*transform*/) {}
+LayerHandle RenderInterface::PushLayer() { return 0; }
+void RenderInterface::CompositeLayers(LayerHandle /*source*/, LayerHandle /*destination*/, BlendMode /*blend_mode*/,
+                                      std::span<const CompiledFilterHandle> /*filters*/) {}
+void RenderInterface::PopLayer() {}
+TextureHandle RenderInterface::SaveLayerAsTexture() { return 0; }
+CompiledFilterHandle RenderInterface::SaveLayerAsMaskImage() { return 0; }
+CompiledFilterHandle RenderInterface::CompileFilter(const String& /*name*/, const Dictionary& /*parameters*/) { return 0; }
+void RenderInterface::ReleaseFilter(CompiledFilterHandle /*filter*/) {}
+CompiledShaderHandle RenderInterface::CompileShader(const String& /*name*/, const Dictionary& /*parameters*/) { return 0; }
+void RenderInterface::RenderShader(CompiledShaderHandle /*shader*/, CompiledGeometryHandle /*geometry*/,
+                                   Vector2f /*translation*/, TextureHandle /*texture*/) {}
+void RenderInterface::ReleaseShader(CompiledShaderHandle /*shader*/) {}
 
 namespace Log {
 

@@ -35,6 +35,15 @@ struct Colourb {
   constexpr bool operator==(const Colourb&) const = default;
 };
 
+// One stop of a gradient: its premultiplied colour and its position along
+// the gradient (0 at the start, 1 at the end; outside that range repeats).
+struct ColorStop {
+  Colourb color;
+  float position = 0.0f;
+  constexpr bool operator==(const ColorStop&) const = default;
+};
+using ColorStopList = std::vector<ColorStop>;
+
 struct Rectanglef {
   Vector2f position;
   Vector2f size;
@@ -66,5 +75,8 @@ using ElementList = std::vector<Element*>;
 using TextureHandle = std::uintptr_t;
 using CompiledGeometryHandle = std::uintptr_t;
 using FontFaceHandle = std::uintptr_t;
+using LayerHandle = std::uintptr_t;
+using CompiledFilterHandle = std::uintptr_t;
+using CompiledShaderHandle = std::uintptr_t;
 
 }  // namespace Rml

@@ -22,7 +22,8 @@ std::optional<double> AsNumber(const Value& value) {
   return std::visit(
       [](const auto& v) -> std::optional<double> {
         using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, std::monostate>) {
+        if constexpr (std::is_same_v<V, std::monostate> || std::is_same_v<V, Vector2f> ||
+                      std::is_same_v<V, Colourb> || std::is_same_v<V, ColorStopList>) {
           return std::nullopt;
         } else if constexpr (std::is_same_v<V, String>) {
           if (v == "true") return 1.0;
@@ -81,8 +82,31 @@ String Variant::Get<String>(const String& fallback) const {
     case Type::Float: return FormatNumber(std::get<float>(value_));
     case Type::Double: return FormatNumber(std::get<double>(value_));
     case Type::Text: return std::get<String>(value_);
+    case Type::Vector2: {
+      const Vector2f v = std::get<Vector2f>(value_);
+      return FormatNumber(v.x) + ", " + FormatNumber(v.y);
+    }
+    case Type::Colour: case Type::ColorStops: return fallback;
   }
   return fallback;
+}
+
+template <>
+Vector2f Variant::Get<Vector2f>(const Vector2f& fallback) const {
+  const auto* v = std::get_if<Vector2f>(&value_);
+  return v != nullptr ? *v : fallback;
+}
+
+template <>
+Colourb Variant::Get<Colourb>(const Colourb& fallback) const {
+  const auto* v = std::get_if<Colourb>(&value_);
+  return v != nullptr ? *v : fallback;
+}
+
+template <>
+ColorStopList Variant::Get<ColorStopList>(const ColorStopList& fallback) const {
+  const auto* v = std::get_if<ColorStopList>(&value_);
+  return v != nullptr ? *v : fallback;
 }
 
 }  // namespace Rml

@@ -166,6 +166,15 @@ void ApplyProperty(PropertyId id, const Property& p, const ResolveContext& c, Co
     case PropertyId::Decorator: paint.decorator = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
     case PropertyId::Transform: paint.transform = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
     case PropertyId::TransformOrigin: paint.transform_origin = p.text; break;
+    case PropertyId::Filter: paint.filter = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
+    case PropertyId::BackdropFilter:
+      paint.backdrop_filter = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text;
+      break;
+    case PropertyId::BorderTopLeftRadius: paint.border_radius[0] = std::fmax(0.0f, ToPixels(p, c, em)); break;
+    case PropertyId::BorderTopRightRadius: paint.border_radius[1] = std::fmax(0.0f, ToPixels(p, c, em)); break;
+    case PropertyId::BorderBottomRightRadius: paint.border_radius[2] = std::fmax(0.0f, ToPixels(p, c, em)); break;
+    case PropertyId::BorderBottomLeftRadius: paint.border_radius[3] = std::fmax(0.0f, ToPixels(p, c, em)); break;
+    case PropertyId::MaskImage: paint.mask_image = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
     case PropertyId::ClickSound: case PropertyId::Count: break;
     // Read from the cascaded values by the animation pass.
     case PropertyId::Animation: case PropertyId::Transition: break;

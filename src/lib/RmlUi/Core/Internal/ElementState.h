@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RmlUi/Core/Internal/PropertyTable.h"
+#include "RmlUi/Core/Matrix4.h"
 
 namespace Rml {
 class EventListener;
@@ -36,6 +37,22 @@ struct LayoutInputs {
   bool operator==(const LayoutInputs&) const = default;
 };
 
+// The transform property parsed for the inputs it was parsed with, so that
+// drawing and hit tests do not parse text every time.
+struct TransformCache {
+  String transform;
+  String origin;
+  Vector2f box;
+  float font_size = 0.0f;
+  float dp_ratio = 0.0f;
+  Vector2f viewport;
+  bool valid = false;
+  bool active = false;  // parsed and not the identity
+  Matrix4f relative;    // about the border box's top-left corner
+  Matrix4f inverse;     // of `relative`; valid when `invertible`
+  bool invertible = false;
+};
+
 struct ElementState {
   bool style_dirty = true;        // this element's cascade must run again
   bool child_style_dirty = true;  // some descendant's cascade must run again
@@ -59,6 +76,13 @@ struct ElementState {
   std::shared_ptr<AnimationState> animation;  // while animations or transitions apply
   std::shared_ptr<ElementDecoration> decoration;  // decorators and images drawn
   bool cascaded = false;  // the cascade has run once: value changes may transition
+  TransformCache transform;
+  // The hit bounds above once this element's own transform applies, from
+  // its untransformed border-box origin; set by the parent's bounds pass
+  // while outer_generation matches the layout generation.
+  Vector2f outer_min;
+  Vector2f outer_max;
+  std::uint64_t outer_generation = 0;
 };
 
 // Bumped whenever any box or scroll position may have moved.

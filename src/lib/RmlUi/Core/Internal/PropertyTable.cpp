@@ -43,6 +43,7 @@ Kind KindOf(PropertyId id) {
     case PropertyId::FontFamily: case PropertyId::Language: case PropertyId::Decorator:
     case PropertyId::Transform: case PropertyId::TransformOrigin: case PropertyId::ClickSound: case PropertyId::Drag:
     case PropertyId::BackgroundImage: case PropertyId::Animation: case PropertyId::Transition:
+    case PropertyId::Filter: case PropertyId::BackdropFilter: case PropertyId::MaskImage:
       return Kind::Text;
     default:
       return Kind::Length;
@@ -181,6 +182,8 @@ constexpr PropertyId kMargins[4] = {PropertyId::MarginTop, PropertyId::MarginRig
 constexpr PropertyId kPaddings[4] = {PropertyId::PaddingTop, PropertyId::PaddingRight, PropertyId::PaddingBottom, PropertyId::PaddingLeft};
 constexpr PropertyId kBorderWidths[4] = {PropertyId::BorderTopWidth, PropertyId::BorderRightWidth, PropertyId::BorderBottomWidth, PropertyId::BorderLeftWidth};
 constexpr PropertyId kBorderColours[4] = {PropertyId::BorderTopColor, PropertyId::BorderRightColor, PropertyId::BorderBottomColor, PropertyId::BorderLeftColor};
+constexpr PropertyId kRadii[4] = {PropertyId::BorderTopLeftRadius, PropertyId::BorderTopRightRadius,
+                                  PropertyId::BorderBottomRightRadius, PropertyId::BorderBottomLeftRadius};
 constexpr PropertyId kInsets[4] = {PropertyId::Top, PropertyId::Right, PropertyId::Bottom, PropertyId::Left};
 
 bool IsBorderStyle(std::string_view token) {
@@ -399,6 +402,7 @@ bool ParseDeclaration(std::string_view name, std::string_view value, Longhands& 
   if (name == "border-width") return AddBoxShorthand(kBorderWidths, value, out);
   if (name == "border-color") return AddBoxShorthand(kBorderColours, value, out);
   if (name == "inset") return AddBoxShorthand(kInsets, value, out);
+  if (name == "border-radius") return AddBoxShorthand(kRadii, value, out);
   if (name == "border-style") return true;
   if (name == "border") {
     static constexpr int kAll[] = {0, 1, 2, 3};

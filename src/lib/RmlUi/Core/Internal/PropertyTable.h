@@ -76,6 +76,13 @@ namespace Rml::Internal {
   X(Decorator, "decorator", false)                                \
   X(Transform, "transform", false)                                \
   X(TransformOrigin, "transform-origin", false)                   \
+  X(Filter, "filter", false)                                      \
+  X(BackdropFilter, "backdrop-filter", false)                     \
+  X(MaskImage, "mask-image", false)                               \
+  X(BorderTopLeftRadius, "border-top-left-radius", false)         \
+  X(BorderTopRightRadius, "border-top-right-radius", false)       \
+  X(BorderBottomRightRadius, "border-bottom-right-radius", false) \
+  X(BorderBottomLeftRadius, "border-bottom-left-radius", false)   \
   X(ClickSound, "click-sound", false)                             \
   X(Drag, "drag", false)                                          \
   X(Animation, "animation", false)                                \

@@ -172,6 +172,10 @@ class Cascader {
                             const std::shared_ptr<const CustomProperties>& custom) {
     const bool layout_changed = !(old.layout == values.layout);
     if (layout_changed) ElementAccess::MarkLayoutDirty(element);
+    // Hit-test bounds include transformed boxes.
+    if (old.paint.transform != values.paint.transform || old.paint.transform_origin != values.paint.transform_origin) {
+      ++LayoutGeneration();
+    }
     const bool custom_changed = old_custom != custom && (!old_custom || !custom || *old_custom != *custom);
     return layout_changed || !(old.paint == values.paint) || custom_changed;
   }

@@ -1,10 +1,8 @@
 #include "RmlUi/Core/Internal/TextureCache.h"
 
-#include <map>
 #include <vector>
 
-#include "RmlUi/Core/Log.h"
-#include "RmlUi/Core/RenderInterface.h"
+#include "RmlUi/Core/Internal/TextureDatabase.h"
 
 namespace Rml {
 
@@ -17,25 +15,6 @@ const String& Texture::GetSource() const {
 
 namespace Internal {
 namespace {
-
-struct Key {
-  RenderInterface* render;
-  String source;
-  bool operator<(const Key& other) const {
-    return render != other.render ? render < other.render : source < other.source;
-  }
-};
-
-std::map<Key, std::shared_ptr<TextureResource>>& Cache() {
-  static std::map<Key, std::shared_ptr<TextureResource>> cache;
-  return cache;
-}
-
-void Release(TextureResource& resource) {
-  if (resource.handle != 0 && resource.render != nullptr) resource.render->ReleaseTexture(resource.handle);
-  resource.handle = 0;
-  resource.dimensions = {};
-}
 
 bool HasScheme(const String& source) {
   const std::size_t colon = source.find(':');
@@ -74,36 +53,12 @@ String ResolveSource(const String& source, const String& base_url) {
 
 Texture LoadTexture(RenderInterface* render, const String& source) {
   if (render == nullptr || source.empty()) return {};
-  auto& slot = Cache()[Key{render, source}];
-  if (!slot) {
-    slot = std::make_shared<TextureResource>();
-    slot->render = render;
-    slot->source = source;
-    slot->handle = render->LoadTexture(slot->dimensions, source);
-    if (slot->handle == 0) {
-      slot->dimensions = {};
-      Log::Message(Log::Type::Warning, "%s: cannot load texture", source.c_str());
-    }
-  }
-  return Texture(slot);
+  return Texture(TextureDatabase::Instance().GetResource(*render, source));
 }
 
-void ReleaseTexturesBySource(const String& source) {
-  auto& cache = Cache();
-  for (auto it = cache.begin(); it != cache.end();) {
-    if (it->first.source == source) {
-      Release(*it->second);
-      it = cache.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
+void ReleaseTexturesBySource(const String& source) { (void)TextureDatabase::Instance().Release(source); }
 
-void ReleaseAllTextures() {
-  for (auto& [key, resource] : Cache()) Release(*resource);
-  Cache().clear();
-}
+void ReleaseAllTextures() { TextureDatabase::Instance().ReleaseAll(nullptr); }
 
 }  // namespace Internal
 }  // namespace Rml
