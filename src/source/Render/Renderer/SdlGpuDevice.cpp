@@ -10,6 +10,7 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/GpuDeviceProperties.h"
+#include "Render/Renderer/Internal/SdlGpuLighting.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -157,8 +158,12 @@ bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view /*fontFace*/,
         Shutdown();
         return false;
     }
-    const bool pipelinesBuilt =
-        Render::SdlGpu::CreatePipelines(SDL_GetGPUSwapchainTextureFormat(state.device, window));
+    const bool pipelinesBuilt = Render::SdlGpu::CreatePipelines();
+    if (pipelinesBuilt) {
+        Render::SdlGpu::CreateSunShadowPipelines();
+        Render::SdlGpu::CreateGroundShadowMaskPipelines();
+        Render::SdlGpu::CreateLightingResources();
+    }
     Render::SdlGpu::ReleaseShaders();
     if (!pipelinesBuilt) {
         SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- pipeline creation failed during Init");
@@ -199,6 +204,7 @@ void VaarRendererSDLGpu::Shutdown()
     StopText();
     Render::SdlGpu::ReleaseFixedResources();
     Render::SdlGpu::DestroyFrameBuffers();
+    Render::SdlGpu::ReleaseLightingResources();
     Render::SdlGpu::DestroyPipelines();
     Render::SdlGpu::ReleaseShaders();
 

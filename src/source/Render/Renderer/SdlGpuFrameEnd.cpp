@@ -155,7 +155,8 @@ void VaarRendererSDLGpu::EndFrame()
     {
         const FrameProfiler::Scope replay(FrameProfiler::Pass::EndReplay);
         // After a mid-frame flush the frame goes on over what the flush drew.
-        replayed = Render::SdlGpu::ReplayFrame(finalTarget, !state.mainColorPassOpenedThisFrame);
+        replayed = Render::SdlGpu::ReplayFrame(finalTarget, !state.mainColorPassOpenedThisFrame,
+                                               !state.mainColorPassOpenedThisFrame);
     }
     if (!replayed) {
         auto logger = log::Get("render");
