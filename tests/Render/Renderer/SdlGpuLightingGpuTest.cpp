@@ -9,6 +9,7 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
+#include "Core/Platform/EmbeddedFiles.h"
 #include "GpuWindowFixture.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
@@ -288,5 +289,180 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"LightShadowRemovesPointLight", vaar::GroundShadowSource::Light, 100, 255,
                                {0, 0.4f, 0}, {100, 100, 100}, {100, 187, 100}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+
+/// A GPU buffer filled once through its own copy pass; released with the fixture's device.
+SDL_GPUBuffer* UploadBuffer(SDL_GPUDevice* device, SDL_GPUBufferUsageFlags usage, const void* bytes, std::uint32_t size)
+{
+    SDL_GPUBufferCreateInfo info{};
+    info.usage = usage;
+    info.size = size;
+    SDL_GPUBuffer* buffer = SDL_CreateGPUBuffer(device, &info);
+    SDL_GPUTransferBufferCreateInfo transferInfo{};
+    transferInfo.usage = SDL_GPU_TRANSFERBUFFERUSAGE_UPLOAD;
+    transferInfo.size = size;
+    SDL_GPUTransferBuffer* transfer = SDL_CreateGPUTransferBuffer(device, &transferInfo);
+    if (buffer == nullptr || transfer == nullptr)
+        return buffer;
+    std::memcpy(SDL_MapGPUTransferBuffer(device, transfer, false), bytes, size);
+    SDL_UnmapGPUTransferBuffer(device, transfer);
+    SDL_GPUCommandBuffer* commands = SDL_AcquireGPUCommandBuffer(device);
+    SDL_GPUCopyPass* copy = SDL_BeginGPUCopyPass(commands);
+    const SDL_GPUTransferBufferLocation source{transfer, 0};
+    const SDL_GPUBufferRegion destination{buffer, 0, size};
+    SDL_UploadToGPUBuffer(copy, &source, &destination, false);
+    SDL_EndGPUCopyPass(copy);
+    SDL_GPUFence* fence = SDL_SubmitGPUCommandBufferAndAcquireFence(commands);
+    SDL_WaitForGPUFences(device, true, &fence, 1);
+    SDL_ReleaseGPUFence(device, fence);
+    SDL_ReleaseGPUTransferBuffer(device, transfer);
+    return buffer;
+}
+
+struct SkinCase {
+    const char* name;
+    std::int32_t boneIndex;
+    float boneShiftX;
+    float expectedX;  // where the triangle's middle lands
+};
+
+class SdlGpuSkinnedGpuTest : public LitFixture, public ::testing::WithParamInterface<SkinCase> {};
+
+TEST_P(SdlGpuSkinnedGpuTest, BoneRowsMoveTheVertices)
+{
+    const SkinCase& c = GetParam();
+    vaar::IVaarRenderer& renderer = GetRenderer();
+    SDL_GPUDevice* device = renderer.GetDevice();
+    const vaar::SkinnedVertex3D vertices[3] = {{-0.2f, -0.2f, 0, 0, 0, 1, 0, 0, c.boneIndex, c.boneIndex},
+                                               {0.2f, -0.2f, 0, 0, 0, 1, 0, 0, c.boneIndex, c.boneIndex},
+                                               {0.0f, 0.2f, 0, 0, 0, 1, 0, 0, c.boneIndex, c.boneIndex}};
+    const float bones[12] = {1, 0, 0, c.boneShiftX, 0, 1, 0, 0, 0, 0, 1, 0};
+    SDL_GPUBuffer* vertexBuffer = UploadBuffer(device, SDL_GPU_BUFFERUSAGE_VERTEX, vertices, sizeof vertices);
+    SDL_GPUBuffer* boneBuffer = UploadBuffer(device, SDL_GPU_BUFFERUSAGE_GRAPHICS_STORAGE_READ, bones, sizeof bones);
+    ASSERT_NE(vertexBuffer, nullptr);
+    ASSERT_NE(boneBuffer, nullptr);
+
+    Render::SdlGpu::SkinningBlock block;
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    std::memcpy(block.words.data(), identity, sizeof identity);
+    block.words[19] = 1.0f;  // body scale
+    block.words[20] = 1.0f;  // bone scale
+    block.words[21] = 1.0f;  // rest-pose scale
+    const std::uint32_t palette[4] = {0, 1, 0, 0};  // first row, bone count, no body origin, unlit
+    std::memcpy(&block.words[24], palette, sizeof palette);
+    auto& skinned = Render::SdlGpu::SkinnedFrame();
+    skinned.skinning = {block};
+    skinned.boneBuffer = boneBuffer;
+    skinned.staged = true;
+
+    auto record = [&](vaar::IVaarRenderer&) {
+        auto& state = Render::SdlGpu::State();
+        const std::uint32_t red = Rgba(255, 0, 0, 255);
+        const std::int64_t colourOffset = state.recording.arena.Upload(&red, 4, 4);
+        ASSERT_GE(colourOffset, 0);
+        vaar::RenderCmd cmd;
+        cmd.kind = vaar::RenderCmdKind::SkinnedMesh;
+        cmd.pipeline = Render::SdlGpu::Pipelines().world[Render::SdlGpu::kSetSkinned][static_cast<std::size_t>(
+            Render::SdlGpu::WorldPipelineIndex(false, false, false, 8))];
+        cmd.texture = state.whiteTexture;
+        cmd.sampler = state.defaultSampler;
+        cmd.vertexBuffer = vertexBuffer;
+        cmd.vertexStride = sizeof(vaar::SkinnedVertex3D);
+        cmd.vertexCount = 3;
+        cmd.firstInstance = static_cast<std::uint32_t>(colourOffset);
+        cmd.skinningUniformIndex = 0;
+        state.recording.commands.push_back(cmd);
+    };
+    const auto pixels = Frame(record);
+    EXPECT_TRUE(Near(PixelAt(pixels, Column(c.expectedX), 24), {255, 0, 0}));
+    const float elsewhere = c.expectedX > 0.25f ? 0.0f : 0.5f;
+    EXPECT_TRUE(Near(PixelAt(pixels, Column(elsewhere), 24), {0, 0, 0}));
+
+    // Without staged bone rows the draw is dropped.
+    skinned.staged = false;
+    const auto dropped = Frame(record);
+    EXPECT_TRUE(Near(PixelAt(dropped, Column(c.expectedX), 24), {0, 0, 0}));
+
+    Render::SdlGpu::SkinnedFrame() = Render::SdlGpu::SkinnedFrameData{};
+    SDL_ReleaseGPUBuffer(device, vertexBuffer);
+    SDL_ReleaseGPUBuffer(device, boneBuffer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bones, SdlGpuSkinnedGpuTest,
+                         ::testing::Values(SkinCase{"ShiftedRight", 0, 0.5f, 0.5f},
+                                           SkinCase{"ShiftedLeft", 0, -0.5f, -0.5f},
+                                           SkinCase{"OutOfRangeBoneStaysPut", -1, 0.5f, 0.0f},
+                                           SkinCase{"BoneBeyondTheCountStaysPut", 1, 0.5f, 0.0f}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+/// Serves the program's modules, except that world_lit.frag.spv is not
+/// embedded and the game data holds `dataBytes` under that name.
+Render::ShaderBlobSources WithoutEmbeddedWorldLit(std::string dataBytes)
+{
+    Render::ShaderBlobSources sources;
+    sources.embedded = [](std::string_view name) -> std::span<const std::byte> {
+        if (name == "world_lit.frag.spv")
+            return {};
+        return vaar::platform::FindEmbeddedFile(name);
+    };
+    sources.readData = [dataBytes](const std::string& path) -> std::optional<std::string> {
+        if (path == "shaders/world_lit.frag.spv" && !dataBytes.empty())
+            return dataBytes;
+        return std::nullopt;
+    };
+    return sources;
+}
+
+class SdlGpuBrokenDataShaderGpuTest : public LitFixture {
+protected:
+    bool StartUp() override
+    {
+        Render::SetShaderBlobSources(WithoutEmbeddedWorldLit("not a shader module at all"));
+        return true;
+    }
+};
+
+TEST_F(SdlGpuBrokenDataShaderGpuTest, AnUnusableDataShaderLeavesClassicLighting)
+{
+    EXPECT_EQ(m_initLog->Count("warning", "SDL_gpu -- SDL_CreateGPUShader failed for world_lit.frag"), 1u)
+        << m_initLog->Text();
+    EXPECT_EQ(m_initLog->Count("warning", "SDL_gpu -- Enhanced lighting unavailable for driver"), 1u);
+    EXPECT_EQ(m_initLog->Count("error", "required pipeline"), 0u) << m_initLog->Text();
+    vaar::IVaarRenderer& renderer = GetRenderer();
+    EXPECT_FALSE(renderer.SetEnhancedLighting(true));
+    EXPECT_FALSE(renderer.SunShadowsAvailable());
+    for (int set = 0; set < Render::SdlGpu::kWorldSetCount; ++set) {
+        const bool enhanced = Render::SdlGpu::WorldSetInfo(set).enhanced;
+        for (SDL_GPUGraphicsPipeline* pipeline : Render::SdlGpu::Pipelines().world[static_cast<std::size_t>(set)])
+            EXPECT_EQ(pipeline == nullptr, enhanced) << Render::SdlGpu::WorldSetInfo(set).name;
+    }
+    // World-lit geometry still draws, with the classic pipelines.
+    renderer.SetDynamicLights(OneLight(0.0f, 2.0f, {0.4f, 0, 0}));
+    const auto pixels = Frame([&](vaar::IVaarRenderer& r) {
+        r.BeginWorldLitGeometry();
+        r.RenderQuad3D(Quad(-1, -1, 1, 1, 0.0f, Rgba(100, 100, 100, 255)), 0);
+        r.EndWorldLitGeometry();
+    });
+    EXPECT_TRUE(Near(PixelAt(pixels, 32, 24), {100, 100, 100}));
+}
+
+class SdlGpuDataShaderGpuTest : public LitFixture {
+protected:
+    bool StartUp() override
+    {
+        const auto embedded = vaar::platform::FindEmbeddedFile("world_lit.frag.spv");
+        Render::SetShaderBlobSources(
+            WithoutEmbeddedWorldLit(std::string(reinterpret_cast<const char*>(embedded.data()), embedded.size())));
+        return true;
+    }
+};
+
+TEST_F(SdlGpuDataShaderGpuTest, AModuleMissingFromTheProgramIsReadFromTheGameData)
+{
+    EXPECT_EQ(m_initLog->Count("warning", "world_lit") + m_initLog->Count("error", "world_lit"), 0u)
+        << m_initLog->Text();
+    EXPECT_EQ(m_initLog->Count("info", "SDL_gpu -- Enhanced lighting pipelines ready for driver"), 1u);
+    EXPECT_TRUE(GetRenderer().SetEnhancedLighting(true));
+}
 
 }  // namespace
