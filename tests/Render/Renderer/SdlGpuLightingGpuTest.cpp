@@ -465,4 +465,96 @@ TEST_F(SdlGpuDataShaderGpuTest, AModuleMissingFromTheProgramIsReadFromTheGameDat
     EXPECT_TRUE(GetRenderer().SetEnhancedLighting(true));
 }
 
+
+/// Counts the pixels of row `y` whose red lies strictly between the two values.
+int PartlyRedPixels(const vaar::FramePixels& pixels, int y)
+{
+    int count = 0;
+    for (int x = 0; x < 64; ++x) {
+        const int red = PixelAt(pixels, x, y)[0];
+        count += red > 40 && red < 215 ? 1 : 0;
+    }
+    return count;
+}
+
+/// A red triangle with a steep edge through the middle of the view.
+void SlantedTriangle(vaar::IVaarRenderer& renderer)
+{
+    const std::uint32_t red = Rgba(255, 0, 0, 255);
+    const vaar::Vertex3D triangle[3] = {{-0.9f, -0.9f, 0, 0, 0, 1, 0, 0, red},
+                                        {0.3f, -0.9f, 0, 0, 0, 1, 0, 0, red},
+                                        {-0.2f, 0.9f, 0, 0, 0, 1, 0, 0, red}};
+    renderer.RenderTriangles(triangle, 0);
+}
+
+using SdlGpuSampleCountGpuTest = LitFixture;
+
+TEST_F(SdlGpuSampleCountGpuTest, ARequestRebuildsAtTheNextFrameAndSmoothsEdges)
+{
+    vaar::IVaarRenderer& renderer = GetRenderer();
+    const auto& tables = Render::SdlGpu::Pipelines();
+    EXPECT_EQ(m_initLog->Count("info", "Anti-aliasing at start-up: off (this GPU supports up to"), 1u)
+        << m_initLog->Text();
+    if (!tables.supportedSamples.four)
+        GTEST_SKIP() << "the Vulkan device offers no 4x multisampling";
+    const auto single = Frame([&](vaar::IVaarRenderer& r) { SlantedTriangle(r); });
+    EXPECT_EQ(PartlyRedPixels(single, 24), 0);
+
+    renderer.SetAntialiasingSamples(4);
+    EXPECT_EQ(renderer.GetAntialiasingSamples(), 1) << "a request waits for the next frame";
+    vaar::test::RenderLogCapture log;
+    const auto smoothed = Frame([&](vaar::IVaarRenderer& r) { SlantedTriangle(r); });
+    EXPECT_EQ(renderer.GetAntialiasingSamples(), 4);
+    EXPECT_TRUE(tables.pipelinesMultisampled);
+    EXPECT_EQ(log.Count("info", "Anti-aliasing switched: 4x multisampling (4x requested"), 1u) << log.Text();
+    EXPECT_EQ(log.Count("info", "single-sample pipelines for offscreen and UI passes"), 1u) << log.Text();
+    EXPECT_EQ(log.Count("error", ""), 0u) << log.Text();
+    EXPECT_GT(PartlyRedPixels(smoothed, 24), 0);
+    EXPECT_TRUE(Near(PixelAt(smoothed, Column(-0.5f), 24), {255, 0, 0}));
+
+    // A flush draws single-sampled, with the twins of the multisampled pipelines.
+    const auto flushed = Frame([&](vaar::IVaarRenderer& r) {
+        r.RenderQuad3D(Quad(-1, -1, -0.5f, 1, 0.0f, Rgba(0, 255, 0, 255)), 0);
+        r.FlushRenderCommands();
+        r.RenderQuad3D(Quad(0.5f, -1, 1, 1, 0.0f, Rgba(0, 0, 255, 255)), 0);
+    });
+    EXPECT_TRUE(Near(PixelAt(flushed, Column(-0.8f), 24), {0, 255, 0}));
+    EXPECT_TRUE(Near(PixelAt(flushed, Column(0.8f), 24), {0, 0, 255}));
+
+    // The same count again rebuilds nothing.
+    vaar::test::RenderLogCapture again;
+    renderer.SetAntialiasingSamples(5);
+    (void)Frame([](vaar::IVaarRenderer&) {});
+    EXPECT_EQ(again.Count("info", "Anti-aliasing switched: 4x multisampling (4x requested"), 1u) << again.Text();
+    EXPECT_EQ(again.Count("info", "shaders loaded"), 0u);
+    renderer.SetAntialiasingSamples(1);
+    (void)Frame([](vaar::IVaarRenderer&) {});
+    EXPECT_EQ(renderer.GetAntialiasingSamples(), 1);
+    EXPECT_TRUE(tables.singleSampleTwins.empty());
+}
+
+TEST_F(SdlGpuSampleCountGpuTest, HdrTwinsPairEveryScenePipeline)
+{
+    vaar::test::RenderLogCapture log;
+    Render::SdlGpu::BuildHdrScenePipelines();
+    const auto& tables = Render::SdlGpu::Pipelines();
+    ASSERT_EQ(log.Count("info", "HDR scene pipelines at 1x"), 1u) << log.Text();
+    for (const auto& table : tables.world) {
+        for (SDL_GPUGraphicsPipeline* pipeline : table) {
+            const auto twin = tables.hdrTwins.find(pipeline);
+            ASSERT_NE(twin, tables.hdrTwins.end());
+            EXPECT_NE(twin->second, nullptr);
+            EXPECT_NE(twin->second, pipeline);
+        }
+    }
+    EXPECT_EQ(tables.hdrTwins.count(tables.sunShadow[0]), 0u) << "depth-only pipelines have no HDR twin";
+    Render::SdlGpu::DestroyHdrScenePipelines();
+    EXPECT_TRUE(tables.hdrTwins.empty());
+    // The scene still draws with the normal pipelines.
+    const auto pixels = Frame([&](vaar::IVaarRenderer& r) {
+        r.RenderQuad3D(Quad(-1, -1, 1, 1, 0.0f, Rgba(10, 200, 30, 255)), 0);
+    });
+    EXPECT_TRUE(Near(PixelAt(pixels, 32, 24), {10, 200, 30}));
+}
+
 }  // namespace

@@ -158,12 +158,8 @@ bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view /*fontFace*/,
         Shutdown();
         return false;
     }
-    const bool pipelinesBuilt = Render::SdlGpu::CreatePipelines();
-    if (pipelinesBuilt) {
-        Render::SdlGpu::CreateSunShadowPipelines();
-        Render::SdlGpu::CreateGroundShadowMaskPipelines();
-        Render::SdlGpu::CreateLightingResources();
-    }
+    Render::SdlGpu::ChooseInitialSampleCount();
+    const bool pipelinesBuilt = Render::SdlGpu::CreatePipelinesForSampleCount();
     Render::SdlGpu::ReleaseShaders();
     if (!pipelinesBuilt) {
         SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- pipeline creation failed during Init");
@@ -205,6 +201,7 @@ void VaarRendererSDLGpu::Shutdown()
     Render::SdlGpu::ReleaseFixedResources();
     Render::SdlGpu::DestroyFrameBuffers();
     Render::SdlGpu::ReleaseLightingResources();
+    Render::SdlGpu::ReleaseMultisampleTargets();
     Render::SdlGpu::DestroyPipelines();
     Render::SdlGpu::ReleaseShaders();
 

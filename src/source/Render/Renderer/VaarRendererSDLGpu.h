@@ -52,6 +52,8 @@ public:
     void SetDynamicLights(const DynamicLightsUniform& lights) override;
     bool SetEnhancedLighting(bool on) override;
     bool SunShadowsAvailable() const override;
+    void SetAntialiasingSamples(std::int32_t samples) override;
+    int GetAntialiasingSamples() const override;
     void SetColorMask(bool r, bool g, bool b, bool a) override;
     void SetStencilTest(bool on) override;
     void BeginScene(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;

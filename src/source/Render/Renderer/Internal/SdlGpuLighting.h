@@ -86,5 +86,8 @@ struct LightingState {
 /// Makes the sun shadow map's fixed resources once its pipelines exist.
 void CreateLightingResources();
 void ReleaseLightingResources();
+/// Releases the multisampled colour and depth targets of the scene pass; the
+/// next multisampled frame makes them again at the active count.
+void ReleaseMultisampleTargets();
 
 }  // namespace Render::SdlGpu

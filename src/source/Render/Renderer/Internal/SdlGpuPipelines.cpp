@@ -346,6 +346,7 @@ void CreateGroundShadowMaskPipelines()
 
 void DestroyPipelines()
 {
+    DestroyPipelineTwins();
     for (int set = 0; set < kWorldSetCount; ++set) {
         if (kWorldSets[static_cast<std::size_t>(set)].enhanced)
             ReleaseAll(s_tables.world[static_cast<std::size_t>(set)]);

@@ -8,9 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <SDL3/SDL_gpu.h>
+
+#include "Render/Renderer/Antialiasing.h"
 
 namespace Render::SdlGpu {
 
@@ -79,6 +84,17 @@ struct PipelineBuildResult {
 };
 
 using BlendRow = std::array<SDL_GPUGraphicsPipeline*, kBlendSlotCount>;
+/// A pipeline to its twin built with another sample count or colour format.
+using TwinMap = std::unordered_map<SDL_GPUGraphicsPipeline*, SDL_GPUGraphicsPipeline*>;
+
+/// An alpha-to-coverage pipeline and the world-set slots it stands in for.
+/// Slot addresses, not handles, so that the entry still matches after twin
+/// builds have refilled the slots.
+struct AlphaCoveragePipeline {
+    SDL_GPUGraphicsPipeline* const* opaqueSlot = nullptr;  // blend slot 8
+    SDL_GPUGraphicsPipeline* const* alphaSlot = nullptr;   // blend slot 0
+    SDL_GPUGraphicsPipeline* pipeline = nullptr;
+};
 using WorldTable = std::array<SDL_GPUGraphicsPipeline*, kWorldPipelineCount>;
 
 struct PipelineTables {
@@ -99,6 +115,15 @@ struct PipelineTables {
     SDL_GPUTextureFormat formatOverride = SDL_GPU_TEXTUREFORMAT_INVALID;
     /// The sample count the colour pipelines are built for (1, 2, 4 or 8).
     int activeSamples = 1;
+    /// The last request, reduced to 1, 2, 4 or 8; applied at a frame start.
+    int requestedSamples = 1;
+    bool sampleCountChangePending = false;
+    Antialiasing::SupportedSampleCounts supportedSamples;
+    /// Built for more than one sample: single-sample passes take twins.
+    bool pipelinesMultisampled = false;
+    TwinMap singleSampleTwins;
+    TwinMap hdrTwins;
+    std::vector<AlphaCoveragePipeline> alphaCoverage;
 };
 
 [[nodiscard]] PipelineTables& Pipelines();
@@ -133,6 +158,31 @@ void CreateSunShadowPipelines();
 /// The ground-shadow and light-shadow mask pipelines (all or none).
 void CreateGroundShadowMaskPipelines();
 void DestroyPipelines();
+
+/// Twins of every 2D, projected-shadow and world-set pipeline at one sample;
+/// true at one sample or when every pipeline got its twin.
+[[nodiscard]] bool CreateSingleSamplePipelines();
+/// Twins in RGBA 16-bit float for the HDR scene; leaves the map empty when
+/// the format is unusable or a twin is missing. Needs the shaders loaded.
+void CreateHdrScenePipelines();
+/// Loads the shaders, builds the HDR twins and releases the shaders again;
+/// for a frame start that needs them (post-processing switched on).
+void BuildHdrScenePipelines();
+void DestroyHdrScenePipelines();
+/// Releases every twin and coverage pipeline (part of DestroyPipelines).
+void DestroyPipelineTwins();
+/// The alpha-to-coverage twins of the depth-writing opaque world pipelines.
+void CreateAlphaCoveragePipelines();
+/// True when every non-null pipeline of `pipelines` has a non-null twin.
+[[nodiscard]] bool SingleSampleTwinsComplete(std::span<SDL_GPUGraphicsPipeline* const> pipelines,
+                                             const TwinMap& twins);
+
+/// Fills the supported sample counts and picks the active one (Init).
+void ChooseInitialSampleCount();
+/// The whole build at the active count, falling back to one sample (Init).
+[[nodiscard]] bool CreatePipelinesForSampleCount();
+/// At a frame start: applies a pending sample-count request.
+void ApplyPendingSampleCount();
 
 /// The world-table index of a draw: group of its depth state plus blend slot.
 [[nodiscard]] int WorldPipelineIndex(bool depthTest, bool depthWrite, bool cull, int blendSlot);

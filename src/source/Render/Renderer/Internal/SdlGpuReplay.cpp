@@ -91,7 +91,7 @@ void BindLighting(SDL_GPURenderPass* pass)
 
 /// Replays commands [first, end) into the open pass.
 void ReplayCommands(SDL_GPURenderPass* pass, std::size_t first, std::size_t end, ReplaySelection selection,
-                    const ReplayView& view, ReplayPassKind kind)
+                    const ReplayView& view, ReplayPassKind kind, bool singleSamplePass = false)
 {
     auto& rec = State().recording;
     SdlGpuReplayState cache;
@@ -132,7 +132,7 @@ void ReplayCommands(SDL_GPURenderPass* pass, std::size_t first, std::size_t end,
             continue;
         SDL_GPUGraphicsPipeline* pipeline = SelectReplayPipeline(cmd, selection, maskReady);
         if (pipeline != nullptr)
-            ReplayDrawCommand(pass, cmd, pipeline, scissor, cache, kind);
+            ReplayDrawCommand(pass, cmd, pipeline, scissor, cache, kind, singleSamplePass);
     }
 }
 
@@ -231,7 +231,75 @@ void ReplayGroundShadowMask()
     Lighting().groundShadowMaskReady = true;
 }
 
+struct MultisampleTargets {
+    SDL_GPUTexture* color = nullptr;
+    SDL_GPUTexture* depth = nullptr;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    int samples = 1;
+    SDL_GPUTextureFormat format = SDL_GPU_TEXTUREFORMAT_INVALID;
+};
+
+MultisampleTargets& Multisample()
+{
+    static MultisampleTargets targets;
+    return targets;
+}
+
+SDL_GPUTexture* CreateMultisampled(SDL_GPUTextureFormat format, SDL_GPUTextureUsageFlags usage, std::uint32_t width,
+                                   std::uint32_t height, int samples)
+{
+    SDL_GPUTextureCreateInfo info = Texture2DInfo(format, usage, width, height);
+    info.sample_count = samples == 8 ? SDL_GPU_SAMPLECOUNT_8
+                        : samples == 4 ? SDL_GPU_SAMPLECOUNT_4
+                                       : SDL_GPU_SAMPLECOUNT_2;
+    return SDL_CreateGPUTexture(State().device, &info);
+}
+
+/// The multisampled colour and depth targets of the scene pass at the
+/// swapchain's size and format; false (none kept) when they cannot be made.
+bool EnsureMultisampleTargets(SDL_GPUTextureFormat format)
+{
+    auto& state = State();
+    auto& targets = Multisample();
+    const int samples = Pipelines().activeSamples;
+    if (targets.color != nullptr && targets.depth != nullptr && targets.width == state.swapW &&
+        targets.height == state.swapH && targets.samples == samples && targets.format == format)
+        return true;
+    ReleaseMultisampleTargets();
+    if (samples == 1 || state.swapW == 0 || state.swapH == 0)
+        return false;
+    targets.color =
+        CreateMultisampled(format, SDL_GPU_TEXTUREUSAGE_COLOR_TARGET, state.swapW, state.swapH, samples);
+    targets.depth =
+        CreateMultisampled(kDepthFormat, SDL_GPU_TEXTUREUSAGE_DEPTH_STENCIL_TARGET, state.swapW, state.swapH, samples);
+    if (targets.color == nullptr || targets.depth == nullptr) {
+        auto logger = vaar::log::Get("render");
+        SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- {}x multisampled colour target creation failed ({}x{}): {}", samples,
+                            state.swapW, state.swapH, SDL_GetError());
+        ReleaseMultisampleTargets();
+        return false;
+    }
+    targets.width = state.swapW;
+    targets.height = state.swapH;
+    targets.samples = samples;
+    targets.format = format;
+    return true;
+}
+
 }  // namespace
+
+void ReleaseMultisampleTargets()
+{
+    auto& targets = Multisample();
+    if (State().device != nullptr) {
+        if (targets.color != nullptr)
+            SDL_ReleaseGPUTexture(State().device, targets.color);
+        if (targets.depth != nullptr)
+            SDL_ReleaseGPUTexture(State().device, targets.depth);
+    }
+    targets = MultisampleTargets{};
+}
 
 SDL_GPUGraphicsPipeline* SelectReplayPipeline(const vaar::RenderCmd& cmd, ReplaySelection selection, bool maskReady)
 {
@@ -270,21 +338,30 @@ bool ReplayFrame(SDL_GPUTexture* target, bool clear, bool shadows)
         ReplayGroundShadowMask();
     }
 
+    // The scene pass of a multisampled renderer draws into the multisampled
+    // targets and resolves into `target`; every other pass is single-sampled.
+    const bool multisampled = shadows && Pipelines().pipelinesMultisampled &&
+                              EnsureMultisampleTargets(SDL_GetGPUSwapchainTextureFormat(state.device, state.window));
     SDL_GPUColorTargetInfo color{};
-    color.texture = target;
+    color.texture = multisampled ? Multisample().color : target;
     color.clear_color = SDL_FColor{state.clearColor[0], state.clearColor[1], state.clearColor[2], state.clearColor[3]};
     color.load_op = clear ? SDL_GPU_LOADOP_CLEAR : SDL_GPU_LOADOP_LOAD;
     color.store_op = SDL_GPU_STOREOP_STORE;
+    if (multisampled) {
+        color.load_op = SDL_GPU_LOADOP_CLEAR;
+        color.store_op = SDL_GPU_STOREOP_RESOLVE;
+        color.resolve_texture = target;
+    }
     SDL_GPUDepthStencilTargetInfo depth{};
-    depth.texture = rec.depthTexture;
+    depth.texture = multisampled ? Multisample().depth : rec.depthTexture;
     depth.clear_depth = 1.0f;
-    depth.load_op = clear ? SDL_GPU_LOADOP_CLEAR : SDL_GPU_LOADOP_LOAD;
-    depth.store_op = SDL_GPU_STOREOP_STORE;
+    depth.load_op = clear || multisampled ? SDL_GPU_LOADOP_CLEAR : SDL_GPU_LOADOP_LOAD;
+    depth.store_op = multisampled ? SDL_GPU_STOREOP_DONT_CARE : SDL_GPU_STOREOP_STORE;
     depth.stencil_load_op = SDL_GPU_LOADOP_DONT_CARE;
     depth.stencil_store_op = SDL_GPU_STOREOP_DONT_CARE;
-    depth.cycle = clear;
+    depth.cycle = clear || multisampled;
     SDL_GPURenderPass* pass =
-        SDL_BeginGPURenderPass(state.cmdBuf, &color, 1, rec.depthTexture != nullptr ? &depth : nullptr);
+        SDL_BeginGPURenderPass(state.cmdBuf, &color, 1, depth.texture != nullptr ? &depth : nullptr);
     if (pass == nullptr)
         return false;
 
@@ -292,7 +369,7 @@ bool ReplayFrame(SDL_GPUTexture* target, bool clear, bool shadows)
     if (rec.depthTexture != nullptr) {
         BindLighting(pass);
         ReplayCommands(pass, rec.replayedCount, rec.commands.size(), ReplaySelection::Color,
-                       WholeView(state.swapW, state.swapH), ReplayPassKind::Scene);
+                       WholeView(state.swapW, state.swapH), ReplayPassKind::Scene, !multisampled);
     }
     SDL_EndGPURenderPass(pass);
     rec.replayedCount = rec.commands.size();

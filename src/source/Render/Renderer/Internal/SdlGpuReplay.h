@@ -35,8 +35,11 @@ enum class ReplayPassKind : std::uint8_t { Scene, SunShadow, SceneDepth, GroundM
 [[nodiscard]] std::uint32_t CoverageMode(const vaar::RenderCmd& cmd);
 
 /// Replays one draw command with `pipeline` into the open pass.
+/// In a single-sample pass of a multisampled renderer the pipeline's
+/// single-sample twin draws instead; a pipeline without one drops the draw.
 void ReplayDrawCommand(SDL_GPURenderPass* pass, const vaar::RenderCmd& cmd, SDL_GPUGraphicsPipeline* pipeline,
-                       const std::int32_t (&scissor)[4], SdlGpuReplayState& cache, ReplayPassKind kind);
+                       const std::int32_t (&scissor)[4], SdlGpuReplayState& cache, ReplayPassKind kind,
+                       bool singleSamplePass = false);
 
 /// Scissor rectangle clipped to the target's origin.
 [[nodiscard]] SDL_Rect ClippedScissor(const std::int32_t (&scissor)[4]);

@@ -128,10 +128,16 @@ std::uint32_t CoverageMode(const vaar::RenderCmd& cmd)
 }
 
 void ReplayDrawCommand(SDL_GPURenderPass* pass, const vaar::RenderCmd& cmd, SDL_GPUGraphicsPipeline* pipeline,
-                       const std::int32_t (&scissor)[4], SdlGpuReplayState& cache, ReplayPassKind kind)
+                       const std::int32_t (&scissor)[4], SdlGpuReplayState& cache, ReplayPassKind kind,
+                       bool singleSamplePass)
 {
     auto& state = State();
     auto& rec = state.recording;
+    const auto& tables = Pipelines();
+    if (singleSamplePass && tables.pipelinesMultisampled && kind == ReplayPassKind::Scene) {
+        const auto twin = tables.singleSampleTwins.find(pipeline);
+        pipeline = twin != tables.singleSampleTwins.end() ? twin->second : nullptr;
+    }
     if (pipeline == nullptr || cmd.texture == nullptr || cmd.sampler == nullptr)
         return;
     const bool skinned = cmd.kind == vaar::RenderCmdKind::SkinnedMesh;
