@@ -193,3 +193,52 @@ INSTANTIATE_TEST_SUITE_P(Modes, CoverageModeTest,
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct SkinnedSetCase {
+    const char* name;
+    bool weighted;
+    bool lit;
+    bool enhanced;
+    int set;
+};
+
+class SkinnedWorldSetTest : public ::testing::TestWithParam<SkinnedSetCase> {};
+
+TEST_P(SkinnedWorldSetTest, VertexKindLitFlagAndEnhancedLightingPickTheSet)
+{
+    const SkinnedSetCase& c = GetParam();
+    EXPECT_EQ(Render::SdlGpu::SkinnedWorldSet(c.weighted, c.lit, c.enhanced), c.set);
+    EXPECT_EQ(Render::SdlGpu::WorldSetInfo(c.set).enhanced, c.enhanced);
+}
+
+using namespace Render::SdlGpu;
+INSTANTIATE_TEST_SUITE_P(
+    Sets, SkinnedWorldSetTest,
+    ::testing::Values(SkinnedSetCase{"Classic", false, true, false, kSetSkinned},
+                      SkinnedSetCase{"ClassicWeighted", true, false, false, kSetSkinnedWeighted},
+                      SkinnedSetCase{"Lit", false, true, true, kSetSkinnedLit},
+                      SkinnedSetCase{"Unlit", false, false, true, kSetSkinnedEnhancedFog},
+                      SkinnedSetCase{"WeightedLit", true, true, true, kSetSkinnedWeightedLit},
+                      SkinnedSetCase{"WeightedUnlit", true, false, true, kSetSkinnedWeightedEnhancedFog}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ProjectedShadowPipelineTest, PicksTheArrayOfTheMeshKindAndDepthState)
+{
+    auto& tables = Pipelines();
+    const PipelineTables saved = tables;
+    tables.skinnedShadow[3] = Fake(1);
+    tables.skinnedShadowDepthOff[3] = Fake(2);
+    tables.skinnedWeightedShadow[3] = Fake(3);
+    tables.skinnedWeightedShadowDepthOff[3] = Fake(4);
+    EXPECT_EQ(ProjectedShadowPipeline(false, true, 3), Fake(1));
+    EXPECT_EQ(ProjectedShadowPipeline(false, false, 3), Fake(2));
+    EXPECT_EQ(ProjectedShadowPipeline(true, true, 3), Fake(3));
+    EXPECT_EQ(ProjectedShadowPipeline(true, false, 3), Fake(4));
+    EXPECT_EQ(ProjectedShadowPipeline(true, false, 9), nullptr);
+    EXPECT_EQ(ProjectedShadowPipeline(true, false, -1), nullptr);
+    tables = saved;
+}
+
+}  // namespace

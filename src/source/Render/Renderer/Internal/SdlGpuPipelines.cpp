@@ -366,6 +366,24 @@ void DestroyPipelines()
     ReleaseAll(s_tables.sunShadow);
 }
 
+int SkinnedWorldSet(bool weighted, bool lit, bool enhancedLighting)
+{
+    if (!enhancedLighting)
+        return weighted ? kSetSkinnedWeighted : kSetSkinned;
+    if (weighted)
+        return lit ? kSetSkinnedWeightedLit : kSetSkinnedWeightedEnhancedFog;
+    return lit ? kSetSkinnedLit : kSetSkinnedEnhancedFog;
+}
+
+SDL_GPUGraphicsPipeline* ProjectedShadowPipeline(bool weighted, bool depthTest, int blendSlot)
+{
+    if (blendSlot < 0 || blendSlot >= kBlendSlotCount)
+        return nullptr;
+    const BlendRow& row = weighted ? (depthTest ? s_tables.skinnedWeightedShadow : s_tables.skinnedWeightedShadowDepthOff)
+                                   : (depthTest ? s_tables.skinnedShadow : s_tables.skinnedShadowDepthOff);
+    return row[static_cast<std::size_t>(blendSlot)];
+}
+
 int WorldPipelineIndex(bool depthTest, bool depthWrite, bool cull, int blendSlot)
 {
     if (!depthTest)

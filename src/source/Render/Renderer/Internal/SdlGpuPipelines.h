@@ -187,6 +187,14 @@ void ApplyPendingSampleCount();
 /// The world-table index of a draw: group of its depth state plus blend slot.
 [[nodiscard]] int WorldPipelineIndex(bool depthTest, bool depthWrite, bool cull, int blendSlot);
 
+/// The world set a skinned mesh draws with: "skinned" or "skinned-weighted"
+/// (by vertex kind), or with enhanced lighting their "-lit" or
+/// "-enhanced-fog" variant by the draw's lit flag.
+[[nodiscard]] int SkinnedWorldSet(bool weighted, bool lit, bool enhancedLighting);
+/// The projected-shadow pipeline of a mesh kind and blend slot, "-depth-off"
+/// when the depth test is off; null when that kind's shader did not load.
+[[nodiscard]] SDL_GPUGraphicsPipeline* ProjectedShadowPipeline(bool weighted, bool depthTest, int blendSlot);
+
 /// The blend state of a blend slot (0 to 8); out-of-range slots answer slot 0.
 [[nodiscard]] SDL_GPUColorTargetBlendState BlendStateOfSlot(int slot);
 

@@ -30,6 +30,8 @@ struct SkinnedFrameData {
     bool staged = true;
 };
 
+/// The frame's skinned data; the skinned-mesh recorder empties the block
+/// lists at each frame begin and its staging sets `staged`.
 [[nodiscard]] SkinnedFrameData& SkinnedFrame();
 
 }  // namespace Render::SdlGpu
