@@ -111,6 +111,10 @@ void CreateAlphaCoveragePipelines()
             if (table[opaque] == nullptr)
                 continue;
             ++candidates;
+#if !SDL_VERSION_ATLEAST(3, 4, 0)
+            // This SDL has no alpha-to-coverage state: count the candidate only.
+            continue;
+#endif
             PipelineBuildDescription description;
             description.set = std::string(info.name) + (state == kCulled ? "-culled" : "-no-cull");
             description.blend = "disabled";
