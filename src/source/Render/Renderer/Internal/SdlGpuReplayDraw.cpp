@@ -83,9 +83,9 @@ void BindSampler(SDL_GPURenderPass* pass, SdlGpuReplayState& cache, std::uint32_
         return;
     const SDL_GPUTextureSamplerBinding binding{texture, sampler};
     SDL_BindGPUFragmentSamplers(pass, slot, &binding, 1);
+    // The profiler and the frame statistics count the same binds.
     ++State().counters.samplerBinds;
-    if (slot == 0)
-        FrameProfiler::AddToCounter(FrameProfiler::Counter::SamplerBinds);
+    FrameProfiler::AddToCounter(FrameProfiler::Counter::SamplerBinds);
 }
 
 }  // namespace
