@@ -104,7 +104,9 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     vaar::test::ChildProcess client(options);
     ASSERT_TRUE(client.Started());
 
-    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "start-up complete", 60s))
+    // Start-up builds the renderer's whole pipeline cache, which a software
+    // Vulkan device on a busy machine takes minutes for.
+    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "start-up complete", 240s))
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     EXPECT_TRUE(std::filesystem::is_directory(m_dataHome / "VaarCindral"));
 

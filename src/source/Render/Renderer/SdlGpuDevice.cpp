@@ -12,6 +12,7 @@
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/GpuDeviceProperties.h"
 #include "Render/Renderer/Internal/SdlGpuFonts.h"
+#include "Render/Renderer/Internal/SdlGpuLighting.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -160,8 +161,8 @@ bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view fontFace, std
         Shutdown();
         return false;
     }
-    const bool pipelinesBuilt =
-        Render::SdlGpu::CreatePipelines(SDL_GetGPUSwapchainTextureFormat(state.device, window));
+    Render::SdlGpu::ChooseInitialSampleCount();
+    const bool pipelinesBuilt = Render::SdlGpu::CreatePipelinesForSampleCount();
     Render::SdlGpu::ReleaseShaders();
     if (!pipelinesBuilt) {
         SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- pipeline creation failed during Init");
@@ -214,6 +215,8 @@ void VaarRendererSDLGpu::Shutdown()
     StopText();
     Render::SdlGpu::ReleaseFixedResources();
     Render::SdlGpu::DestroyFrameBuffers();
+    Render::SdlGpu::ReleaseLightingResources();
+    Render::SdlGpu::ReleaseMultisampleTargets();
     Render::SdlGpu::DestroyPipelines();
     Render::SdlGpu::ReleaseShaders();
 

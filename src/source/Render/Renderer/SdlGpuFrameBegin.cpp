@@ -10,6 +10,7 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/Internal/SdlGpuOffscreen.h"
+#include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuSkinnedData.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -147,6 +148,8 @@ void VaarRendererSDLGpu::BeginFrame()
         break;
     }
 
+    // A new sample count rebuilds the cache before any command buffer of the frame exists.
+    Render::SdlGpu::ApplyPendingSampleCount();
     state.cmdBuf = SDL_AcquireGPUCommandBuffer(state.device);
     if (state.cmdBuf == nullptr) {
         SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- SDL_AcquireGPUCommandBuffer failed: {}", SDL_GetError());

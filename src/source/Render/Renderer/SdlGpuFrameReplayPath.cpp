@@ -40,7 +40,7 @@ bool ReplayFinalFrame(SDL_GPUTexture* target)
     auto& rec = state.recording;
     // After a mid-frame flush the frame goes on over what the flush drew.
     if (state.mainColorPassOpenedThisFrame)
-        return ReplayFrame(target, false);
+        return ReplayFrame(target, false, false);
     const auto& path = Path();
     // No final passes exist yet, so only post-processing asks for the path.
     const bool wanted = PostProcessing::UsesPostProcessedFrame(path.postProcessingEnabled, false) &&
@@ -51,7 +51,7 @@ bool ReplayFinalFrame(SDL_GPUTexture* target)
     const PostProcessing::SceneSplit split = boundary.Split(rec.commands.size(), wanted);
     if (split.split)
         return path.postProcessed(target, static_cast<std::size_t>(split.sceneCommands));
-    return ReplayFrame(target, true);
+    return ReplayFrame(target, true, true);
 }
 
 }  // namespace Render::SdlGpu

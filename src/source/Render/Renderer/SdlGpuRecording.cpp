@@ -9,6 +9,7 @@
 
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/Internal/SdlGpuLighting.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -59,12 +60,18 @@ int CheckedBlendSlot(const RenderState& state)
     return state.BlendSlot();
 }
 
+/// Plain 3D geometry: "3d", or with enhanced lighting "world-lit" inside a
+/// world-lit scope and "3d-enhanced-fog" outside it.
 SDL_GPUGraphicsPipeline* WorldPipeline(const RenderState& state)
 {
+    using namespace Render::SdlGpu;
     const int slot = CheckedBlendSlot(state);
-    const int index = Render::SdlGpu::WorldPipelineIndex(state.depthTest, state.depthWrite,
-                                                         state.cullFace && !State().disableD3D12Culling, slot);
-    return Render::SdlGpu::Pipelines().pipelines3D[static_cast<std::size_t>(index)];
+    const int index = WorldPipelineIndex(state.depthTest, state.depthWrite,
+                                         state.cullFace && !State().disableD3D12Culling, slot);
+    int set = kSet3D;
+    if (EnhancedLightingActive())
+        set = State().recording.scopes.worldLitGeometry > 0 ? kSetWorldLit : kSet3DEnhancedFog;
+    return Pipelines().world[static_cast<std::size_t>(set)][static_cast<std::size_t>(index)];
 }
 
 Matrix4 WindowProjection()

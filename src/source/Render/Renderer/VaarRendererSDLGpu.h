@@ -56,6 +56,12 @@ public:
     void SetFogEnabled(bool on) override;
     void SetFog(const FogParams& fog) override;
     void BindTexture(std::int32_t textureId) override;
+    void SetSceneLighting(const SceneLighting& lighting) override;
+    void SetDynamicLights(const DynamicLightsUniform& lights) override;
+    bool SetEnhancedLighting(bool on) override;
+    bool SunShadowsAvailable() const override;
+    void SetAntialiasingSamples(std::int32_t samples) override;
+    int GetAntialiasingSamples() const override;
     void SetColorMask(bool r, bool g, bool b, bool a) override;
     void SetStencilTest(bool on) override;
     void BeginScene(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;

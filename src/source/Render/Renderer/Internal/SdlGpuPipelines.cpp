@@ -1,3 +1,5 @@
+// The pipeline cache: the blend table, the world sets and states, and the
+// special depth and mask pipelines, all built before any frame records.
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 
 #include <string>
@@ -5,62 +7,12 @@
 #include <SDL3/SDL.h>
 #include <spdlog/spdlog.h>
 
-#include "Core/Platform/EmbeddedFiles.h"
 #include "Core/Utilities/Log/Log.h"
-#include "Render/Renderer/GpuDeviceProperties.h"
+#include "Render/Renderer/Internal/SdlGpuShaderSet.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 
 namespace Render::SdlGpu {
 namespace {
-
-struct ShaderModule {
-    const char* name;
-    SDL_GPUShaderStage stage;
-    std::uint32_t samplers;
-    std::uint32_t storageBuffers;
-    std::uint32_t uniformBuffers;
-    bool required;
-    SDL_GPUShader* handle;
-};
-
-// Created in this order; the handles of optional modules stay null when the
-// driver rejects them, and the pipelines that need them are not built.
-enum ShaderIndex : std::size_t {
-    kVertTextured,
-    kFragTextured,
-    kVertColored,
-    kFragColored,
-    kVertShadowVolume,
-    kVertSkinnedTextured,
-    kVertSkinnedWeighted,
-    kVertSkinnedShadow,
-    kVertSkinnedWeightedShadow,
-    kFragTexturedFog,
-    kFragSkinnedLit,
-    kVertWorldLit,
-    kFragWorldLit,
-    kFragShadowMask,
-    kFragSunDepth,
-    kShaderCount
-};
-
-std::array<ShaderModule, kShaderCount> s_shaders = {{
-    {"basic_textured", SDL_GPU_SHADERSTAGE_VERTEX, 0, 0, 1, true, nullptr},
-    {"basic_textured", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 1, true, nullptr},
-    {"basic_colored", SDL_GPU_SHADERSTAGE_VERTEX, 0, 0, 1, false, nullptr},
-    {"basic_colored", SDL_GPU_SHADERSTAGE_FRAGMENT, 0, 0, 0, false, nullptr},
-    {"shadow_volume", SDL_GPU_SHADERSTAGE_VERTEX, 0, 0, 1, false, nullptr},
-    {"skinned_textured", SDL_GPU_SHADERSTAGE_VERTEX, 0, 1, 1, true, nullptr},
-    {"skinned_weighted", SDL_GPU_SHADERSTAGE_VERTEX, 0, 1, 1, true, nullptr},
-    {"skinned_shadow", SDL_GPU_SHADERSTAGE_VERTEX, 0, 2, 2, false, nullptr},
-    {"skinned_weighted_shadow", SDL_GPU_SHADERSTAGE_VERTEX, 0, 2, 2, false, nullptr},
-    {"basic_textured_fog", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 2, false, nullptr},
-    {"skinned_lit", SDL_GPU_SHADERSTAGE_FRAGMENT, 3, 0, 3, false, nullptr},
-    {"world_lit", SDL_GPU_SHADERSTAGE_VERTEX, 0, 0, 1, false, nullptr},
-    {"world_lit", SDL_GPU_SHADERSTAGE_FRAGMENT, 4, 0, 3, false, nullptr},
-    {"shadow_mask", SDL_GPU_SHADERSTAGE_FRAGMENT, 0, 0, 0, false, nullptr},
-    {"sun_depth", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 1, false, nullptr},
-}};
 
 PipelineTables s_tables;
 
@@ -107,136 +59,116 @@ constexpr std::array<WorldStateRow, kWorldStateCount> kWorldStates = {{
     {"depth-read-only", true, false, false},
 }};
 
+constexpr std::array<WorldPipelineSetInfo, kWorldSetCount> kWorldSets = {{
+    {"3d", PipelineLayout::Layout3D, PipelineFragment::Textured, false},
+    {"skinned", PipelineLayout::LayoutSkinned, PipelineFragment::Textured, false},
+    {"3d-enhanced-fog", PipelineLayout::Layout3D, PipelineFragment::TexturedFog, true},
+    {"skinned-enhanced-fog", PipelineLayout::LayoutSkinned, PipelineFragment::TexturedFog, true},
+    {"skinned-lit", PipelineLayout::LayoutSkinned, PipelineFragment::SkinnedLit, true},
+    {"skinned-weighted", PipelineLayout::LayoutSkinnedWeighted, PipelineFragment::Textured, false},
+    {"skinned-weighted-enhanced-fog", PipelineLayout::LayoutSkinnedWeighted, PipelineFragment::TexturedFog, true},
+    {"skinned-weighted-lit", PipelineLayout::LayoutSkinnedWeighted, PipelineFragment::SkinnedLit, true},
+    {"world-lit", PipelineLayout::LayoutWorldLit, PipelineFragment::WorldLit, true},
+}};
+
+ShaderIndex FragmentIndex(PipelineFragment fragment)
+{
+    switch (fragment) {
+    case PipelineFragment::TexturedFog:
+        return kFragTexturedFog;
+    case PipelineFragment::SkinnedLit:
+        return kFragSkinnedLit;
+    case PipelineFragment::WorldLit:
+        return kFragWorldLit;
+    default:
+        return kFragTextured;
+    }
+}
+
 const char* DriverName()
 {
-    const char* driver = SDL_GetGPUDeviceDriver(State().device);
+    const char* driver = State().device != nullptr ? SDL_GetGPUDeviceDriver(State().device) : nullptr;
     return driver != nullptr ? driver : "unknown";
 }
 
-SDL_GPUShader* CreateShader(const ShaderModule& module)
+void Release(SDL_GPUGraphicsPipeline*& pipeline)
 {
-    auto logger = vaar::log::Get("render");
-    const char* stageName = module.stage == SDL_GPU_SHADERSTAGE_VERTEX ? "vert" : "frag";
-    const std::string file = std::string(module.name) + "." + stageName + "." + State().shaderFormat->fileExtension;
-    const auto bytes = vaar::platform::FindEmbeddedFile(file);
-    if (bytes.empty()) {
-        SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- shader blob not found: {}", file);
-        if (module.required)
-            SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- FATAL: failed to load shader blob {}.{}", module.name, stageName);
-        else
-            SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- failed to load shader blob {}.{} (non-fatal)", module.name, stageName);
-        return nullptr;
-    }
-    SDL_GPUShaderCreateInfo info{};
-    info.code_size = bytes.size();
-    info.code = reinterpret_cast<const Uint8*>(bytes.data());
-    info.entrypoint = State().shaderFormat->entryPoint;
-    info.format = State().shaderFormat->sdlFlag;
-    info.stage = module.stage;
-    info.num_samplers = module.samplers;
-    info.num_storage_buffers = module.storageBuffers;
-    info.num_uniform_buffers = module.uniformBuffers;
-    SDL_GPUShader* shader = SDL_CreateGPUShader(State().device, &info);
-    if (shader == nullptr) {
-        if (module.required)
-            SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- FATAL: SDL_CreateGPUShader failed for {}.{}: {}", module.name,
-                                stageName, SDL_GetError());
-        else
-            SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- SDL_CreateGPUShader failed for {}.{}: {} (non-fatal)", module.name,
-                               stageName, SDL_GetError());
-    }
-    return shader;
-}
-
-struct BuildResult {
-    SDL_GPUGraphicsPipeline* pipeline = nullptr;
-    std::string error;
-};
-
-BuildResult BuildPipeline(const PipelineBuildDescription& description, SDL_GPUTextureFormat colorFormat)
-{
-    const bool is2D = description.layout == PipelineLayout::Layout2D;
-    SDL_GPUVertexBufferDescription buffer{};
-    buffer.slot = 0;
-    buffer.pitch = is2D ? 20 : 36;
-    buffer.input_rate = SDL_GPU_VERTEXINPUTRATE_VERTEX;
-    SDL_GPUVertexAttribute attributes[3] = {};
-    attributes[0] = {0, 0, is2D ? SDL_GPU_VERTEXELEMENTFORMAT_FLOAT2 : SDL_GPU_VERTEXELEMENTFORMAT_FLOAT3, 0};
-    attributes[1] = {1, 0, SDL_GPU_VERTEXELEMENTFORMAT_FLOAT2, is2D ? 8u : 24u};
-    attributes[2] = {2, 0, SDL_GPU_VERTEXELEMENTFORMAT_UBYTE4_NORM, is2D ? 16u : 32u};
-
-    const BlendSlot& slot = kBlendSlots[static_cast<std::size_t>(description.index)];
-    SDL_GPUColorTargetDescription color{};
-    color.format = colorFormat;
-    color.blend_state.src_color_blendfactor = slot.colorSource;
-    color.blend_state.dst_color_blendfactor = slot.colorDestination;
-    color.blend_state.color_blend_op = SDL_GPU_BLENDOP_ADD;
-    color.blend_state.src_alpha_blendfactor = slot.alphaSource;
-    color.blend_state.dst_alpha_blendfactor = slot.alphaDestination;
-    color.blend_state.alpha_blend_op = SDL_GPU_BLENDOP_ADD;
-    color.blend_state.enable_blend = slot.enabled;
-
-    SDL_GPUGraphicsPipelineCreateInfo info{};
-    info.vertex_shader = s_shaders[kVertTextured].handle;
-    info.fragment_shader = description.fragment == PipelineFragment::TexturedFog ? s_shaders[kFragTexturedFog].handle
-                                                                                  : s_shaders[kFragTextured].handle;
-    info.vertex_input_state.vertex_buffer_descriptions = &buffer;
-    info.vertex_input_state.num_vertex_buffers = 1;
-    info.vertex_input_state.vertex_attributes = attributes;
-    info.vertex_input_state.num_vertex_attributes = 3;
-    info.primitive_type = SDL_GPU_PRIMITIVETYPE_TRIANGLELIST;
-    info.rasterizer_state.fill_mode = SDL_GPU_FILLMODE_FILL;
-    info.rasterizer_state.cull_mode = description.cull ? SDL_GPU_CULLMODE_BACK : SDL_GPU_CULLMODE_NONE;
-    info.rasterizer_state.front_face = SDL_GPU_FRONTFACE_COUNTER_CLOCKWISE;
-    info.rasterizer_state.enable_depth_clip = true;
-    info.multisample_state.sample_count = SDL_GPU_SAMPLECOUNT_1;
-    info.depth_stencil_state.compare_op = SDL_GPU_COMPAREOP_LESS_OR_EQUAL;
-    info.depth_stencil_state.enable_depth_test = description.depthTest;
-    // Writing depth without testing it is what GL does too: nothing.
-    info.depth_stencil_state.enable_depth_write = description.depthTest && description.depthWrite;
-    info.target_info.color_target_descriptions = &color;
-    info.target_info.num_color_targets = 1;
-    info.target_info.depth_stencil_format = kDepthFormat;
-    info.target_info.has_depth_stencil_target = true;
-
-    BuildResult result;
-    result.pipeline = SDL_CreateGPUGraphicsPipeline(State().device, &info);
-    if (result.pipeline == nullptr) {
-        const char* error = SDL_GetError();
-        result.error = error != nullptr && *error != '\0' ? error : "SDL reported no pipeline error";
-    }
-    return result;
-}
-
-void LogPipelineFailure(const PipelineBuildDescription& description, const std::string& error, bool required)
-{
-    auto logger = vaar::log::Get("render");
-    const char* layout = description.layout == PipelineLayout::Layout2D ? "2D" : "3D";
-    const char* fragment =
-        description.fragment == PipelineFragment::TexturedFog ? "basic_textured_fog.frag" : "basic_textured.frag";
-    const char* cull = description.cull ? "back" : "none";
-    if (required) {
-        SPDLOG_LOGGER_ERROR(logger,
-                            "SDL_gpu -- required pipeline failed: driver={} set={} layout={} vertex_shader={} "
-                            "fragment_shader={} blend={} index={} depth_test={} depth_write={} cull={} error={}",
-                            DriverName(), description.set, layout, "basic_textured.vert", fragment, description.blend,
-                            description.index, description.depthTest, description.depthWrite, cull, error);
-    } else {
-        SPDLOG_LOGGER_WARN(logger,
-                           "SDL_gpu -- optional pipeline failed: driver={} set={} layout={} vertex_shader={} "
-                           "fragment_shader={} blend={} index={} depth_test={} depth_write={} cull={} error={}",
-                           DriverName(), description.set, layout, "basic_textured.vert", fragment, description.blend,
-                           description.index, description.depthTest, description.depthWrite, cull, error);
-    }
+    if (pipeline != nullptr && State().device != nullptr)
+        SDL_ReleaseGPUGraphicsPipeline(State().device, pipeline);
+    pipeline = nullptr;
 }
 
 template <std::size_t N>
 void ReleaseAll(std::array<SDL_GPUGraphicsPipeline*, N>& pipelines)
 {
-    for (SDL_GPUGraphicsPipeline*& pipeline : pipelines) {
-        if (pipeline != nullptr)
-            SDL_ReleaseGPUGraphicsPipeline(State().device, pipeline);
-        pipeline = nullptr;
+    for (SDL_GPUGraphicsPipeline*& pipeline : pipelines)
+        Release(pipeline);
+}
+
+template <std::size_t N>
+bool AllBuilt(const std::array<SDL_GPUGraphicsPipeline*, N>& pipelines)
+{
+    for (SDL_GPUGraphicsPipeline* pipeline : pipelines) {
+        if (pipeline == nullptr)
+            return false;
+    }
+    return true;
+}
+
+/// Counts required failures and keeps the first one's reason.
+struct FailureTally {
+    int count = 0;
+    std::string firstError;
+
+    SDL_GPUGraphicsPipeline* Build(const SDL_GPUColorTargetBlendState& blend,
+                                   const PipelineBuildDescription& description, bool required)
+    {
+        PipelineBuildResult result = BuildBlendPipeline(blend, description);
+        if (result.pipeline == nullptr) {
+            LogPipelineFailure(result, required);
+            if (required && count++ == 0)
+                firstError = result.error;
+        }
+        return result.pipeline;
+    }
+};
+
+PipelineBuildDescription SlotDescription(std::string set, int slot)
+{
+    PipelineBuildDescription description;
+    description.set = std::move(set);
+    description.blend = kBlendSlots[static_cast<std::size_t>(slot)].name;
+    description.index = slot;
+    return description;
+}
+
+void BuildSkinnedShadowRows(FailureTally& tally, int slot)
+{
+    const SDL_GPUColorTargetBlendState blend = BlendStateOfSlot(slot);
+    const auto index = static_cast<std::size_t>(slot);
+    struct Row {
+        ShaderIndex shader;
+        PipelineLayout layout;
+        const char* name;
+        BlendRow* tested;
+        BlendRow* depthOff;
+    };
+    const Row rows[2] = {
+        {kVertSkinnedShadow, PipelineLayout::LayoutSkinnedShadow, "skinned-shadow", &s_tables.skinnedShadow,
+         &s_tables.skinnedShadowDepthOff},
+        {kVertSkinnedWeightedShadow, PipelineLayout::LayoutSkinnedWeightedShadow, "skinned-weighted-shadow",
+         &s_tables.skinnedWeightedShadow, &s_tables.skinnedWeightedShadowDepthOff},
+    };
+    for (const Row& row : rows) {
+        if (ShaderHandle(row.shader) == nullptr)
+            continue;
+        PipelineBuildDescription description = SlotDescription(row.name, slot);
+        description.layout = row.layout;
+        description.depthTest = true;
+        (*row.tested)[index] = tally.Build(blend, description, false);
+        description.set = std::string(row.name) + "-depth-off";
+        description.depthTest = false;
+        (*row.depthOff)[index] = tally.Build(blend, description, false);
     }
 }
 
@@ -247,99 +179,209 @@ PipelineTables& Pipelines()
     return s_tables;
 }
 
-bool LoadShaders()
+const WorldPipelineSetInfo& WorldSetInfo(int set)
 {
-    for (ShaderModule& module : s_shaders) {
-        module.handle = CreateShader(module);
-        if (module.handle == nullptr && module.required) {
-            ReleaseShaders();
-            return false;
-        }
-    }
-    auto logger = vaar::log::Get("render");
-    SPDLOG_LOGGER_INFO(logger, "SDL_gpu -- shaders loaded, format: {}", State().shaderFormat->fileExtension);
-    return true;
+    return kWorldSets[static_cast<std::size_t>(set >= 0 && set < kWorldSetCount ? set : 0)];
 }
 
-void ReleaseShaders()
+SDL_GPUColorTargetBlendState BlendStateOfSlot(int slot)
 {
-    for (ShaderModule& module : s_shaders) {
-        if (module.handle != nullptr && State().device != nullptr)
-            SDL_ReleaseGPUShader(State().device, module.handle);
-        module.handle = nullptr;
-    }
+    const BlendSlot& row = kBlendSlots[static_cast<std::size_t>(slot >= 0 && slot < kBlendSlotCount ? slot : 0)];
+    SDL_GPUColorTargetBlendState blend{};
+    blend.src_color_blendfactor = row.colorSource;
+    blend.dst_color_blendfactor = row.colorDestination;
+    blend.color_blend_op = SDL_GPU_BLENDOP_ADD;
+    blend.src_alpha_blendfactor = row.alphaSource;
+    blend.dst_alpha_blendfactor = row.alphaDestination;
+    blend.alpha_blend_op = SDL_GPU_BLENDOP_ADD;
+    blend.enable_blend = row.enabled;
+    return blend;
 }
 
-bool CreatePipelines(SDL_GPUTextureFormat colorFormat)
+bool CreatePipelines()
 {
-    int failures = 0;
-    std::string firstError;
-    auto build = [&](const PipelineBuildDescription& description, bool required) {
-        BuildResult result = BuildPipeline(description, colorFormat);
-        if (result.pipeline == nullptr) {
-            LogPipelineFailure(description, result.error, required);
-            if (required && failures++ == 0)
-                firstError = result.error;
-        }
-        return result.pipeline;
-    };
-
+    FailureTally tally;
     for (int slot = 0; slot < kBlendSlotCount; ++slot) {
         const auto index = static_cast<std::size_t>(slot);
-        PipelineBuildDescription description;
-        description.set = "2d-depth-on";
-        description.blend = kBlendSlots[index].name;
-        description.index = slot;
+        const SDL_GPUColorTargetBlendState blend = BlendStateOfSlot(slot);
+        PipelineBuildDescription description = SlotDescription("2d-depth-on", slot);
         description.depthTest = true;
         description.depthWrite = true;
-        s_tables.pipelines2D[index] = build(description, false);
+        s_tables.pipelines2D[index] = tally.Build(blend, description, false);
         description.set = "2d-depth-off";
         description.depthTest = false;
         description.depthWrite = false;
-        s_tables.pipelines2DDepthOff[index] = build(description, true);
+        s_tables.pipelines2DDepthOff[index] = tally.Build(blend, description, true);
+
+        for (int set = 0; set < kWorldSetCount; ++set) {
+            const WorldPipelineSetInfo& info = kWorldSets[static_cast<std::size_t>(set)];
+            if (info.enhanced && ShaderHandle(FragmentIndex(info.fragment)) == nullptr)
+                continue;
+            for (int worldState = 0; worldState < kWorldStateCount; ++worldState) {
+                const WorldStateRow& row = kWorldStates[static_cast<std::size_t>(worldState)];
+                PipelineBuildDescription world = SlotDescription(std::string(info.name) + "-" + row.name, slot);
+                world.depthTest = row.depthTest;
+                world.depthWrite = row.depthWrite;
+                world.cull = row.cull;
+                world.layout = info.layout;
+                world.fragment = info.fragment;
+                s_tables.world[static_cast<std::size_t>(set)][static_cast<std::size_t>(
+                    worldState * kBlendSlotCount + slot)] = tally.Build(blend, world, !info.enhanced);
+            }
+        }
+        BuildSkinnedShadowRows(tally, slot);
     }
 
-    const bool fogAvailable = s_shaders[kFragTexturedFog].handle != nullptr;
-    for (int state = 0; state < kWorldStateCount; ++state) {
-        const WorldStateRow& row = kWorldStates[static_cast<std::size_t>(state)];
-        for (int slot = 0; slot < kBlendSlotCount; ++slot) {
-            const auto index = static_cast<std::size_t>(state * kBlendSlotCount + slot);
-            const std::string plainSet = std::string("3d-") + row.name;
-            PipelineBuildDescription description;
-            description.set = plainSet.c_str();
-            description.blend = kBlendSlots[static_cast<std::size_t>(slot)].name;
-            description.index = slot;
-            description.depthTest = row.depthTest;
-            description.depthWrite = row.depthWrite;
-            description.layout = PipelineLayout::Layout3D;
-            description.cull = row.cull;
-            s_tables.pipelines3D[index] = build(description, true);
-            if (fogAvailable) {
-                const std::string fogSet = std::string("3d-enhanced-fog-") + row.name;
-                description.set = fogSet.c_str();
-                description.fragment = PipelineFragment::TexturedFog;
-                s_tables.pipelines3DEnhancedFog[index] = build(description, false);
-            }
+    // Enhanced lighting is all or nothing: a scene lit by half its shaders
+    // looks worse than the classic one.
+    bool enhancedComplete = true;
+    for (int set = 0; set < kWorldSetCount; ++set) {
+        if (kWorldSets[static_cast<std::size_t>(set)].enhanced && !AllBuilt(s_tables.world[static_cast<std::size_t>(set)]))
+            enhancedComplete = false;
+    }
+    auto logger = vaar::log::Get("render");
+    s_tables.enhancedLightingAvailable = enhancedComplete;
+    if (enhancedComplete) {
+        SPDLOG_LOGGER_INFO(logger, "SDL_gpu -- Enhanced lighting pipelines ready for driver {}", DriverName());
+    } else {
+        SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- Enhanced lighting unavailable for driver {}; Classic only",
+                           DriverName());
+        for (int set = 0; set < kWorldSetCount; ++set) {
+            if (kWorldSets[static_cast<std::size_t>(set)].enhanced)
+                ReleaseAll(s_tables.world[static_cast<std::size_t>(set)]);
         }
     }
 
-    if (failures > 0) {
-        auto logger = vaar::log::Get("render");
-        SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- {} required pipelines failed for driver {}; first error: {}", failures,
-                            DriverName(), firstError);
+    if (tally.count > 0) {
+        SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- {} required pipelines failed for driver {}; first error: {}",
+                            tally.count, DriverName(), tally.firstError);
         return false;
     }
     return true;
 }
 
+void CreateSunShadowPipelines()
+{
+    if (ShaderHandle(kFragSunDepth) == nullptr)
+        return;
+    FailureTally tally;
+    const PipelineLayout layouts[3] = {PipelineLayout::Layout3D, PipelineLayout::LayoutSkinned,
+                                       PipelineLayout::LayoutSkinnedWeighted};
+    const SDL_GPUColorTargetBlendState opaque{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i == kShadowVertexWeighted && ShaderHandle(kVertSkinnedWeighted) == nullptr)
+            continue;
+        PipelineBuildDescription description;
+        description.set = "sun-shadow";
+        description.blend = "opaque";
+        description.index = 8;
+        description.depthTest = true;
+        description.depthWrite = true;
+        description.layout = layouts[i];
+        description.fragment = PipelineFragment::SunDepth;
+        description.shadowDepth = true;
+        s_tables.sunShadow[i] = tally.Build(opaque, description, false);
+        if (s_tables.sunShadow[i] == nullptr)
+            continue;
+        description.set = "scene-depth";
+        description.shadowDepth = false;
+        description.depthOnly = true;
+        s_tables.sceneDepth[i] = tally.Build(opaque, description, false);
+    }
+}
+
+void CreateGroundShadowMaskPipelines()
+{
+    auto& state = State();
+    if (ShaderHandle(kFragShadowMask) == nullptr || state.device == nullptr)
+        return;
+    if (!SDL_GPUTextureSupportsFormat(state.device, kMaskFormat, SDL_GPU_TEXTURETYPE_2D,
+                                      SDL_GPU_TEXTUREUSAGE_SAMPLER | SDL_GPU_TEXTUREUSAGE_COLOR_TARGET))
+        return;
+    FailureTally tally;
+    struct Kind {
+        PipelineLayout layout;
+        const char* suffix;
+        bool present;
+    };
+    const Kind kinds[3] = {
+        {PipelineLayout::Layout3D, "3d", true},
+        {PipelineLayout::LayoutSkinnedShadow, "skinned", ShaderHandle(kVertSkinnedShadow) != nullptr},
+        {PipelineLayout::LayoutSkinnedWeightedShadow, "weighted", ShaderHandle(kVertSkinnedWeightedShadow) != nullptr},
+    };
+    bool complete = true;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!kinds[k].present)
+            continue;
+        for (std::size_t mask = 0; mask < 2; ++mask) {
+            // Keep the darkest value written into each texel: overlapping
+            // shadows do not darken twice.
+            SDL_GPUColorTargetBlendState darkest{};
+            darkest.src_color_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+            darkest.dst_color_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+            darkest.color_blend_op = SDL_GPU_BLENDOP_MIN;
+            darkest.src_alpha_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+            darkest.dst_alpha_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+            darkest.alpha_blend_op = SDL_GPU_BLENDOP_MIN;
+            darkest.enable_blend = true;
+            darkest.enable_color_write_mask = true;
+            darkest.color_write_mask = mask == 0 ? SDL_GPU_COLORCOMPONENT_R : SDL_GPU_COLORCOMPONENT_G;
+            PipelineBuildDescription description;
+            description.set = std::string(mask == 0 ? "ground-shadow-mask-" : "ground-light-shadow-mask-") +
+                              kinds[k].suffix;
+            description.blend = "darkest";
+            description.index = 8;
+            description.layout = kinds[k].layout;
+            description.fragment = PipelineFragment::ShadowMask;
+            description.maskTarget = true;
+            s_tables.groundShadowMask[mask][k] = tally.Build(darkest, description, false);
+            complete = complete && s_tables.groundShadowMask[mask][k] != nullptr;
+        }
+    }
+    if (!complete) {
+        for (auto& row : s_tables.groundShadowMask)
+            ReleaseAll(row);
+    }
+}
+
 void DestroyPipelines()
 {
-    if (State().device == nullptr)
-        return;
+    DestroyPipelineTwins();
+    for (int set = 0; set < kWorldSetCount; ++set) {
+        if (kWorldSets[static_cast<std::size_t>(set)].enhanced)
+            ReleaseAll(s_tables.world[static_cast<std::size_t>(set)]);
+    }
+    s_tables.enhancedLightingAvailable = false;
+    for (auto& table : s_tables.world)
+        ReleaseAll(table);
     ReleaseAll(s_tables.pipelines2D);
     ReleaseAll(s_tables.pipelines2DDepthOff);
-    ReleaseAll(s_tables.pipelines3D);
-    ReleaseAll(s_tables.pipelines3DEnhancedFog);
+    ReleaseAll(s_tables.skinnedShadow);
+    ReleaseAll(s_tables.skinnedShadowDepthOff);
+    ReleaseAll(s_tables.skinnedWeightedShadow);
+    ReleaseAll(s_tables.skinnedWeightedShadowDepthOff);
+    for (auto& row : s_tables.groundShadowMask)
+        ReleaseAll(row);
+    ReleaseAll(s_tables.sceneDepth);
+    ReleaseAll(s_tables.sunShadow);
+}
+
+int SkinnedWorldSet(bool weighted, bool lit, bool enhancedLighting)
+{
+    if (!enhancedLighting)
+        return weighted ? kSetSkinnedWeighted : kSetSkinned;
+    if (weighted)
+        return lit ? kSetSkinnedWeightedLit : kSetSkinnedWeightedEnhancedFog;
+    return lit ? kSetSkinnedLit : kSetSkinnedEnhancedFog;
+}
+
+SDL_GPUGraphicsPipeline* ProjectedShadowPipeline(bool weighted, bool depthTest, int blendSlot)
+{
+    if (blendSlot < 0 || blendSlot >= kBlendSlotCount)
+        return nullptr;
+    const BlendRow& row = weighted ? (depthTest ? s_tables.skinnedWeightedShadow : s_tables.skinnedWeightedShadowDepthOff)
+                                   : (depthTest ? s_tables.skinnedShadow : s_tables.skinnedShadowDepthOff);
+    return row[static_cast<std::size_t>(blendSlot)];
 }
 
 int WorldPipelineIndex(bool depthTest, bool depthWrite, bool cull, int blendSlot)

@@ -176,7 +176,8 @@ void EnsureDepthTexture(std::uint32_t width, std::uint32_t height);
 /// Draws the commands not yet replayed into `target`, cleared to the clear
 /// colour (and depth 1) when `clear`, else on top of what it holds. False
 /// when the render pass cannot begin.
-[[nodiscard]] bool ReplayFrame(SDL_GPUTexture* target, bool clear);
+/// With `shadows` the sun shadow map and the ground-shadow mask are drawn first.
+[[nodiscard]] bool ReplayFrame(SDL_GPUTexture* target, bool clear, bool shadows = false);
 
 /// Encodes the download of the read-back texture, submits the frame with a
 /// fence, waits and completes or fails the request. Takes the command buffer.

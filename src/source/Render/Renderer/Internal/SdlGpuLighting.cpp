@@ -1,0 +1,112 @@
+// Scene lighting, dynamic lights and the enhanced-lighting switch of the GPU
+// renderer: what the lit shaders read in fragment uniform blocks 1 and 2.
+#include "Render/Renderer/Internal/SdlGpuLighting.h"
+
+#include <cstring>
+
+#include "Render/Renderer/Internal/SdlGpuPipelines.h"
+#include "Render/Renderer/Internal/SdlGpuState.h"
+#include "Render/Renderer/SunShadowView.h"
+#include "Render/Renderer/VaarRendererSDLGpu.h"
+
+namespace Render::SdlGpu {
+
+LightingState::LightingState() : sceneBlock(vaar::PackSceneLightingUniform(vaar::SceneLighting{}, vaar::SceneFog{}))
+{
+}
+
+LightingState& Lighting()
+{
+    static LightingState state;
+    return state;
+}
+
+bool EnhancedLightingActive()
+{
+    return Lighting().enhancedEnabled && Pipelines().enhancedLightingAvailable;
+}
+
+bool SunShadowsUsable()
+{
+    const auto& tables = Pipelines();
+    return tables.enhancedLightingAvailable && tables.sunShadow[kShadowVertex3D] != nullptr &&
+           tables.sunShadow[kShadowVertexSkinned] != nullptr && Lighting().sun.IsAvailable();
+}
+
+void CreateLightingResources()
+{
+    // The lit shaders sample the sun's map even while there are no sun
+    // shadows, so the fully-lit fallback is made whatever pipelines exist.
+    (void)Lighting().sun.CreateResources(State().device);
+}
+
+void ReleaseLightingResources()
+{
+    auto& lighting = Lighting();
+    lighting.sun.Release();
+    if (lighting.groundShadowMask != nullptr && State().device != nullptr)
+        SDL_ReleaseGPUTexture(State().device, lighting.groundShadowMask);
+    lighting.groundShadowMask = nullptr;
+    lighting.groundShadowMaskW = 0;
+    lighting.groundShadowMaskH = 0;
+    lighting.groundShadowMaskReady = false;
+}
+
+}  // namespace Render::SdlGpu
+
+namespace vaar {
+
+using Render::SdlGpu::Lighting;
+
+void VaarRendererSDLGpu::SetSceneLighting(const SceneLighting& lighting)
+{
+    auto& state = Lighting();
+    SceneFog fog;
+    fog.enabled = m_state.fogEnabled;
+    fog.start = m_state.fogParams.start;
+    fog.end = m_state.fogParams.end;
+    std::memcpy(fog.color, m_state.fogParams.color, sizeof fog.color);
+    state.sceneBlock = PackSceneLightingUniform(lighting, fog);
+    state.sceneBlock.lightingParameters[1] = state.terrainSunLight != nullptr ? 1.0f : 0.0f;
+
+    state.sun.Cancel();
+    if (lighting.sunShadowResolution != 0)
+        state.sun.Want(lighting.sunShadowResolution);
+    if (!(lighting.sunShadowStrength > 0.0f) || !SunShadowsAvailable())
+        return;
+    const Matrix4 sceneViewProjection = Multiply(m_state.projection, m_state.modelView);
+    float scene[16];
+    std::memcpy(scene, sceneViewProjection.data(), sizeof scene);
+    state.sun.Request(lighting.sunShadowResolution);
+    const auto view = BuildSunShadowView(lighting.sunTowards, scene, lighting.sunShadowDepthMin,
+                                         lighting.sunShadowDepthMax, state.sun.WantedResolution());
+    if (!view) {
+        state.sun.Cancel();
+        return;
+    }
+    std::memcpy(state.sceneBlock.sunViewProjection, view->sunViewProjection, sizeof view->sunViewProjection);
+    std::memcpy(state.sunFromScene, view->sunFromScene, sizeof view->sunFromScene);
+    const auto resolution = static_cast<float>(state.sun.WantedResolution());
+    state.sceneBlock.sunShadowParameters[0] = lighting.sunShadowStrength;
+    state.sceneBlock.sunShadowParameters[1] = lighting.sunShadowSoftness;
+    state.sceneBlock.sunShadowParameters[2] = 1.0f / resolution;
+    state.sceneBlock.sunShadowParameters[3] = view->extent / resolution;
+}
+
+void VaarRendererSDLGpu::SetDynamicLights(const DynamicLightsUniform& lights)
+{
+    Lighting().dynamicLights = lights;
+}
+
+bool VaarRendererSDLGpu::SetEnhancedLighting(bool on)
+{
+    Lighting().enhancedEnabled = on;
+    return !on || Render::SdlGpu::Pipelines().enhancedLightingAvailable;
+}
+
+bool VaarRendererSDLGpu::SunShadowsAvailable() const
+{
+    return Render::SdlGpu::SunShadowsUsable();
+}
+
+}  // namespace vaar

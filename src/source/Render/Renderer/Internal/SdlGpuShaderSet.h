@@ -1,0 +1,36 @@
+#pragma once
+// The renderer's shader objects, shared by the loader and the pipeline build.
+
+#include <cstddef>
+
+#include <SDL3/SDL_gpu.h>
+
+namespace Render::SdlGpu {
+
+// Loaded in this order; optional modules leave their handle null when they
+// cannot be made, and the pipelines that need them are not built.
+enum ShaderIndex : std::size_t {
+    kVertTextured,
+    kFragTextured,
+    kVertColored,
+    kFragColored,
+    kVertShadowVolume,
+    kVertSkinnedTextured,
+    kVertSkinnedWeighted,
+    kVertSkinnedShadow,
+    kVertSkinnedWeightedShadow,
+    kFragTexturedFog,
+    kFragSkinnedLit,
+    kVertWorldLit,
+    kFragWorldLit,
+    kFragShadowMask,
+    kFragSunDepth,
+    kShaderCount
+};
+
+/// The shader object of one module; null while not loaded.
+[[nodiscard]] SDL_GPUShader* ShaderHandle(ShaderIndex index);
+/// "world_lit.frag": the module name as messages show it.
+[[nodiscard]] const char* ShaderModuleName(ShaderIndex index);
+
+}  // namespace Render::SdlGpu
