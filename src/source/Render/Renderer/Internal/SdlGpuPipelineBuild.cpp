@@ -99,6 +99,8 @@ ShaderIndex VertexShaderOf(PipelineLayout layout)
     }
 }
 
+}  // namespace
+
 ShaderIndex FragmentShaderOf(PipelineFragment fragment)
 {
     switch (fragment) {
@@ -122,6 +124,8 @@ const char* DriverName()
     const char* driver = State().device != nullptr ? SDL_GetGPUDeviceDriver(State().device) : nullptr;
     return driver != nullptr ? driver : "unknown";
 }
+
+namespace {
 
 SDL_GPUSampleCount SampleCountOf(int samples)
 {

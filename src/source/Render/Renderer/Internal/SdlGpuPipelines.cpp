@@ -71,26 +71,6 @@ constexpr std::array<WorldPipelineSetInfo, kWorldSetCount> kWorldSets = {{
     {"world-lit", PipelineLayout::LayoutWorldLit, PipelineFragment::WorldLit, true},
 }};
 
-ShaderIndex FragmentIndex(PipelineFragment fragment)
-{
-    switch (fragment) {
-    case PipelineFragment::TexturedFog:
-        return kFragTexturedFog;
-    case PipelineFragment::SkinnedLit:
-        return kFragSkinnedLit;
-    case PipelineFragment::WorldLit:
-        return kFragWorldLit;
-    default:
-        return kFragTextured;
-    }
-}
-
-const char* DriverName()
-{
-    const char* driver = State().device != nullptr ? SDL_GetGPUDeviceDriver(State().device) : nullptr;
-    return driver != nullptr ? driver : "unknown";
-}
-
 void Release(SDL_GPUGraphicsPipeline*& pipeline)
 {
     if (pipeline != nullptr && State().device != nullptr)
@@ -215,7 +195,7 @@ bool CreatePipelines()
 
         for (int set = 0; set < kWorldSetCount; ++set) {
             const WorldPipelineSetInfo& info = kWorldSets[static_cast<std::size_t>(set)];
-            if (info.enhanced && ShaderHandle(FragmentIndex(info.fragment)) == nullptr)
+            if (info.enhanced && ShaderHandle(FragmentShaderOf(info.fragment)) == nullptr)
                 continue;
             for (int worldState = 0; worldState < kWorldStateCount; ++worldState) {
                 const WorldStateRow& row = kWorldStates[static_cast<std::size_t>(worldState)];

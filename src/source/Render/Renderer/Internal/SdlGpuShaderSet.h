@@ -2,6 +2,7 @@
 // The renderer's shader objects, shared by the loader and the pipeline build.
 
 #include <cstddef>
+#include <cstdint>
 
 #include <SDL3/SDL_gpu.h>
 
@@ -32,5 +33,11 @@ enum ShaderIndex : std::size_t {
 [[nodiscard]] SDL_GPUShader* ShaderHandle(ShaderIndex index);
 /// "world_lit.frag": the module name as messages show it.
 [[nodiscard]] const char* ShaderModuleName(ShaderIndex index);
+
+enum class PipelineFragment : std::int32_t;
+/// The fragment module a pipeline family draws with.
+[[nodiscard]] ShaderIndex FragmentShaderOf(PipelineFragment fragment);
+/// The device's driver name for messages; "unknown" without a device.
+[[nodiscard]] const char* DriverName();
 
 }  // namespace Render::SdlGpu
