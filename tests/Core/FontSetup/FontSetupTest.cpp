@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ChannelLogCapture.h"
+#include "Support/LogCapture.h"
 #include "Core/FontSetup/FontPointSizes.h"
 #include "Core/LegacyFonts/LegacyFonts.h"
 #include "Render/Renderer/IVaarRenderer.h"
@@ -164,12 +164,12 @@ TEST_F(FontSetupTest, ARebuildReplacesAllFourHandlesAndReloadsTheRendererWithout
 
 TEST_F(FontSetupTest, AFailedRendererReloadIsLoggedAndTheLegacyFontsAreStillRebuilt)
 {
-    vaar::test::ChannelLogCapture log("render");
+    vaar::test::LogCapture log("render");
     m_renderer.reloadSucceeds = false;
     const Handles old = Current();
     m_sizes[0] = 12;
     ReinitializeFonts();
-    EXPECT_EQ(log.Count("error", "SDL_ttf -- keeping the previous font set after reload failure"), 1u) << log.Text();
+    EXPECT_EQ(log.CountExact("error", "SDL_ttf -- keeping the previous font set after reload failure"), 1u) << log.Text();
     EXPECT_NE(g_hFont, old.regular);
     EXPECT_EQ(CUIRenderText::GetInstance().MeasureText(L"Q", 1).cy, 12);
     EXPECT_EQ(m_rebuilt, 1);
@@ -177,14 +177,14 @@ TEST_F(FontSetupTest, AFailedRendererReloadIsLoggedAndTheLegacyFontsAreStillRebu
 
 TEST_F(FontSetupTest, LegacyFontsThatCannotBeMadeChangeNothing)
 {
-    vaar::test::ChannelLogCapture log("render");
+    vaar::test::LogCapture log("render");
     const Handles old = Current();
     CUIRenderText::GetInstance().SetFont(old.big);
     m_family = "Liberation Sans";  // its files are not in the data root
     m_sizes[0] = 30;
     ReinitializeFonts();
 
-    EXPECT_EQ(log.Count("error", "GDI -- failed to create bundled font roles during live reload"), 1u) << log.Text();
+    EXPECT_EQ(log.CountExact("error", "GDI -- failed to create bundled font roles during live reload"), 1u) << log.Text();
     const Handles now = Current();
     EXPECT_EQ(now.regular, old.regular);
     EXPECT_EQ(now.bold, old.bold);
@@ -210,13 +210,13 @@ TEST_F(FontSetupTest, TeardownReleasesTheLegacyTextAndEmptiesTheHandles)
 TEST_F(FontSetupTest, StartUpWithoutUsableFontsStillCreatesTheLegacyText)
 {
     Core::FontSetup::TearDownLegacyFonts();
-    vaar::test::ChannelLogCapture log("render");
+    vaar::test::LogCapture log("render");
     m_family = "Liberation Sans";
     EXPECT_FALSE(Core::FontSetup::SetUpLegacyFonts());
     EXPECT_EQ(g_hFont, nullptr);
     EXPECT_TRUE(CUIRenderText::GetInstance().HasImplementation());
     EXPECT_EQ(CUIRenderText::GetInstance().MeasureText(L"Q", 1).cx, 0);
-    EXPECT_EQ(log.Count("error", "GDI -- failed to create bundled font roles at start-up; legacy text is measured "
+    EXPECT_EQ(log.CountExact("error", "GDI -- failed to create bundled font roles at start-up; legacy text is measured "
                                  "without them"),
               1u)
         << log.Text();
@@ -248,7 +248,7 @@ TEST_P(EnsureRendererFontsTest, ReloadsOnlyWhenTheRendererHasNoRegularFont)
     m_sizes[0] = 24;
     m_sizes[2] = 48;
     m_sizes[3] = 27;
-    vaar::test::ChannelLogCapture report("core");
+    vaar::test::LogCapture report("core");
     EXPECT_EQ(Core::FontSetup::EnsureRendererFonts(), c.expectedResult);
     ASSERT_EQ(m_renderer.reloads.size(), c.expectedReloads);
     if (!m_renderer.reloads.empty()) {
@@ -257,7 +257,7 @@ TEST_P(EnsureRendererFontsTest, ReloadsOnlyWhenTheRendererHasNoRegularFont)
         EXPECT_EQ(m_renderer.reloads[0].big, 48.0f);
         EXPECT_EQ(m_renderer.reloads[0].fixed, 27.0f);
     }
-    EXPECT_EQ(report.Count("info", "> The fonts in fonts/ could not be loaded after the download."),
+    EXPECT_EQ(report.CountExact("info", "> The fonts in fonts/ could not be loaded after the download."),
               c.expectedReportLines)
         << report.Text();
 }

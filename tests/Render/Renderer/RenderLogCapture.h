@@ -1,30 +1,13 @@
 #pragma once
 // Collects what is logged on the "render" channel while it lives.
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <spdlog/fwd.h>
+#include "Support/LogCapture.h"
 
 namespace vaar::test {
 
-class RenderLogCapture {
+class RenderLogCapture : public LogCapture {
 public:
-    RenderLogCapture();
-    ~RenderLogCapture();
-    RenderLogCapture(const RenderLogCapture&) = delete;
-    RenderLogCapture& operator=(const RenderLogCapture&) = delete;
-
-    /// "level: text" for every line so far, in order.
-    [[nodiscard]] std::vector<std::string> Lines() const;
-    /// Lines of this level ("error", "warning", "info") that contain `text`.
-    [[nodiscard]] std::size_t Count(const std::string& level, const std::string& text) const;
-    /// All lines joined, for failure messages.
-    [[nodiscard]] std::string Text() const;
-
-private:
-    std::shared_ptr<spdlog::sinks::sink> m_sink;
+    RenderLogCapture() : LogCapture("render") {}
 };
 
 }  // namespace vaar::test

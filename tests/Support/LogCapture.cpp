@@ -1,4 +1,4 @@
-#include "RenderLogCapture.h"
+#include "Support/LogCapture.h"
 
 #include <algorithm>
 #include <mutex>
@@ -34,23 +34,24 @@ private:
 
 }  // namespace
 
-RenderLogCapture::RenderLogCapture() : m_sink(std::make_shared<CollectingSink>())
+LogCapture::LogCapture(const char* channel)
+    : m_logger(vaar::log::Get(channel)), m_sink(std::make_shared<CollectingSink>())
 {
-    vaar::log::Get("render")->sinks().push_back(m_sink);
+    m_logger->sinks().push_back(m_sink);
 }
 
-RenderLogCapture::~RenderLogCapture()
+LogCapture::~LogCapture()
 {
-    auto& sinks = vaar::log::Get("render")->sinks();
+    auto& sinks = m_logger->sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), m_sink), sinks.end());
 }
 
-std::vector<std::string> RenderLogCapture::Lines() const
+std::vector<std::string> LogCapture::Lines() const
 {
     return static_cast<CollectingSink&>(*m_sink).Lines();
 }
 
-std::size_t RenderLogCapture::Count(const std::string& level, const std::string& text) const
+std::size_t LogCapture::Count(const std::string& level, const std::string& text) const
 {
     const std::string prefix = level + ": ";
     std::size_t count = 0;
@@ -59,7 +60,13 @@ std::size_t RenderLogCapture::Count(const std::string& level, const std::string&
     return count;
 }
 
-std::string RenderLogCapture::Text() const
+std::size_t LogCapture::CountExact(const std::string& level, const std::string& text) const
+{
+    const std::vector<std::string> lines = Lines();
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), level + ": " + text));
+}
+
+std::string LogCapture::Text() const
 {
     std::string text;
     for (const std::string& line : Lines())
