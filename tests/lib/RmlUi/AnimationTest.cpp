@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include <RmlUi/Core/Internal/AnimationSpec.h>
+#include <RmlUi/Core/Internal/AnimationSettings.h>
 #include <RmlUi/Core/Internal/ElementAnimation.h>
 #include <RmlUi/Core/Internal/Interpolate.h>
 #include <RmlUi/Core/Internal/Tween.h>
@@ -107,19 +107,19 @@ TEST(TweenTest, RejectsUnknownAndMalformedNames) {
 
 // ---- property values ---------------------------------------------------------
 
-TEST(AnimationSpecTest, ReadsEveryPartInAnyOrder) {
-  const auto specs = ParseAnimations("pulse 2s cubic-in-out 500ms infinite alternate both, fade 0.5s reverse");
-  ASSERT_EQ(specs.size(), 2u);
-  EXPECT_EQ(specs[0].name, "pulse");
-  EXPECT_FLOAT_EQ(specs[0].duration, 2.0f);
-  EXPECT_FLOAT_EQ(specs[0].delay, 0.5f);
-  EXPECT_TRUE(std::isinf(specs[0].iterations));
-  EXPECT_EQ(specs[0].direction, Rml::Internal::AnimationDirection::Alternate);
-  EXPECT_EQ(specs[0].fill, Rml::Internal::AnimationFill::Both);
-  EXPECT_NEAR(specs[0].tween(0.25f), 0.0625f, 1e-4f);
-  EXPECT_EQ(specs[1].name, "fade");
-  EXPECT_FLOAT_EQ(specs[1].iterations, 1.0f);
-  EXPECT_EQ(specs[1].direction, Rml::Internal::AnimationDirection::Reverse);
+TEST(AnimationSettingsTest, ReadsEveryPartInAnyOrder) {
+  const auto settings_list = ParseAnimations("pulse 2s cubic-in-out 500ms infinite alternate both, fade 0.5s reverse");
+  ASSERT_EQ(settings_list.size(), 2u);
+  EXPECT_EQ(settings_list[0].name, "pulse");
+  EXPECT_FLOAT_EQ(settings_list[0].duration, 2.0f);
+  EXPECT_FLOAT_EQ(settings_list[0].delay, 0.5f);
+  EXPECT_TRUE(std::isinf(settings_list[0].iterations));
+  EXPECT_EQ(settings_list[0].direction, Rml::Internal::AnimationDirection::Alternate);
+  EXPECT_EQ(settings_list[0].fill, Rml::Internal::AnimationFill::Both);
+  EXPECT_NEAR(settings_list[0].tween(0.25f), 0.0625f, 1e-4f);
+  EXPECT_EQ(settings_list[1].name, "fade");
+  EXPECT_FLOAT_EQ(settings_list[1].iterations, 1.0f);
+  EXPECT_EQ(settings_list[1].direction, Rml::Internal::AnimationDirection::Reverse);
   // RmlUi's own order: duration first, name last.
   const auto rml = ParseAnimations("1s linear 3 Glow");
   ASSERT_EQ(rml.size(), 1u);
@@ -127,7 +127,7 @@ TEST(AnimationSpecTest, ReadsEveryPartInAnyOrder) {
   EXPECT_FLOAT_EQ(rml[0].iterations, 3.0f);
 }
 
-TEST(AnimationSpecTest, DropsBrokenEntriesAndKeepsTheRest) {
+TEST(AnimationSettingsTest, DropsBrokenEntriesAndKeepsTheRest) {
   EXPECT_TRUE(ParseAnimations("none").empty());
   EXPECT_TRUE(ParseAnimations("2s").empty());                  // no name
   EXPECT_TRUE(ParseAnimations("a 1s 2s 3s").empty());           // three times
@@ -139,7 +139,7 @@ TEST(AnimationSpecTest, DropsBrokenEntriesAndKeepsTheRest) {
   EXPECT_EQ(one[0].name, "ok");
 }
 
-TEST(AnimationSpecTest, ReadsTransitionsInBothStyles) {
+TEST(AnimationSettingsTest, ReadsTransitionsInBothStyles) {
   const auto rml = ParseTransitions("opacity left 0.3s 0.1s cubic-out");
   ASSERT_EQ(rml.size(), 1u);
   EXPECT_EQ(rml[0].properties, (std::vector<PropertyId>{PropertyId::Opacity, PropertyId::Left}));

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "RmlUi/Core/Core.h"
-#include "RmlUi/Core/Internal/AnimationSpec.h"
+#include "RmlUi/Core/Internal/AnimationSettings.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/Internal/Interpolate.h"
 #include "RmlUi/Core/StyleSheet.h"
@@ -14,7 +14,7 @@
 namespace Rml::Internal {
 
 struct RunningAnimation {
-  AnimationSpec spec;
+  AnimationSettings settings;
   Keyframes keys;
   double start = 0.0;
   bool ended = false;  // "animationend" sent
@@ -25,13 +25,13 @@ struct RunningTransition {
   Property from;
   Property to;
   double start = 0.0;
-  TransitionSpec spec;
+  TransitionSettings settings;
 };
 
 struct AnimationState {
   String animation_text;
   String transition_text;
-  std::vector<TransitionSpec> transition_specs;
+  std::vector<TransitionSettings> transition_specs;
   std::vector<RunningAnimation> animations;
   std::vector<RunningTransition> transitions;
   // The cascaded values before animation at the last cascade; a change
@@ -71,27 +71,27 @@ String TextOf(const Property* p) {
 // Progress through one iteration (after direction), or nullopt when the
 // animation has no effect now. `finished` tells that it has run its course.
 std::optional<float> Progress(const RunningAnimation& a, double now, bool& finished) {
-  const AnimationSpec& spec = a.spec;
-  double t = spec.paused ? 0.0 : now - a.start - spec.delay;
+  const AnimationSettings& settings = a.settings;
+  double t = settings.paused ? 0.0 : now - a.start - settings.delay;
   finished = false;
   const auto directed = [&](double p, double iteration) {
     const bool odd = std::fmod(iteration, 2.0) >= 1.0;
-    bool reverse = spec.direction == AnimationDirection::Reverse;
-    if (spec.direction == AnimationDirection::Alternate) reverse = odd;
-    if (spec.direction == AnimationDirection::AlternateReverse) reverse = !odd;
+    bool reverse = settings.direction == AnimationDirection::Reverse;
+    if (settings.direction == AnimationDirection::Alternate) reverse = odd;
+    if (settings.direction == AnimationDirection::AlternateReverse) reverse = !odd;
     return static_cast<float>(reverse ? 1.0 - p : p);
   };
-  const bool fills_back = spec.fill == AnimationFill::Backwards || spec.fill == AnimationFill::Both;
-  const bool fills_forward = spec.fill == AnimationFill::Forwards || spec.fill == AnimationFill::Both;
+  const bool fills_back = settings.fill == AnimationFill::Backwards || settings.fill == AnimationFill::Both;
+  const bool fills_forward = settings.fill == AnimationFill::Forwards || settings.fill == AnimationFill::Both;
   if (t < 0.0) return fills_back ? std::optional<float>(directed(0.0, 0.0)) : std::nullopt;
-  const double duration = spec.duration;
-  const double total = duration > 0.0 ? duration * spec.iterations : 0.0;
+  const double duration = settings.duration;
+  const double total = duration > 0.0 ? duration * settings.iterations : 0.0;
   if (t >= total) {
     finished = true;
     if (!fills_forward) return std::nullopt;
-    if (spec.iterations <= 0.0f) return directed(0.0, 0.0);
-    const double whole = std::floor(spec.iterations);
-    const double part = spec.iterations - whole;
+    if (settings.iterations <= 0.0f) return directed(0.0, 0.0);
+    const double whole = std::floor(settings.iterations);
+    const double part = settings.iterations - whole;
     return part > 0.0 ? directed(part, whole) : directed(1.0, whole - 1.0);
   }
   const double iteration = std::floor(t / duration);
@@ -139,22 +139,22 @@ void EvaluateKeyframes(const RunningAnimation& a, float p, const CascadeSlots& b
     }
     const float span = points[i + 1].first - points[i].first;
     const float local = span > 0.0f ? (p - points[i].first) / span : 1.0f;
-    SetOverride(current, id, Interpolate(*points[i].second, *points[i + 1].second, a.spec.tween(local)));
+    SetOverride(current, id, Interpolate(*points[i].second, *points[i + 1].second, a.settings.tween(local)));
   }
 }
 
 float TransitionProgress(const RunningTransition& t, double now, bool& finished) {
-  const double elapsed = now - t.start - t.spec.delay;
-  finished = elapsed >= t.spec.duration;
+  const double elapsed = now - t.start - t.settings.delay;
+  finished = elapsed >= t.settings.duration;
   if (elapsed <= 0.0) return 0.0f;
-  if (finished || t.spec.duration <= 0.0f) return 1.0f;
-  return static_cast<float>(elapsed / t.spec.duration);
+  if (finished || t.settings.duration <= 0.0f) return 1.0f;
+  return static_cast<float>(elapsed / t.settings.duration);
 }
 
 Property TransitionValue(const RunningTransition& t, double now) {
   bool finished = false;
   const float p = TransitionProgress(t, now, finished);
-  return Interpolate(t.from, t.to, t.spec.tween(p));
+  return Interpolate(t.from, t.to, t.settings.tween(p));
 }
 
 void UpdateAnimations(Element& element, AnimationState& state, const CascadeSlots& slots, double now) {
@@ -164,23 +164,23 @@ void UpdateAnimations(Element& element, AnimationState& state, const CascadeSlot
   std::vector<RunningAnimation> next;
   const ElementDocument* document = element.GetOwnerDocument();
   const StyleSheet* sheet = document != nullptr ? document->GetStyleSheet().get() : nullptr;
-  for (AnimationSpec& spec : ParseAnimations(text)) {
+  for (AnimationSettings& settings : ParseAnimations(text)) {
     // An animation that keeps its name keeps running.
     auto same = std::find_if(state.animations.begin(), state.animations.end(),
-                             [&](const RunningAnimation& a) { return a.spec.name == spec.name; });
+                             [&](const RunningAnimation& a) { return a.settings.name == settings.name; });
     if (same != state.animations.end()) {
-      same->spec = spec;
+      same->settings = settings;
       next.push_back(std::move(*same));
       state.animations.erase(same);
       continue;
     }
-    const Keyframes* keys = sheet != nullptr ? sheet->GetKeyframes(spec.name) : nullptr;
+    const Keyframes* keys = sheet != nullptr ? sheet->GetKeyframes(settings.name) : nullptr;
     if (keys == nullptr) {
       Log::Message(Log::Type::Warning, "<%s id=\"%s\">: no @keyframes named '%s'; animation ignored",
-                   element.GetTagName().c_str(), element.GetId().c_str(), spec.name.c_str());
+                   element.GetTagName().c_str(), element.GetId().c_str(), settings.name.c_str());
       continue;
     }
-    next.push_back(RunningAnimation{std::move(spec), *keys, now, false});
+    next.push_back(RunningAnimation{std::move(settings), *keys, now, false});
   }
   state.animations = std::move(next);
 }
@@ -202,10 +202,10 @@ void UpdateTransitions(AnimationState& state, const CascadeSlots& slots, const L
   for (std::size_t i = 0; i < kCount && !first; ++i) {
     const auto id = static_cast<PropertyId>(i);
     if (id == PropertyId::Animation || id == PropertyId::Transition) continue;
-    const TransitionSpec* spec = FindTransition(state.transition_specs, id);
+    const TransitionSettings* settings = FindTransition(state.transition_specs, id);
     auto running = std::find_if(state.transitions.begin(), state.transitions.end(),
                                 [&](const RunningTransition& t) { return t.id == id; });
-    if (spec == nullptr && running == state.transitions.end()) continue;
+    if (settings == nullptr && running == state.transitions.end()) continue;
     const Property* now_base = slots[i];
     const Property* was_base = state.has_bases ? Find(state.bases, id) : Find(displayed, id);
     if (SameValue(was_base, now_base)) continue;
@@ -215,8 +215,8 @@ void UpdateTransitions(AnimationState& state, const CascadeSlots& slots, const L
     else from = InitialValue(id);
     const std::optional<Property> to = now_base != nullptr ? std::optional<Property>(*now_base) : InitialValue(id);
     if (running != state.transitions.end()) state.transitions.erase(running);
-    if (spec == nullptr || spec->duration <= 0.0f || !from || !to || !CanBlend(*from, *to)) continue;
-    state.transitions.push_back(RunningTransition{id, std::move(*from), *to, now, *spec});
+    if (settings == nullptr || settings->duration <= 0.0f || !from || !to || !CanBlend(*from, *to)) continue;
+    state.transitions.push_back(RunningTransition{id, std::move(*from), *to, now, *settings});
   }
   state.bases.clear();
   for (std::size_t i = 0; i < kCount; ++i) {
@@ -228,7 +228,7 @@ void UpdateTransitions(AnimationState& state, const CascadeSlots& slots, const L
 bool IsMoving(const AnimationState& state) {
   if (!state.transitions.empty()) return true;
   return std::any_of(state.animations.begin(), state.animations.end(),
-                     [](const RunningAnimation& a) { return !a.ended && !a.spec.paused; });
+                     [](const RunningAnimation& a) { return !a.ended && !a.settings.paused; });
 }
 
 }  // namespace
@@ -291,7 +291,7 @@ void AdvanceAnimations(Context& context, double now) {
       (void)Progress(animation, now, finished);
       if (finished && !animation.ended) {
         animation.ended = true;
-        events.push_back({registry[i], "animationend", {{"animation_name", Variant(animation.spec.name)}}});
+        events.push_back({registry[i], "animationend", {{"animation_name", Variant(animation.settings.name)}}});
       }
     }
     for (auto it = state->transitions.begin(); it != state->transitions.end();) {

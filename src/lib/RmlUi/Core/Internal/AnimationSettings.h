@@ -19,7 +19,7 @@ namespace Rml::Internal {
 enum class AnimationDirection : std::uint8_t { Normal, Reverse, Alternate, AlternateReverse };
 enum class AnimationFill : std::uint8_t { None, Forwards, Backwards, Both };
 
-struct AnimationSpec {
+struct AnimationSettings {
   String name;
   float duration = 0.0f;  // seconds
   float delay = 0.0f;
@@ -30,7 +30,7 @@ struct AnimationSpec {
   bool paused = false;
 };
 
-struct TransitionSpec {
+struct TransitionSettings {
   std::vector<PropertyId> properties;  // empty with `all`
   bool all = false;
   float duration = 0.0f;
@@ -39,10 +39,10 @@ struct TransitionSpec {
 };
 
 // Bad entries are dropped (the rest is kept); "none" gives an empty list.
-[[nodiscard]] std::vector<AnimationSpec> ParseAnimations(std::string_view value);
-[[nodiscard]] std::vector<TransitionSpec> ParseTransitions(std::string_view value);
+[[nodiscard]] std::vector<AnimationSettings> ParseAnimations(std::string_view value);
+[[nodiscard]] std::vector<TransitionSettings> ParseTransitions(std::string_view value);
 
 // The transition that applies to `id`, the last one listed winning.
-[[nodiscard]] const TransitionSpec* FindTransition(const std::vector<TransitionSpec>& specs, PropertyId id);
+[[nodiscard]] const TransitionSettings* FindTransition(const std::vector<TransitionSettings>& settings_list, PropertyId id);
 
 }  // namespace Rml::Internal

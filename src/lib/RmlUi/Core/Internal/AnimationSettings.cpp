@@ -1,4 +1,4 @@
-#include "RmlUi/Core/Internal/AnimationSpec.h"
+#include "RmlUi/Core/Internal/AnimationSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,73 +32,73 @@ std::optional<float> ParseCount(std::string_view token) {
 
 }  // namespace
 
-std::vector<AnimationSpec> ParseAnimations(std::string_view value) {
-  std::vector<AnimationSpec> result;
+std::vector<AnimationSettings> ParseAnimations(std::string_view value) {
+  std::vector<AnimationSettings> result;
   value = Trim(value);
   if (value.empty() || EqualsIgnoreCase(value, "none")) return result;
   for (std::string_view group : SplitList(value, ',')) {
-    AnimationSpec spec;
+    AnimationSettings settings;
     int times = 0;
     bool ok = true;
     for (std::string_view token : SplitValue(group)) {
       if (auto time = ParseTime(token)) {
-        if (times == 0) spec.duration = std::fmax(0.0f, *time);
-        else if (times == 1) spec.delay = *time;
+        if (times == 0) settings.duration = std::fmax(0.0f, *time);
+        else if (times == 1) settings.delay = *time;
         else ok = false;
         ++times;
       } else if (auto count = ParseCount(token)) {
-        spec.iterations = *count;
+        settings.iterations = *count;
       } else if (auto tween = Tween::Parse(token)) {
-        spec.tween = *tween;
+        settings.tween = *tween;
       } else if (EqualsIgnoreCase(token, "normal")) {
-        spec.direction = AnimationDirection::Normal;
+        settings.direction = AnimationDirection::Normal;
       } else if (EqualsIgnoreCase(token, "reverse")) {
-        spec.direction = AnimationDirection::Reverse;
+        settings.direction = AnimationDirection::Reverse;
       } else if (EqualsIgnoreCase(token, "alternate")) {
-        spec.direction = AnimationDirection::Alternate;
+        settings.direction = AnimationDirection::Alternate;
       } else if (EqualsIgnoreCase(token, "alternate-reverse")) {
-        spec.direction = AnimationDirection::AlternateReverse;
+        settings.direction = AnimationDirection::AlternateReverse;
       } else if (EqualsIgnoreCase(token, "forwards")) {
-        spec.fill = AnimationFill::Forwards;
+        settings.fill = AnimationFill::Forwards;
       } else if (EqualsIgnoreCase(token, "backwards")) {
-        spec.fill = AnimationFill::Backwards;
+        settings.fill = AnimationFill::Backwards;
       } else if (EqualsIgnoreCase(token, "both")) {
-        spec.fill = AnimationFill::Both;
+        settings.fill = AnimationFill::Both;
       } else if (EqualsIgnoreCase(token, "paused")) {
-        spec.paused = true;
+        settings.paused = true;
       } else if (EqualsIgnoreCase(token, "running")) {
-        spec.paused = false;
-      } else if (spec.name.empty() && token.find('(') == std::string_view::npos) {
-        spec.name = String(Unquote(token));
+        settings.paused = false;
+      } else if (settings.name.empty() && token.find('(') == std::string_view::npos) {
+        settings.name = String(Unquote(token));
       } else {
         ok = false;
       }
     }
-    if (ok && !spec.name.empty()) result.push_back(std::move(spec));
+    if (ok && !settings.name.empty()) result.push_back(std::move(settings));
   }
   return result;
 }
 
-std::vector<TransitionSpec> ParseTransitions(std::string_view value) {
-  std::vector<TransitionSpec> result;
+std::vector<TransitionSettings> ParseTransitions(std::string_view value) {
+  std::vector<TransitionSettings> result;
   value = Trim(value);
   if (value.empty() || EqualsIgnoreCase(value, "none")) return result;
   for (std::string_view group : SplitList(value, ',')) {
-    TransitionSpec spec;
+    TransitionSettings settings;
     int times = 0;
     bool ok = true;
     for (std::string_view token : SplitValue(group)) {
       if (auto time = ParseTime(token)) {
-        if (times == 0) spec.duration = std::fmax(0.0f, *time);
-        else if (times == 1) spec.delay = *time;
+        if (times == 0) settings.duration = std::fmax(0.0f, *time);
+        else if (times == 1) settings.delay = *time;
         else ok = false;
         ++times;
       } else if (auto tween = Tween::Parse(token)) {
-        spec.tween = *tween;
+        settings.tween = *tween;
       } else if (EqualsIgnoreCase(token, "all")) {
-        spec.all = true;
+        settings.all = true;
       } else if (auto id = FindProperty(ToLower(token))) {
-        spec.properties.push_back(*id);
+        settings.properties.push_back(*id);
       } else {
         // Shorthands name their longhands ("margin", "padding" ...).
         Longhands longhands;
@@ -110,17 +110,17 @@ std::vector<TransitionSpec> ParseTransitions(std::string_view value) {
             break;
           }
         }
-        for (const auto& entry : longhands) spec.properties.push_back(entry.first);
+        for (const auto& entry : longhands) settings.properties.push_back(entry.first);
         ok = ok && found;
       }
     }
-    if (ok && (spec.all || !spec.properties.empty())) result.push_back(std::move(spec));
+    if (ok && (settings.all || !settings.properties.empty())) result.push_back(std::move(settings));
   }
   return result;
 }
 
-const TransitionSpec* FindTransition(const std::vector<TransitionSpec>& specs, PropertyId id) {
-  for (auto it = specs.rbegin(); it != specs.rend(); ++it) {
+const TransitionSettings* FindTransition(const std::vector<TransitionSettings>& settings_list, PropertyId id) {
+  for (auto it = settings_list.rbegin(); it != settings_list.rend(); ++it) {
     if (it->all || std::find(it->properties.begin(), it->properties.end(), id) != it->properties.end()) return &*it;
   }
   return nullptr;
