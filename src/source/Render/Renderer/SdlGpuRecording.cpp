@@ -201,6 +201,16 @@ void CountDraw(std::uint32_t bytes)
     FrameProfiler::AddToCounter(FrameProfiler::Counter::VertexBytes, bytes);
 }
 
+// Records `cmd` as a GPU draw of its own; its index in the frame's commands.
+std::size_t PushDraw(const RenderCmd& cmd)
+{
+    auto& rec = State().recording;
+    FrameProfiler::AddToCounter(FrameProfiler::Counter::DrawCalls);
+    FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchDraws);
+    rec.commands.push_back(cmd);
+    return rec.commands.size() - 1;
+}
+
 void AppendOrMerge(const RenderCmd& cmd, Render::SdlGpu::MergeAnchor anchorKind, bool quads, bool screenSpace)
 {
     auto& rec = State().recording;
@@ -216,10 +226,7 @@ void AppendOrMerge(const RenderCmd& cmd, Render::SdlGpu::MergeAnchor anchorKind,
         }
         return;
     }
-    FrameProfiler::AddToCounter(FrameProfiler::Counter::DrawCalls);
-    FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchDraws);
-    rec.commands.push_back(cmd);
-    anchor = rec.commands.size() - 1;
+    anchor = PushDraw(cmd);
 }
 
 void WarnNullPipelineOnce(const char* operation, int slot, bool depthTest)
@@ -358,19 +365,14 @@ void VaarRendererSDLGpu::RecordTriangles(std::span<const Vertex3D> vertices, std
         cmd.indexCount = static_cast<std::uint32_t>(indices.size());
         cmd.firstIndexByteOffset = static_cast<std::uint32_t>(rec.stripIndices.size() * 2);
         rec.stripIndices.insert(rec.stripIndices.end(), indices.begin(), indices.end());
-        FrameProfiler::AddToCounter(FrameProfiler::Counter::DrawCalls);
-        FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchDraws);
         FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchVertices, cmd.vertexCount);
-        rec.commands.push_back(cmd);
+        (void)PushDraw(cmd);
         rec.anchors[Render::SdlGpu::kAnchorTriangles] = kNoAnchor;
         return;
     }
     if (State().disableD3D12TriangleMerging) {
-        FrameProfiler::AddToCounter(FrameProfiler::Counter::DrawCalls);
-        FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchDraws);
         FrameProfiler::AddToCounter(FrameProfiler::Counter::BatchVertices, cmd.vertexCount);
-        rec.commands.push_back(cmd);
-        rec.anchors[Render::SdlGpu::kAnchorTriangles] = rec.commands.size() - 1;
+        rec.anchors[Render::SdlGpu::kAnchorTriangles] = PushDraw(cmd);
         return;
     }
     AppendOrMerge(cmd, Render::SdlGpu::kAnchorTriangles, false, false);
