@@ -47,7 +47,7 @@ bool DecodeOzj(std::span<const std::uint8_t> file, OzImage& image, OzPixelFormat
         return false;
     const auto rowBytes = static_cast<std::size_t>(size->width) * 3u;
     std::vector<std::uint8_t> decoded(rowBytes * static_cast<std::size_t>(size->height));
-    if (!decompressor.DecodeRgb(jpeg, *size, false, decoded))
+    if (!decompressor.DecodeRgb(jpeg, *size, false, 0, decoded))
         return false;
 
     const std::int32_t components = format == OzPixelFormat::Rgb ? 3 : 4;

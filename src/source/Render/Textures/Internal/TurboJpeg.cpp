@@ -26,16 +26,19 @@ std::optional<JpegSize> JpegDecompressor::ReadHeader(std::span<const std::uint8_
     return JpegSize{width, height};
 }
 
-bool JpegDecompressor::DecodeRgb(std::span<const std::uint8_t> jpeg, JpegSize size, bool bottomUp,
+bool JpegDecompressor::DecodeRgb(std::span<const std::uint8_t> jpeg, JpegSize size, bool bottomUp, int pitch,
                                  std::span<std::uint8_t> out)
 {
     if (m_handle == nullptr || jpeg.empty() || size.width < 1 || size.height < 1)
         return false;
-    if (out.size() < static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 3u)
+    const auto rowBytes = static_cast<std::size_t>(size.width) * 3u;
+    const std::size_t stride = pitch == 0 ? rowBytes : static_cast<std::size_t>(pitch);
+    if (pitch < 0 || stride < rowBytes ||
+        out.size() < stride * static_cast<std::size_t>(size.height - 1) + rowBytes)
         return false;
     const int flags = TJFLAG_FASTDCT | (bottomUp ? TJFLAG_BOTTOMUP : 0);
     return tjDecompress2(static_cast<tjhandle>(m_handle), jpeg.data(), static_cast<unsigned long>(jpeg.size()),
-                         out.data(), size.width, 0, size.height, TJPF_RGB, flags) == 0;
+                         out.data(), size.width, pitch, size.height, TJPF_RGB, flags) == 0;
 }
 
 std::string JpegDecompressor::ErrorText() const

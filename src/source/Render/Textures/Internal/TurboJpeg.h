@@ -27,10 +27,10 @@ public:
     [[nodiscard]] bool Valid() const { return m_handle != nullptr; }
     /// The picture's size from the stream's header; none on a header error.
     [[nodiscard]] std::optional<JpegSize> ReadHeader(std::span<const std::uint8_t> jpeg);
-    /// Decodes to packed RGB rows of `size.width` x 3 bytes into `out`, which
-    /// must hold width x height x 3 bytes; first row on top unless
-    /// `bottomUp`. Uses the fast integer transform.
-    [[nodiscard]] bool DecodeRgb(std::span<const std::uint8_t> jpeg, JpegSize size, bool bottomUp,
+    /// Decodes to RGB rows `pitch` bytes apart (0: packed, width x 3) into
+    /// `out`, which must hold them all; first row on top unless `bottomUp`.
+    /// Uses the fast integer transform.
+    [[nodiscard]] bool DecodeRgb(std::span<const std::uint8_t> jpeg, JpegSize size, bool bottomUp, int pitch,
                                  std::span<std::uint8_t> out);
     /// The library's last error text, or "Unknown TurboJPEG error".
     [[nodiscard]] std::string ErrorText() const;
