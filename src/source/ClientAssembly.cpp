@@ -3,6 +3,7 @@
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
 #include "Client/RendererStartup.h"
+#include "Client/TextureStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Protocol/ProtocolInstall.h"
 
@@ -14,6 +15,7 @@ void AssembleClient()
     // steps (Core::GetFrameSteps) here as it joins the client.
     client::InstallContentAndConfiguration();
     client::InstallRenderer();
+    client::InstallTextures();
     client::InstallFonts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
 }

@@ -172,6 +172,15 @@ TEST_P(BadTextureFileTest, LeavesTheSlotEmptyWithTheReportLineAndTheReason)
     EXPECT_EQ(render.Count("warning", c.reason), 1u) << render.Text();
 }
 
+TEST_F(TextureDecodeTest, AMissingFileNobodyReportsLeavesOnlyADebugLine)
+{
+    vaar::test::LogCapture render("render");
+    vaar::test::LogCapture report("core");
+    EXPECT_FALSE(m_table->LoadImage(31000, L"Data\\World41\\ExtTile09.jpg", 9728, 10497));
+    EXPECT_TRUE(render.Lines().empty()) << render.Text();
+    EXPECT_TRUE(report.Lines().empty()) << report.Text();
+}
+
 Bytes Cut(Bytes bytes, std::size_t size)
 {
     bytes.resize(size);

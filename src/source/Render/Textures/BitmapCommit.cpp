@@ -76,8 +76,12 @@ bool CGlobalBitmap::CommitTexture(const Render::Sprites::TextureDecodeRequest& r
     m_timings.mipChains += result.mipSeconds;
     const auto log = vaar::log::Get("render");
     if (!result.texture) {
-        SPDLOG_LOGGER_WARN(log, "Texture {} not loaded into bitmap {}: {}", Core::Platform::WideToUtf8(request.name),
-                           request.index, result.failure.empty() ? "no image" : result.failure);
+        // A missing file of a load nobody reports is optional (the decode
+        // step logged it at debug level); a broken one is always worth a line.
+        if (!result.errors.empty() || request.onFailure)
+            SPDLOG_LOGGER_WARN(log, "Texture {} not loaded into bitmap {}: {}",
+                               Core::Platform::WideToUtf8(request.name), request.index,
+                               result.failure.empty() ? "no image" : result.failure);
         return false;
     }
     Render::Sprites::DecodedTexture& texture = *result.texture;
