@@ -9,9 +9,9 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVAAR_BUILD_FUZZERS=ON -DVAAR_BUILD_TESTS=OFF -DVAAR_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$root/build/fuzz" -j "$(nproc)" --target network_fuzzer data_json_fuzzer
+cmake --build "$root/build/fuzz" -j "$(nproc)" --target network_fuzzer data_json_fuzzer texture_fuzzer
 
-for fuzzer in network_fuzzer data_json_fuzzer; do
+for fuzzer in network_fuzzer data_json_fuzzer texture_fuzzer; do
   corpus="$root/build/fuzz/corpus/$fuzzer"
   crashes="$root/build/fuzz/crashes/$fuzzer"
   mkdir -p "$corpus" "$crashes"
