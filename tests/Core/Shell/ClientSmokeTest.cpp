@@ -134,7 +134,14 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << log;
         position = found;
     }
-    EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+    // The client draws nothing yet, so the renderer may warn about frames
+    // without draws before the quit arrives; any other warning is a fault.
+    std::istringstream lines(log);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.find("[warning]") != std::string::npos)
+            EXPECT_NE(line.find("frames elapsed with zero draw calls"), std::string::npos) << line;
+    }
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     // The options were saved on the way out, into the seeded config.ini.
     EXPECT_TRUE(std::filesystem::exists(UserFolder() / "config.ini"));
