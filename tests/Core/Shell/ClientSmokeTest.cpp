@@ -139,8 +139,9 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     std::istringstream lines(log);
     std::string line;
     while (std::getline(lines, line)) {
-        if (line.find("[warning]") != std::string::npos)
+        if (line.find("[warning]") != std::string::npos) {
             EXPECT_NE(line.find("frames elapsed with zero draw calls"), std::string::npos) << line;
+        }
     }
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     // The options were saved on the way out, into the seeded config.ini.
