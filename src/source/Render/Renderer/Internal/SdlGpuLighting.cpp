@@ -29,7 +29,8 @@ bool EnhancedLightingActive()
 
 bool SunShadowsUsable()
 {
-    return Pipelines().enhancedLightingAvailable && ShaderHandle(kFragSunDepth) != nullptr && Lighting().sun.IsAvailable();
+    return Pipelines().enhancedLightingAvailable && ShaderHandle(kFragSunDepth) != nullptr &&
+           Lighting().sun.IsAvailable();
 }
 
 void CreateLightingResources()
