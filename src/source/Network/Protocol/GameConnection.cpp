@@ -223,7 +223,7 @@ void ResetClientToLoginScene()
 
 void InitGame()
 {
-    // The locks, selections and timers of subsystems that have not joined yet.
+    // The per-session resets registered by libraries this one does not link.
     for (const auto& step : Hooks().initGame) {
         if (step)
             step();
