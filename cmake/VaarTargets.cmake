@@ -24,15 +24,24 @@ function(vaar_add_library target alias)
 endfunction()
 
 # vaar_add_test(<target> SOURCES ... LIBS ... [LABELS ...] [TIMEOUT seconds]
-#               [ENVIRONMENT NAME=value ...])
-# Registers every test of the executable with CTest. Tests run with SDL's
-# offscreen video driver and dummy audio unless they start their own display;
-# the program's main sets these and ENVIRONMENT's variables unless the caller
-# already set them.
+#               [SHARDS n] [ENVIRONMENT NAME=value ...] [NO_LEAK_CHECK])
+# Registers the executable with CTest as one test that runs every case in one
+# process (SHARDS > 1 splits the cases over that many processes, through
+# GoogleTest's sharding). Starting a process per case costs far more than most
+# cases themselves, and running whole programs keeps the cases honest about
+# the state they leave behind. TIMEOUT is per process (default 300 s).
+# Tests run with SDL's offscreen video driver and dummy audio unless they
+# start their own display; the program's main sets these and ENVIRONMENT's
+# variables unless the caller already set them. In the sanitizer build
+# LeakSanitizer checks every program but those marked NO_LEAK_CHECK (those
+# that load the GPU driver, whose own allocations outlive the process).
 function(vaar_add_test target)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "NO_LEAK_CHECK" "TIMEOUT;SHARDS" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
   endif()
   # The environment goes into a generated source of its own, so that every
   # test program compiles with the same flags and can share one precompiled
@@ -45,13 +54,37 @@ function(vaar_add_test target)
   add_executable(${target} ${ARG_SOURCES} "${environment_source}")
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} vaar_test_main vaar_test_support GTest::gtest GTest::gmock)
   target_precompile_headers(${target} REUSE_FROM vaar_test_support)
-  set(properties TIMEOUT ${ARG_TIMEOUT})
-  if(ARG_LABELS)
-    list(APPEND properties LABELS "${ARG_LABELS}")
+
+  set(process_environment "")
+  if(VAAR_SANITIZE)
+    if(ARG_NO_LEAK_CHECK)
+      set(leaks 0)
+    else()
+      set(leaks 1)
+    endif()
+    list(APPEND process_environment
+      "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1"
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/LeakSanitizer.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
-  # Parameter values stay out of the test names: raw bytes of a case struct
-  # would say nothing and make every line of the test log hundreds wide.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
+  math(EXPR last_shard "${ARG_SHARDS} - 1")
+  foreach(shard RANGE 0 ${last_shard})
+    if(ARG_SHARDS EQUAL 1)
+      set(name ${target})
+      set(shard_environment ${process_environment})
+    else()
+      set(name ${target}/${shard})
+      set(shard_environment ${process_environment} GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard})
+    endif()
+    add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    if(shard_environment)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${shard_environment}")
+    endif()
+    if(ARG_LABELS)
+      set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+  endforeach()
 endfunction()
 
 # vaar_embed_file(<name> <path> [DEPENDS <target>]): the file's bytes become

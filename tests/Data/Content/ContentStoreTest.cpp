@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include <SDL3/SDL_thread.h>
 #include <gtest/gtest.h>
 
 #include "Support/TempFolder.h"
@@ -163,6 +164,9 @@ TEST_F(ContentStoreTest, ConcurrentReadsAndRefreshesAgree)
                 if (store.ReadFile("DATA/local/CREDIT.bmd").value_or("") != "credits")
                     ++failures[static_cast<std::size_t>(t)];
             }
+            // The store reaches SDL, which keeps per-thread data for threads
+            // it did not create until they hand it back.
+            SDL_CleanupTLS();
         });
     }
     for (auto& thread : threads)

@@ -5,6 +5,7 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
+#include "Core/Platform/Quit.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Dotnet/ExpectedDisconnect.h"
 #include "Dotnet/PacketIntake.h"
@@ -80,6 +81,9 @@ void ResetProtocolState()
     CurrentProtocolState = 0;
     HeroKey = 0;
     connectErrorDisplayed = false;
+    // Handlers that end the session ask the client to quit; the next case
+    // starts with a client that runs.
+    Core::Platform::ResetQuitRequestForTests();
     Network::Protocol::GetConnectionFlowHooks() = {};
     (void)vaar::net::GlobalExpectedDisconnect().Take();
     Network::IncomingPacketQueue::Instance().Clear();

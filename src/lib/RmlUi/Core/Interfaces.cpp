@@ -4,7 +4,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "RmlUi/Core/Core.h"
 #include "RmlUi/Core/FileInterface.h"
@@ -43,10 +42,16 @@ bool SystemInterface::LogMessage(Log::Type type, const String& message) {
 FileInterface::~FileInterface() = default;
 
 bool FileInterface::LoadFile(const String& path, String& out) {
-  std::ifstream file(path, std::ios::binary);
+  // One read of the whole file: fonts run to megabytes, and a character-wise
+  // copy costs far more than the read itself.
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return false;
-  out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
+  const std::streamoff size = file.tellg();
+  if (size < 0) return false;
+  out.resize(static_cast<std::size_t>(size));
+  file.seekg(0);
+  if (size > 0 && !file.read(out.data(), size)) return false;
+  return true;
 }
 
 RenderInterface::~RenderInterface() = default;
