@@ -40,8 +40,8 @@ TEST_P(WrapTest, BreaksLines) {
 }
 
 const WrapCase kWrapCases[] = {
-    {"FitsOnOneLine", "width: 400px;", "Sword of Light", {"Sword of Light"}},
-    {"CollapsesSpaces", "width: 400px;", "  Sword \n\t of   Light  ", {"Sword of Light"}},
+    {"FitsOnOneLine", "width: 400px;", "Lantern of Vozu", {"Lantern of Vozu"}},
+    {"CollapsesSpaces", "width: 400px;", "  Lantern \n\t of   Vozu  ", {"Lantern of Vozu"}},
     {"WrapsAtWidth", "width: 60px;", "aaa bbb ccc", {"aaa", "bbb", "ccc"}},
     {"LongWordOverflows", "width: 10px;", "unbreakable", {"unbreakable"}},
     {"NowrapKeepsOneLine", "width: 60px; white-space: nowrap;", "aaa bbb ccc", {"aaa bbb ccc"}},
