@@ -185,9 +185,11 @@ bool WriteTga(const std::filesystem::path& path, const std::vector<std::uint8_t>
     return static_cast<bool>(out.flush());
 }
 
-bool WriteOne(const std::filesystem::path& dataRoot, const Entry& entry)
+/// Writes one texture; the working folder is the data root, as the
+/// client's writers expect.
+bool WriteOne(const Entry& entry)
 {
-    const std::filesystem::path target = dataRoot / entry.texture.path;
+    const std::filesystem::path target = entry.texture.path;
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     if (error)
@@ -230,21 +232,31 @@ WriteSummary WriteSampleTextures(const std::filesystem::path& dataRoot,
                                  std::optional<std::filesystem::file_time_type> upToDateSince)
 {
     WriteSummary summary;
+    std::error_code error;
+    std::filesystem::create_directories(dataRoot, error);
+    const std::filesystem::path previous = std::filesystem::current_path(error);
+    std::filesystem::current_path(dataRoot, error);
+    if (error) {
+        for (const Entry& entry : Entries())
+            summary.failures.push_back(entry.texture.path);
+        return summary;
+    }
     for (const Entry& entry : Entries()) {
-        const std::filesystem::path target = dataRoot / entry.texture.path;
-        std::error_code error;
-        if (upToDateSince && std::filesystem::is_regular_file(target, error)) {
-            const auto written = std::filesystem::last_write_time(target, error);
-            if (!error && written >= *upToDateSince) {
+        const std::filesystem::path target = entry.texture.path;
+        std::error_code statusError;
+        if (upToDateSince && std::filesystem::is_regular_file(target, statusError)) {
+            const auto written = std::filesystem::last_write_time(target, statusError);
+            if (!statusError && written >= *upToDateSince) {
                 ++summary.upToDate;
                 continue;
             }
         }
-        if (WriteOne(dataRoot, entry))
+        if (WriteOne(entry))
             ++summary.written;
         else
             summary.failures.push_back(entry.texture.path);
     }
+    std::filesystem::current_path(previous, error);
     return summary;
 }
 

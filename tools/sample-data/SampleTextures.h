@@ -31,8 +31,10 @@ struct WriteSummary {
     std::vector<std::string> failures;  // paths that could not be written
 };
 
-/// Writes the textures below `dataRoot`. A wrapper that exists and was
-/// written at or after `upToDateSince` is left as it is.
+/// Writes the textures below `dataRoot` (made when missing), which is the
+/// working folder while they are written, as the client's writers take paths
+/// below it. A wrapper that exists and was written at or after
+/// `upToDateSince` is left as it is.
 [[nodiscard]] WriteSummary WriteSampleTextures(
     const std::filesystem::path& dataRoot,
     std::optional<std::filesystem::file_time_type> upToDateSince = std::nullopt);
