@@ -22,6 +22,7 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Data/Content/Content.h"
 #include "Render/Textures/AssetPath.h"
+#include "Render/Textures/Internal/TurboJpeg.h"
 #include "Render/Textures/OzImage.h"
 #include "Render/Textures/OztReader.h"
 #include "Render/Textures/TexturePack.h"
@@ -45,7 +46,8 @@ struct FuzzRoot {
             std::ofstream(path / file) << "x";
         }
         std::filesystem::create_directories(path / "Data");
-        std::filesystem::current_path(path);
+        // The store reads below its root; the working folder stays where
+        // libFuzzer keeps its corpus.
         Content::Mount(path);
         pack = Render::Textures::TexturePackFiles::List("Data/TexturePacks/P");
         vaar::log::Get("render")->set_level(spdlog::level::off);
@@ -116,9 +118,8 @@ void Upscale(Bytes data)
 
 void LightMap(Bytes data)
 {
-    Root();
     {
-        std::ofstream out("Data/Fuzz.OZJ", std::ios::binary | std::ios::trunc);
+        std::ofstream out(Root().path / "Data/Fuzz.OZJ", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     }
     std::vector<float> destination(static_cast<std::size_t>(64) * 64 * 3, -1.0f);
@@ -150,15 +151,62 @@ void PackPaths(Bytes data)
     (void)Render::Textures::TexturePackFiles::Key(std::string(data.begin(), data.end()));
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+/// Random bytes seldom make a JPEG or a TGA header: an input that starts with
+/// 'W' instead describes a small valid wrapper (kind, size, upscale mark) and
+/// where to flip its bytes, so that the decoders' deeper paths are reached.
+std::vector<std::uint8_t> MutatedWrapper(Bytes data)
 {
-    const Bytes bytes(data, size);
+    if (data.size() < 5 || data[0] != 'W')
+        return {};
+    const bool jpeg = (data[1] & 1) != 0;
+    const int width = 1 + data[2] % 48;
+    const int height = 1 + data[3] % 48;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>(i * 37 + data[4]);
+    std::vector<std::uint8_t> file(jpeg ? 24 : 4, 0);
+    if ((data[1] & 2) != 0)
+        file = jpeg ? std::vector<std::uint8_t>{'V', 'A', 'X', 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}
+                    : std::vector<std::uint8_t>{'V', 'A', 'X', 4};
+    if (jpeg) {
+        pixels.resize(pixels.size() / 4 * 3);
+        const auto encoded = Render::Textures::Internal::CompressRgb(pixels, width, height, 50 + data[4] % 50, false);
+        if (!encoded)
+            return {};
+        file.insert(file.end(), encoded->begin(), encoded->end());
+    } else {
+        const std::uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(width), 0,
+                                         static_cast<std::uint8_t>(height), 0, 32, 8};
+        file.insert(file.end(), std::begin(header), std::end(header));
+        file.insert(file.end(), pixels.begin(), pixels.end());
+    }
+    // The rest of the input: (position, value) pairs written into the file.
+    for (std::size_t i = 5; i + 2 < data.size(); i += 3) {
+        const std::size_t at = (static_cast<std::size_t>(data[i]) << 8 | data[i + 1]) % file.size();
+        file[at] = data[i + 2];
+    }
+    if ((data[1] & 4) != 0)
+        file.resize(file.size() - (data[2] % file.size()));
+    return file;
+}
+
+void FuzzOne(Bytes bytes)
+{
     Decoders(bytes);
     OztReader(bytes);
     Upscale(bytes);
     LightMap(bytes);
     PackPaths(bytes);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const Bytes bytes(data, size);
+    FuzzOne(bytes);
+    const std::vector<std::uint8_t> wrapper = MutatedWrapper(bytes);
+    if (!wrapper.empty())
+        FuzzOne(wrapper);
     return 0;
 }
