@@ -68,7 +68,6 @@ void CGlobalBitmap::UpdateTextureFiltering()
     const auto start = std::chrono::steady_clock::now();
     std::size_t served = 0;
     while (served < requests.size()) {
-        // A copy: building may not touch the list, but keep it safe to.
         const std::uint32_t index = requests[served++];
         (void)BuildMipChain(index);
         const auto spent = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
