@@ -6,7 +6,6 @@
 #include "Core/Platform/Quit.h"
 #include "Core/Shell/FramePacing.h"
 #include "Core/Shell/FrameSteps.h"
-#include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/WindowState.h"
 
 namespace {
@@ -47,7 +46,6 @@ void RunFrameBody()
     RunIfSet(steps.applyPendingVSync);
     RunIfSet(steps.beforeFrame);
     RunIfSet(steps.prepareScene);
-    Core::UpdateFrameTiming();
 
     if (steps.loadingOverlayDue && steps.loadingOverlayDue()) {
         RunIfSet(steps.renderLoadingOverlay);
