@@ -5,6 +5,7 @@
 #include "Client/RendererStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Protocol/ProtocolInstall.h"
+#include "Scenes/Frame/FramePacing.h"
 
 namespace vaar {
 
@@ -16,6 +17,7 @@ void AssembleClient()
     client::InstallRenderer();
     client::InstallFonts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
+    Scenes::InstallFramePacing(Core::GetFrameSteps());
 }
 
 }  // namespace vaar

@@ -24,7 +24,7 @@ void RunFrameBody()
     const Core::FrameSteps& steps = Core::GetFrameSteps();
     if (Destroy || Core::Platform::QuitRequested())
         return;
-    if (FramesPaused) {
+    if (steps.framesPaused && steps.framesPaused()) {
         SDL_Delay(10);
         return;
     }
@@ -36,8 +36,9 @@ void RunFrameBody()
     for (const auto& timer : steps.frameTimers)
         RunIfSet(timer);
 
-    if (!CheckRenderNextFrame()) {
-        WaitForNextActivity(g_preciseTimer);
+    if (steps.frameDue && !steps.frameDue()) {
+        if (steps.waitForNextActivity)
+            steps.waitForNextActivity(g_preciseTimer);
         return;
     }
     if (!g_bUseWindowMode && !g_bWndActive && !(steps.drawWhileInactive && steps.drawWhileInactive()))
