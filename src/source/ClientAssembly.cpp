@@ -3,9 +3,9 @@
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
 #include "Client/RendererStartup.h"
+#include "Client/SceneStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Protocol/ProtocolInstall.h"
-#include "Scenes/Frame/FramePacing.h"
 
 namespace vaar {
 
@@ -17,7 +17,7 @@ void AssembleClient()
     client::InstallRenderer();
     client::InstallFonts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
-    Scenes::InstallFramePacing(Core::GetFrameSteps());
+    client::InstallScenes();
 }
 
 }  // namespace vaar
