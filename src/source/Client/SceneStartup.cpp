@@ -7,6 +7,7 @@
 #include "Render/Drawing/LegacyView.h"
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Scenes/Cameras/CameraManager.h"
+#include "Scenes/Cameras/ZoomSetting.h"
 #include "Scenes/Frame/FramePacing.h"
 #include "Scenes/Frame/SceneManager.h"
 #include "Scenes/Intro/IntroScene.h"
@@ -33,6 +34,8 @@ void InstallScenes()
     Scenes::InstallSceneFrame(steps);
     Scenes::GetIntroHooks().uploadsOverStagingCap = [] { return vaar::BitmapUploadsOverStagingCap(); };
     steps.eventHandlers.push_back(&OnCameraKey);
+    static Scenes::Cameras::GameConfigZoom configurationZoom;
+    Scenes::Cameras::SetProcessZoomSetting(&configurationZoom);
 
     Render::Drawing::UpdateScreenRates(WindowWidth, WindowHeight);
     Core::AddWindowResizeListener([](int width, int height) { Render::Drawing::UpdateScreenRates(width, height); });

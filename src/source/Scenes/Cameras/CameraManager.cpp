@@ -22,8 +22,7 @@ constexpr int kF11 = 122;
 
 CameraManager& CameraManager::Instance()
 {
-    static Scenes::Cameras::GameConfigZoom zoom;
-    static CameraManager manager(zoom);
+    static CameraManager manager(Scenes::Cameras::ProcessZoomSetting());
     return manager;
 }
 

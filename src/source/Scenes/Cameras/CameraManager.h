@@ -28,7 +28,7 @@ enum class CameraMode : std::int32_t {
 class CameraManager {
 public:
     /// The process-wide manager, built on first use; the orbital camera keeps
-    /// its distance in the client's configuration.
+    /// its distance in the process's zoom store (ZoomSetting.h).
     static CameraManager& Instance();
 
     /// A manager whose orbital camera keeps its distance in `zoom` (borrowed,

@@ -1,7 +1,8 @@
 #pragma once
 // Where the orbital camera keeps its distance between runs: the
-// configuration's Camera/Zoom. The client's store reads and writes the
-// configuration; tests give their own.
+// configuration's Camera/Zoom. The client registers the configuration's
+// store at assembly (SetProcessZoomSetting); until then the process-wide
+// camera manager keeps the distance in memory. Tests give their own.
 
 namespace Scenes::Cameras {
 
@@ -24,5 +25,13 @@ public:
     void SetZoom(int zoom) override;
     bool Save() override;
 };
+
+/// Makes `zoom` (borrowed; it must outlive its registration) the store of
+/// the process-wide camera manager; null returns to the in-memory store.
+void SetProcessZoomSetting(ZoomSetting* zoom);
+
+/// The store of the process-wide camera manager: it forwards to the
+/// registered store at each call.
+[[nodiscard]] ZoomSetting& ProcessZoomSetting();
 
 }  // namespace Scenes::Cameras
