@@ -1,4 +1,6 @@
-// Frame recording and replay of N textured quads through the GPU renderer.
+// Frame recording and replay of N textured quads through the GPU renderer,
+// the cost of an idle (cleared) frame, and of a frame that first draws with
+// pipelines not built yet.
 //
 // Needs an X display with a Vulkan device (lavapipe works):
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/Render/vaar_renderer_benchmarks
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Render/Renderer/IVaarRenderer.h"
+#include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/RendererAccess.h"
 
 namespace {
@@ -119,5 +122,57 @@ void QuadCases(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_RecordQuads)->Apply(QuadCases);
 BENCHMARK(BM_ReplayQuads)->Apply(QuadCases);
+
+// A cleared frame with nothing drawn, as the idle client shows it; argument:
+// VSync on (1) or off (0). CPU time is the whole process's, driver threads
+// included.
+void BM_IdleFrame(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    vaar::IVaarRenderer& renderer = vaar::GetRenderer();
+    (void)renderer.SetVSyncEnabled(state.range(0) != 0);
+    for (auto _ : state) {
+        renderer.WaitForSwapchain();
+        renderer.BeginFrame();
+        renderer.ClearScreen();
+        renderer.EndFrame();
+    }
+    (void)renderer.SetVSyncEnabled(false);
+}
+BENCHMARK(BM_IdleFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()
+    ->Iterations(120);
+
+// A frame whose N quads each need a pipeline not built yet (blend modes and
+// depth states of the classic 3D set): the stall that switching a setting
+// causes, bounded by the pipelines the frame draws with.
+void BM_FrameBuildingPipelines(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    vaar::IVaarRenderer& renderer = vaar::GetRenderer();
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Render::SdlGpu::ReleasePipelines();
+        renderer.BeginFrame();
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i) {
+            renderer.SetBlendMode(static_cast<vaar::BlendMode>(i % 8));
+            renderer.SetDepthTest((i / 8) % 2 == 0);
+            renderer.SetDepthMask((i / 16) % 2 == 0);
+            const std::uint32_t color = 0xFFFFFFFFu;
+            const float x = -1.0f + 0.05f * static_cast<float>(i);
+            const vaar::Vertex3D quad[4] = {{x, -0.5f, 0.5f, 0, 0, 1, 0, 0, color},
+                                            {x + 0.04f, -0.5f, 0.5f, 0, 0, 1, 1, 0, color},
+                                            {x + 0.04f, 0.5f, 0.5f, 0, 0, 1, 1, 1, color},
+                                            {x, 0.5f, 0.5f, 0, 0, 1, 0, 1, color}};
+            renderer.RenderQuad3D(quad, 0);
+        }
+        renderer.EndFrame();
+    }
+    state.counters["pipelines"] = static_cast<double>(Render::SdlGpu::CountCachedPipelines().built);
+}
+BENCHMARK(BM_FrameBuildingPipelines)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

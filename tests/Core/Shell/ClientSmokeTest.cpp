@@ -104,9 +104,12 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     vaar::test::ChildProcess client(options);
     ASSERT_TRUE(client.Started());
 
-    // Start-up builds the renderer's whole pipeline cache, which a software
-    // Vulkan device on a busy machine takes minutes for.
-    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "start-up complete", 240s))
+    // Pipelines are built as frames draw with them, so the window shows its
+    // first frame soon after start-up even on a software Vulkan device; the
+    // limits allow for a busy machine.
+    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "start-up complete", 120s))
+        << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
+    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "SDL_gpu -- first frame presented", 60s))
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     EXPECT_TRUE(std::filesystem::is_directory(m_dataHome / "VaarCindral"));
 
@@ -122,7 +125,7 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
                              "start-up -- configuration", "> Data language = Eng.",
                              "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
                              "on the x11 video driver", "start-up -- renderer", "start-up complete",
-                             "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
+                             "first frame presented", "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
                              "shutdown -- renderer", "shutdown -- window", "shutdown -- video", "shutdown -- content store",
                              "shutdown -- closing the log", "shutdown complete"};
     size_t position = 0;
@@ -131,7 +134,15 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << log;
         position = found;
     }
-    EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+    // The client draws nothing yet, so the renderer may warn about frames
+    // without draws before the quit arrives; any other warning is a fault.
+    std::istringstream lines(log);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.find("[warning]") != std::string::npos) {
+            EXPECT_NE(line.find("frames elapsed with zero draw calls"), std::string::npos) << line;
+        }
+    }
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     // The options were saved on the way out, into the seeded config.ini.
     EXPECT_TRUE(std::filesystem::exists(UserFolder() / "config.ini"));

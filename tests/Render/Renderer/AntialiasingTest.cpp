@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Render/Renderer/Internal/SdlGpuPipelines.h"
-
 namespace {
 
 using Render::Antialiasing::SupportedSampleCounts;
@@ -76,24 +74,5 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverageCase{"NoDepthWrite", {true, true, true, false, 0, true, true}, false},
                       CoverageCase{"UnfilteredTexture", {true, true, true, true, 0, true, false}, false}),
     [](const auto& param) { return std::string(param.param.name); });
-
-SDL_GPUGraphicsPipeline* Fake(std::uintptr_t value)
-{
-    return reinterpret_cast<SDL_GPUGraphicsPipeline*>(value);
-}
-
-TEST(SingleSampleTwinsCompleteTest, EveryNonNullPipelineNeedsANonNullTwin)
-{
-    Render::SdlGpu::TwinMap twins{{Fake(1), Fake(11)}, {Fake(2), nullptr}};
-    SDL_GPUGraphicsPipeline* const withTwin[] = {Fake(1), nullptr};
-    SDL_GPUGraphicsPipeline* const nullTwin[] = {Fake(1), Fake(2)};
-    SDL_GPUGraphicsPipeline* const noEntry[] = {Fake(3)};
-    SDL_GPUGraphicsPipeline* const onlyNull[] = {nullptr, nullptr};
-    EXPECT_TRUE(Render::SdlGpu::SingleSampleTwinsComplete(withTwin, twins));
-    EXPECT_FALSE(Render::SdlGpu::SingleSampleTwinsComplete(nullTwin, twins));
-    EXPECT_FALSE(Render::SdlGpu::SingleSampleTwinsComplete(noEntry, twins));
-    EXPECT_TRUE(Render::SdlGpu::SingleSampleTwinsComplete(onlyNull, twins));
-    EXPECT_TRUE(Render::SdlGpu::SingleSampleTwinsComplete({}, twins));
-}
 
 }  // namespace

@@ -2,12 +2,11 @@
 // registry, checked at chosen pixels of the read-back frame (rows from the
 // top).
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "GpuWindowFixture.h"
+#include "GpuRendererFixture.h"
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Renderer/FilteredSamplers.h"
 #include "Render/Renderer/IVaarRenderer.h"
@@ -18,37 +17,32 @@
 namespace {
 
 using vaar::GetRenderer;
-using Rgb = std::array<int, 3>;
+using vaar::test::Near;
+using vaar::test::PixelAt;
+using vaar::test::Rgb;
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 constexpr std::uint32_t kBitmapSlot = 33002;
 
-class BitmapUploadGpuTest : public vaar::test::GpuWindowFixture {
+class BitmapUploadGpuTest : public vaar::test::GpuRendererFixture {
 protected:
     void SetUp() override
     {
-        GpuWindowFixture::SetUp();
+        GpuRendererFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(StartRenderer());
         vaar::IVaarRenderer& renderer = GetRenderer();
-        for (int mode : {5889, 5888}) {
-            renderer.SetMatrixMode(mode);
-            renderer.LoadIdentity();
-        }
         renderer.DisableBlend();
         renderer.SetDepthTest(false);
         renderer.SetCullFace(false);
-        renderer.SetClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     }
     void TearDown() override
     {
         vaar::UnregisterTexture(kBitmapSlot);
         vaar::UnregisterSampler(kBitmapSlot);
-        vaar::SetTextureFilteringEnabled(false);
         if (m_texture != nullptr)
             vaar::ReleaseBitmapTexture(GetRenderer().GetDevice(), m_texture);
-        GpuWindowFixture::TearDown();
+        GpuRendererFixture::TearDown();
     }
 
     /// Uploads like the bitmap table does and registers the result.
@@ -64,40 +58,8 @@ protected:
         vaar::RegisterSampler(kBitmapSlot, result.sampler);
     }
 
-    template <typename Draw>
-    vaar::FramePixels Frame(Draw draw)
-    {
-        vaar::IVaarRenderer& renderer = GetRenderer();
-        EXPECT_TRUE(renderer.RequestFramePixels());
-        renderer.BeginFrame();
-        draw(renderer);
-        renderer.EndFrame();
-        vaar::FramePixels pixels;
-        EXPECT_TRUE(renderer.ConsumeFramePixels(pixels));
-        return pixels;
-    }
-
     SDL_GPUTexture* m_texture = nullptr;
 };
-
-Rgb PixelAt(const vaar::FramePixels& pixels, int x, int yFromTop)
-{
-    if (pixels.rgb.empty())
-        return {-1, -1, -1};
-    const std::size_t at = (static_cast<std::size_t>(yFromTop) * pixels.width + static_cast<std::size_t>(x)) * 3u;
-    return {pixels.rgb[at], pixels.rgb[at + 1], pixels.rgb[at + 2]};
-}
-
-::testing::AssertionResult Near(const Rgb& got, const Rgb& expected)
-{
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (std::abs(got[i] - expected[i]) > 3)
-            return ::testing::AssertionFailure() << "got (" << got[0] << ", " << got[1] << ", " << got[2]
-                                                 << "), expected (" << expected[0] << ", " << expected[1] << ", "
-                                                 << expected[2] << ")";
-    }
-    return ::testing::AssertionSuccess();
-}
 
 /// Rows [0, split) in `top`, the rest in `bottom`, RGBA.
 std::vector<std::uint8_t> TwoBands(int width, int height, int split, Rgb top, Rgb bottom)

@@ -1,5 +1,6 @@
-// Which pipeline each replay pass gives a command, checked against stand-in
-// pipeline handles (nothing here touches a GPU).
+// Which pipeline key each replay pass gives a command (nothing here touches
+// a GPU).
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,42 +10,18 @@
 
 namespace {
 
+using Render::SdlGpu::PipelineKey;
 using Render::SdlGpu::ReplaySelection;
 
-SDL_GPUGraphicsPipeline* Fake(std::uintptr_t value)
-{
-    return reinterpret_cast<SDL_GPUGraphicsPipeline*>(value);
-}
-
-// Stand-ins: own pipeline 0x100; sun shadow 0x200 + kind; scene depth 0x300 +
-// kind; ground mask 0x400 + 0x10 * light + kind.
-class ReplaySelectionFixture {
-public:
-    ReplaySelectionFixture()
-    {
-        auto& tables = Render::SdlGpu::Pipelines();
-        m_saved = tables;
-        for (std::uintptr_t k = 0; k < 3; ++k) {
-            tables.sunShadow[k] = Fake(0x200 + k);
-            tables.sceneDepth[k] = Fake(0x300 + k);
-            tables.groundShadowMask[0][k] = Fake(0x400 + k);
-            tables.groundShadowMask[1][k] = Fake(0x410 + k);
-        }
-    }
-    ~ReplaySelectionFixture() { Render::SdlGpu::Pipelines() = m_saved; }
-    ReplaySelectionFixture(const ReplaySelectionFixture&) = delete;
-    ReplaySelectionFixture& operator=(const ReplaySelectionFixture&) = delete;
-
-private:
-    Render::SdlGpu::PipelineTables m_saved;
-};
+/// The command's own key: a 3D world draw.
+const PipelineKey kOwnKey = Render::SdlGpu::WorldPipelineKey(Render::SdlGpu::kSet3D, true, true, false, 8);
 
 enum class Shape : std::uint8_t { Plain3D, Skinned, Weighted, Quad2D, Text };
 
 vaar::RenderCmd Command(Shape shape)
 {
     vaar::RenderCmd cmd;
-    cmd.pipeline = Fake(0x100);
+    cmd.pipelineKey = kOwnKey.Packed();
     cmd.kind = vaar::RenderCmdKind::TriangleList;
     cmd.vertexStride = 36;
     cmd.depthTest = true;
@@ -73,6 +50,9 @@ vaar::RenderCmd Command(Shape shape)
     return cmd;
 }
 
+/// Which mask pipeline the mask pass should pick, of the command's vertex kind.
+enum class Pick : std::uint8_t { None, GroundMask, LightMask };
+
 struct SelectionCase {
     const char* name;
     Shape shape;
@@ -86,18 +66,24 @@ struct SelectionCase {
     bool lightShadow;
     bool noSunCaster;
     bool maskReady;
-    std::uintptr_t color;      // 0: skipped
-    std::uintptr_t sunShadow;  // 0: casts nothing
-    std::uintptr_t sceneDepth;
-    std::uintptr_t mask;
+    bool color;  // the command's own pipeline in the colour pass
+    bool sunShadow;
+    bool sceneDepth;
+    Pick mask;
 };
+
+Render::SdlGpu::ShadowVertexKind KindOf(Shape shape)
+{
+    if (shape == Shape::Skinned)
+        return Render::SdlGpu::kShadowVertexSkinned;
+    return shape == Shape::Weighted ? Render::SdlGpu::kShadowVertexWeighted : Render::SdlGpu::kShadowVertex3D;
+}
 
 class ReplaySelectionTest : public ::testing::TestWithParam<SelectionCase> {};
 
 TEST_P(ReplaySelectionTest, EachPassTakesItsOwnDrawsAndPipelines)
 {
     const SelectionCase& c = GetParam();
-    ReplaySelectionFixture tables;
     vaar::RenderCmd cmd = Command(c.shape);
     cmd.blendEnabled = c.blend;
     cmd.blendMode = static_cast<std::uint8_t>(c.blendMode);
@@ -108,11 +94,16 @@ TEST_P(ReplaySelectionTest, EachPassTakesItsOwnDrawsAndPipelines)
     cmd.groundShadow = c.groundShadow || c.lightShadow;
     cmd.lightShadow = c.lightShadow;
     cmd.noSunCaster = c.noSunCaster;
-    using Render::SdlGpu::SelectReplayPipeline;
-    EXPECT_EQ(SelectReplayPipeline(cmd, ReplaySelection::Color, c.maskReady), Fake(c.color));
-    EXPECT_EQ(SelectReplayPipeline(cmd, ReplaySelection::SunShadowCasters, c.maskReady), Fake(c.sunShadow));
-    EXPECT_EQ(SelectReplayPipeline(cmd, ReplaySelection::SceneDepth, c.maskReady), Fake(c.sceneDepth));
-    EXPECT_EQ(SelectReplayPipeline(cmd, ReplaySelection::GroundShadowMask, c.maskReady), Fake(c.mask));
+    using namespace Render::SdlGpu;
+    const ShadowVertexKind kind = KindOf(c.shape);
+    const auto expect = [](bool wanted, PipelineKey key) { return wanted ? std::optional(key) : std::nullopt; };
+    EXPECT_EQ(SelectReplayPipeline(cmd, ReplaySelection::Color, c.maskReady), expect(c.color, kOwnKey));
+    EXPECT_EQ(SelectReplayPipeline(cmd, ReplaySelection::SunShadowCasters, c.maskReady),
+              expect(c.sunShadow, SunShadowPipelineKey(kind)));
+    EXPECT_EQ(SelectReplayPipeline(cmd, ReplaySelection::SceneDepth, c.maskReady),
+              expect(c.sceneDepth, SceneDepthPipelineKey(kind)));
+    EXPECT_EQ(SelectReplayPipeline(cmd, ReplaySelection::GroundShadowMask, c.maskReady),
+              expect(c.mask != Pick::None, GroundMaskPipelineKey(c.mask == Pick::LightMask, kind)));
 }
 
 // name, shape, blend, mode, depthWrite, alphaTest, vertexAlpha, character, ground, light, noSun, maskReady,
@@ -121,38 +112,45 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, ReplaySelectionTest,
     ::testing::Values(
         SelectionCase{"OpaqueWorld", Shape::Plain3D, false, 0, true, false, 0, false, false, false, false, false,
-                      0x100, 0x200, 0x300, 0},
+                      true, true, true, Pick::None},
         SelectionCase{"OpaqueSkinned", Shape::Skinned, false, 0, true, false, 0, false, false, false, false, false,
-                      0x100, 0x201, 0x301, 0},
+                      true, true, true, Pick::None},
         SelectionCase{"OpaqueWeighted", Shape::Weighted, false, 0, true, false, 0, false, false, false, false,
-                      false, 0x100, 0x202, 0x302, 0},
+                      false, true, true, true, Pick::None},
         SelectionCase{"NoDepthWrite", Shape::Plain3D, false, 0, false, false, 0, false, false, false, false, false,
-                      0x100, 0, 0, 0},
+                      true, false, false, Pick::None},
         SelectionCase{"AlphaTestedCutOut", Shape::Plain3D, true, 0, true, true, 0, false, false, false, false,
-                      false, 0x100, 0x200, 0x300, 0},
+                      false, true, true, true, Pick::None},
         SelectionCase{"TranslucentVertices", Shape::Plain3D, true, 0, true, true, 1, false, false, false, false,
-                      false, 0x100, 0, 0, 0},
+                      false, true, false, false, Pick::None},
         SelectionCase{"AdditiveWorld", Shape::Plain3D, true, 1, true, false, 0, false, false, false, false, false,
-                      0x100, 0, 0, 0},
+                      true, false, false, Pick::None},
         SelectionCase{"AdditiveCharacter", Shape::Skinned, true, 1, false, false, 1, true, false, false, false,
-                      false, 0x100, 0x201, 0, 0},
+                      false, true, true, false, Pick::None},
         SelectionCase{"SubtractCharacter", Shape::Skinned, true, 2, true, false, 0, true, false, false, false,
-                      false, 0x100, 0, 0, 0},
+                      false, true, false, false, Pick::None},
         SelectionCase{"NoSunCaster", Shape::Plain3D, false, 0, true, false, 0, false, false, false, true, false,
-                      0x100, 0, 0x300, 0},
-        SelectionCase{"Quad2D", Shape::Quad2D, false, 0, true, false, 0, false, false, false, false, false, 0x100,
-                      0, 0, 0},
-        SelectionCase{"Text", Shape::Text, true, 0, false, false, 1, false, false, false, false, false, 0x100, 0,
-                      0, 0},
+                      true, false, true, Pick::None},
+        SelectionCase{"Quad2D", Shape::Quad2D, false, 0, true, false, 0, false, false, false, false, false, true,
+                      false, false, Pick::None},
+        SelectionCase{"Text", Shape::Text, true, 0, false, false, 1, false, false, false, false, false, true, false,
+                      false, Pick::None},
         SelectionCase{"GroundShadowWithoutMask", Shape::Plain3D, true, 0, false, false, 1, false, true, false,
-                      false, false, 0x100, 0, 0, 0x400},
+                      false, false, true, false, false, Pick::GroundMask},
         SelectionCase{"GroundShadowWithMask", Shape::Plain3D, true, 0, false, false, 1, false, true, false, false,
-                      true, 0, 0, 0, 0x400},
+                      true, false, false, false, Pick::GroundMask},
         SelectionCase{"SkinnedGroundShadow", Shape::Skinned, true, 0, false, false, 1, false, true, false, false,
-                      true, 0, 0, 0, 0x401},
-        SelectionCase{"LightShadow", Shape::Weighted, true, 0, false, false, 1, false, false, true, false, false, 0,
-                      0, 0, 0x412}),
+                      true, false, false, false, Pick::GroundMask},
+        SelectionCase{"LightShadow", Shape::Weighted, true, 0, false, false, 1, false, false, true, false, false,
+                      false, false, false, Pick::LightMask}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ReplaySelectionKeyTest, ACommandWithoutAKeyDrawsWithNoPipeline)
+{
+    vaar::RenderCmd cmd = Command(Shape::Plain3D);
+    cmd.pipelineKey = vaar::kNoPipelineKey;
+    EXPECT_EQ(Render::SdlGpu::SelectReplayPipeline(cmd, ReplaySelection::Color, false), std::nullopt);
+}
 
 struct CoverageCase {
     const char* name;
@@ -223,22 +221,5 @@ INSTANTIATE_TEST_SUITE_P(
                       SkinnedSetCase{"WeightedLit", true, true, true, kSetSkinnedWeightedLit},
                       SkinnedSetCase{"WeightedUnlit", true, false, true, kSetSkinnedWeightedEnhancedFog}),
     [](const auto& param) { return std::string(param.param.name); });
-
-TEST(ProjectedShadowPipelineTest, PicksTheArrayOfTheMeshKindAndDepthState)
-{
-    auto& tables = Pipelines();
-    const PipelineTables saved = tables;
-    tables.skinnedShadow[3] = Fake(1);
-    tables.skinnedShadowDepthOff[3] = Fake(2);
-    tables.skinnedWeightedShadow[3] = Fake(3);
-    tables.skinnedWeightedShadowDepthOff[3] = Fake(4);
-    EXPECT_EQ(ProjectedShadowPipeline(false, true, 3), Fake(1));
-    EXPECT_EQ(ProjectedShadowPipeline(false, false, 3), Fake(2));
-    EXPECT_EQ(ProjectedShadowPipeline(true, true, 3), Fake(3));
-    EXPECT_EQ(ProjectedShadowPipeline(true, false, 3), Fake(4));
-    EXPECT_EQ(ProjectedShadowPipeline(true, false, 9), nullptr);
-    EXPECT_EQ(ProjectedShadowPipeline(true, false, -1), nullptr);
-    tables = saved;
-}
 
 }  // namespace

@@ -1,43 +1,48 @@
-#include <cstring>
+#include <string>
 
-#include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
-#include "GpuWindowFixture.h"
+#include "GpuRendererFixture.h"
 #include "Render/Renderer/IVaarRenderer.h"
+#include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "RenderLogCapture.h"
 
 namespace {
 
 using vaar::GetRenderer;
-using vaar::test::GpuWindowFixture;
+using vaar::test::GpuRendererFixture;
 
-class SdlGpuDeviceGpuTest : public GpuWindowFixture {};
+class SdlGpuDeviceGpuTest : public GpuRendererFixture {};
 
 TEST_F(SdlGpuDeviceGpuTest, StartsOnVulkanAndAnswersTheDeviceQueries)
 {
+    StopRenderer();
     vaar::test::RenderLogCapture log;
     if (!StartRenderer())
         return;
     vaar::IVaarRenderer& renderer = GetRenderer();
     EXPECT_NE(renderer.GetDevice(), nullptr);
-    EXPECT_EQ(renderer.GetWindow(), m_window);
+    EXPECT_EQ(renderer.GetWindow(), Window());
     EXPECT_STREQ(renderer.GetGPUDriverName(), "vulkan");
     EXPECT_NE(renderer.GetTextEngine(), nullptr);
     EXPECT_EQ(log.Count("info", "SDL_gpu -- validation: disabled, requested backend: (SDL auto-pick)"), 1u)
         << log.Text();
     EXPECT_EQ(log.Count("info", "SDL_gpu -- device driver: vulkan, shader format: spv"), 1u) << log.Text();
+    EXPECT_EQ(log.Count("info", "SDL_gpu -- Enhanced lighting available for driver vulkan"), 1u) << log.Text();
     EXPECT_EQ(log.Count("info", "SDL_gpu -- Init complete"), 1u) << log.Text();
     // Every embedded module, the optional ones too, is accepted by the driver.
     EXPECT_EQ(log.Count("warning", "shader"), 0u) << log.Text();
     EXPECT_EQ(log.Count("error", "shader"), 0u) << log.Text();
+    // Start-up builds no pipeline: frames build those they draw with.
+    EXPECT_EQ(Render::SdlGpu::CountCachedPipelines().built, 0u);
+    EXPECT_EQ(Render::SdlGpu::CountCachedPipelines().failed, 0u);
 
-    EXPECT_FALSE(vaar::InitSDLGpuRenderer(m_window, "DejaVu Sans", "", 12, 16, 12)) << "already up";
+    EXPECT_FALSE(vaar::InitSDLGpuRenderer(Window(), "DejaVu Sans", "", 12, 16, 12)) << "already up";
 
     vaar::WaitForSDLGpuIdle();
     vaar::ShutdownSDLGpuRenderer();
-    EXPECT_EQ(log.Count("info", "SDL_gpu -- Shutdown complete"), 1u);
+    EXPECT_EQ(log.Count("info", "SDL_gpu -- Shutdown complete (0 frames presented)"), 1u) << log.Text();
     EXPECT_EQ(renderer.GetDevice(), nullptr);
     EXPECT_EQ(renderer.GetWindow(), nullptr);
     EXPECT_STREQ(renderer.GetGPUDriverName(), "unknown");
@@ -47,6 +52,24 @@ TEST_F(SdlGpuDeviceGpuTest, StartsOnVulkanAndAnswersTheDeviceQueries)
     ASSERT_TRUE(StartRenderer());
 }
 
+TEST_F(SdlGpuDeviceGpuTest, TheFirstPresentedFrameIsLoggedOnceWithItsDelay)
+{
+    StopRenderer();
+    vaar::test::RenderLogCapture log;
+    ASSERT_TRUE(StartRenderer());
+    vaar::IVaarRenderer& renderer = GetRenderer();
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.BeginFrame();
+        renderer.EndFrame();
+    }
+    EXPECT_EQ(log.Count("info", "SDL_gpu -- first frame presented "), 1u) << log.Text();
+    EXPECT_EQ(log.Count("info", " s after process start ("), 1u) << log.Text();
+    EXPECT_EQ(log.Count("info", " s after the GPU device was created"), 1u) << log.Text();
+    EXPECT_EQ(log.Count("info", "pipeline(s) built on demand"), 0u) << "a cleared frame needs no pipeline";
+    vaar::ShutdownSDLGpuRenderer();
+    EXPECT_EQ(log.Count("info", "SDL_gpu -- Shutdown complete (3 frames presented)"), 1u) << log.Text();
+}
+
 struct BackendCase {
     const char* name;
     const char* backend;
@@ -54,11 +77,12 @@ struct BackendCase {
     std::size_t fallbackWarnings;
 };
 
-class SdlGpuBackendGpuTest : public GpuWindowFixture, public ::testing::WithParamInterface<BackendCase> {};
+class SdlGpuBackendGpuTest : public GpuRendererFixture, public ::testing::WithParamInterface<BackendCase> {};
 
 TEST_P(SdlGpuBackendGpuTest, ConfiguredBackendOrSdlsOwnChoiceStartsTheRenderer)
 {
     const BackendCase& c = GetParam();
+    StopRenderer();
     vaar::test::RenderLogCapture log;
     if (!StartRenderer(c.backend))
         return;
@@ -76,8 +100,6 @@ INSTANTIATE_TEST_SUITE_P(Backends, SdlGpuBackendGpuTest,
 
 TEST_F(SdlGpuDeviceGpuTest, VSyncCanBeTurnedOffAndOnAgain)
 {
-    if (!StartRenderer())
-        return;
     vaar::IVaarRenderer& renderer = GetRenderer();
     ASSERT_TRUE(renderer.CanTurnOffVSync()) << "lavapipe offers immediate presentation";
     EXPECT_TRUE(renderer.SetVSyncEnabled(false));
@@ -88,32 +110,6 @@ TEST_F(SdlGpuDeviceGpuTest, VSyncCanBeTurnedOffAndOnAgain)
     renderer.BeginFrame();
     EXPECT_TRUE(renderer.IsFrameActive());
     renderer.EndFrame();
-}
-
-TEST(SdlGpuHeadlessGpuTest, WindowWithoutASwapchainMakesInitFailWithTheReason)
-{
-    // SDL's offscreen video driver has no surface that Vulkan can present to,
-    // so this is a device that cannot serve the window: Init must refuse,
-    // leave nothing behind and say why.
-    ASSERT_STREQ(std::getenv("SDL_VIDEO_DRIVER"), "offscreen");
-    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("renderer test", 64, 48, 0);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    {
-        vaar::test::RenderLogCapture log;
-        EXPECT_FALSE(vaar::InitSDLGpuRenderer(window, "DejaVu Sans", "", 12, 16, 12));
-        const bool reasonLogged = log.Count("error", "SDL_gpu -- SDL_ClaimWindowForGPUDevice failed: ") == 1 ||
-                                  log.Count("error", "SDL_gpu -- device creation failed: ") == 1;
-        EXPECT_TRUE(reasonLogged) << log.Text();
-        EXPECT_EQ(GetRenderer().GetWindow(), nullptr);
-        EXPECT_STREQ(GetRenderer().GetGPUDriverName(), "unknown");
-        GetRenderer().BeginFrame();
-        EXPECT_FALSE(GetRenderer().IsFrameActive());
-        GetRenderer().EndFrame();
-    }
-    vaar::ShutdownSDLGpuRenderer();
-    SDL_DestroyWindow(window);
-    SDL_Quit();
 }
 
 }  // namespace

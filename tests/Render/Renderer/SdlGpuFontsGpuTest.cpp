@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Data/Content/Content.h"
-#include "GpuWindowFixture.h"
+#include "GpuRendererFixture.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Render/Text/FontFileCache.h"
@@ -19,17 +19,21 @@ using vaar::GetRenderer;
 
 const std::filesystem::path kSystemFonts = "/usr/share/fonts/truetype/dejavu";
 
-class SdlGpuFontsGpuTest : public vaar::test::GpuWindowFixture {
+/// The font set is loaded when the renderer starts: each case starts its own.
+class SdlGpuFontsGpuTest : public vaar::test::GpuRendererFixture {
 protected:
     void SetUp() override
     {
         if (!std::filesystem::exists(kSystemFonts / "DejaVuSans.ttf"))
             GTEST_SKIP() << "fonts-dejavu-core is not installed";
-        GpuWindowFixture::SetUp();
+        GpuRendererFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        StopRenderer();
     }
     void TearDown() override
     {
-        GpuWindowFixture::TearDown();
+        GpuRendererFixture::TearDown();
         Content::Unmount();
         Render::Text::ForgetCachedFontFilesForTests();
     }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Platform/Quit.h"
-#include "GpuWindowFixture.h"
+#include "GpuRendererFixture.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "RenderLogCapture.h"
@@ -12,23 +12,16 @@
 namespace {
 
 using vaar::GetRenderer;
-using vaar::test::GpuWindowFixture;
+using vaar::test::GpuRendererFixture;
 
-class SdlGpuFrameGpuTest : public GpuWindowFixture {
+class SdlGpuFrameGpuTest : public GpuRendererFixture {
 protected:
     /// Draws one frame cleared to (r, g, b) and reads it back.
     vaar::FramePixels ClearedFrame(float r, float g, float b)
     {
-        vaar::IVaarRenderer& renderer = GetRenderer();
-        renderer.SetClearColor(r, g, b, 1.0f);
-        EXPECT_TRUE(renderer.RequestFramePixels());
-        renderer.BeginFrame();
-        EXPECT_TRUE(renderer.IsFrameActive());
-        renderer.ClearScreen();
-        renderer.EndFrame();
-        EXPECT_FALSE(renderer.IsFrameActive());
-        vaar::FramePixels pixels;
-        EXPECT_TRUE(renderer.ConsumeFramePixels(pixels)) << "the frame was not read back";
+        GetRenderer().SetClearColor(r, g, b, 1.0f);
+        const vaar::FramePixels pixels = Frame([](vaar::IVaarRenderer& renderer) { renderer.ClearScreen(); });
+        EXPECT_FALSE(GetRenderer().IsFrameActive());
         return pixels;
     }
 };
@@ -62,8 +55,6 @@ bool AcquireFails(SDL_GPUCommandBuffer*, SDL_Window*, SDL_GPUTexture** texture, 
 
 TEST_F(SdlGpuFrameGpuTest, ClearsTheFrameToTheClearColourAndReadsItBack)
 {
-    if (!StartRenderer())
-        return;
     vaar::test::RenderLogCapture log;
     const vaar::FramePixels orange = ClearedFrame(1.0f, 0.2f, 0.0f);
     EXPECT_EQ(orange.width, static_cast<std::uint32_t>(kWidth));
@@ -81,8 +72,6 @@ TEST_F(SdlGpuFrameGpuTest, ClearsTheFrameToTheClearColourAndReadsItBack)
 
 TEST_F(SdlGpuFrameGpuTest, FramesWithoutASwapchainImageAreSkippedQuietly)
 {
-    if (!StartRenderer())
-        return;
     vaar::test::RenderLogCapture log;
     vaar::IVaarRenderer& renderer = GetRenderer();
     renderer.SetClearColor(0.0f, 1.0f, 0.0f, 1.0f);
@@ -109,8 +98,6 @@ TEST_F(SdlGpuFrameGpuTest, FramesWithoutASwapchainImageAreSkippedQuietly)
 
 TEST_F(SdlGpuFrameGpuTest, FailedAcquisitionRebuildsTheSwapchainAtTheNextFrame)
 {
-    if (!StartRenderer())
-        return;
     vaar::test::RenderLogCapture log;
     vaar::IVaarRenderer& renderer = GetRenderer();
     ASSERT_TRUE(renderer.RequestFramePixels());
@@ -137,8 +124,6 @@ TEST_F(SdlGpuFrameGpuTest, FailedAcquisitionRebuildsTheSwapchainAtTheNextFrame)
 
 TEST_F(SdlGpuFrameGpuTest, SwapchainThatNeverRecoversEndsTheGameThroughAQuitEvent)
 {
-    if (!StartRenderer())
-        return;
     Core::Platform::ResetQuitRequestForTests();
     SDL_FlushEvents(SDL_EVENT_FIRST, SDL_EVENT_LAST);
     vaar::test::RenderLogCapture log;
@@ -172,8 +157,6 @@ TEST_F(SdlGpuFrameGpuTest, SwapchainThatNeverRecoversEndsTheGameThroughAQuitEven
 
 TEST_F(SdlGpuFrameGpuTest, BeginFrameInsideAnOpenFrameKeepsTheOpenOne)
 {
-    if (!StartRenderer())
-        return;
     vaar::test::RenderLogCapture log;
     vaar::IVaarRenderer& renderer = GetRenderer();
     renderer.SetClearColor(0.0f, 0.0f, 1.0f, 1.0f);
@@ -193,8 +176,6 @@ TEST_F(SdlGpuFrameGpuTest, BeginFrameInsideAnOpenFrameKeepsTheOpenOne)
 
 TEST_F(SdlGpuFrameGpuTest, EndFrameWithoutBeginFrameIsAProtocolViolation)
 {
-    if (!StartRenderer())
-        return;
     vaar::test::RenderLogCapture log;
     GetRenderer().EndFrame();
     EXPECT_EQ(log.Count("error", "SDL_gpu -- EndFrame with no BeginFrame before it (frame protocol violation #1)"), 1u)
@@ -203,10 +184,8 @@ TEST_F(SdlGpuFrameGpuTest, EndFrameWithoutBeginFrameIsAProtocolViolation)
 
 TEST_F(SdlGpuFrameGpuTest, NextFrameFollowsAResizedWindow)
 {
-    if (!StartRenderer())
-        return;
-    ASSERT_TRUE(SDL_SetWindowSize(m_window, 96, 80));
-    SDL_SyncWindow(m_window);
+    ASSERT_TRUE(SDL_SetWindowSize(Window(), 96, 80));
+    SDL_SyncWindow(Window());
     SDL_PumpEvents();
     const vaar::FramePixels pixels = ClearedFrame(0.0f, 1.0f, 1.0f);
     EXPECT_EQ(pixels.width, 96u);
@@ -217,8 +196,6 @@ TEST_F(SdlGpuFrameGpuTest, NextFrameFollowsAResizedWindow)
 
 TEST_F(SdlGpuFrameGpuTest, FrameCallbacksRunInsideEndFrameWithTheFrameContext)
 {
-    if (!StartRenderer())
-        return;
     vaar::IVaarRenderer& renderer = GetRenderer();
     std::vector<std::string> calls;
     vaar::FrameGpuContext seen;

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Platform/EmbeddedFiles.h"
-#include "GpuWindowFixture.h"
+#include "GpuRendererFixture.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuSkinnedFrame.h"
@@ -22,50 +22,24 @@
 namespace {
 
 using vaar::GetRenderer;
-using Rgb = std::array<int, 3>;
-
-constexpr std::uint32_t Rgba(int r, int g, int b, int a)
-{
-    return static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b) << 16 |
-           static_cast<std::uint32_t>(a) << 24;
-}
+using vaar::test::Near;
+using vaar::test::PixelAt;
+using vaar::test::Quad2D;
+using vaar::test::Rgb;
+using vaar::test::Rgba;
+using namespace Render::SdlGpu;
 
 /// A quad in the xy plane at height z; `normal` is the world-lit colour offset plus (0, 0, 1).
 std::array<vaar::Vertex3D, 4> Quad(float x0, float y0, float x1, float y1, float z, std::uint32_t color,
                                    const std::array<float, 3>& normal = {0.0f, 0.0f, 1.0f})
 {
-    const float xs[4] = {x0, x1, x1, x0};
-    const float ys[4] = {y0, y0, y1, y1};
-    std::array<vaar::Vertex3D, 4> quad{};
-    for (std::size_t i = 0; i < 4; ++i)
-        quad[i] = {xs[i], ys[i], z, normal[0], normal[1], normal[2], 0.0f, 0.0f, color};
-    return quad;
+    return vaar::test::Quad3D(x0, y0, x1, y1, z, color, true, normal);
 }
 
 /// The pixel column of world x (the view spans -1 to 1).
 int Column(float x)
 {
     return static_cast<int>((x + 1.0f) * 0.5f * 64.0f);
-}
-
-Rgb PixelAt(const vaar::FramePixels& pixels, int x, int yFromTop)
-{
-    if (pixels.rgb.empty())
-        return {-1, -1, -1};
-    const std::size_t at = (static_cast<std::size_t>(yFromTop) * pixels.width + static_cast<std::size_t>(x)) * 3u;
-    return {pixels.rgb[at], pixels.rgb[at + 1], pixels.rgb[at + 2]};
-}
-
-::testing::AssertionResult Near(const Rgb& got, const Rgb& expected, int tolerance = 3)
-{
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (std::abs(got[i] - expected[i]) > tolerance) {
-            return ::testing::AssertionFailure() << "got (" << got[0] << ", " << got[1] << ", " << got[2]
-                                                 << "), expected (" << expected[0] << ", " << expected[1] << ", "
-                                                 << expected[2] << ")";
-        }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 vaar::DynamicLightsUniform OneLight(float x, float radius, const std::array<float, 3>& color)
@@ -80,93 +54,88 @@ vaar::DynamicLightsUniform OneLight(float x, float radius, const std::array<floa
     return lights;
 }
 
-class LitFixture : public vaar::test::GpuWindowFixture {
+/// The scene's target: the swapchain's format at one sample.
+PipelineTarget SwapchainTarget(int samples = 1)
+{
+    auto& state = State();
+    return PipelineTarget{samples, SDL_GetGPUSwapchainTextureFormat(state.device, state.window), false};
+}
+
+class LitFixture : public vaar::test::GpuRendererFixture {
 protected:
     void SetUp() override
     {
-        GpuWindowFixture::SetUp();
+        GpuRendererFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_initLog = std::make_unique<vaar::test::RenderLogCapture>();
-        if (!StartUp())
-            return;
-        m_started = StartRenderer();
-        ASSERT_TRUE(m_started);
         vaar::IVaarRenderer& renderer = GetRenderer();
-        renderer.SetMatrixMode(5889);
-        renderer.LoadIdentity();
-        renderer.SetMatrixMode(5888);
-        renderer.LoadIdentity();
         renderer.DisableBlend();
         renderer.SetDepthTest(true);
         renderer.SetDepthMask(true);
         renderer.SetCullFace(false);
-        renderer.SetClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        renderer.SetDynamicLights(vaar::DynamicLightsUniform{});
-        renderer.SetSceneLighting(vaar::SceneLighting{});
     }
-
-    void TearDown() override
-    {
-        if (m_started) {
-            GetRenderer().SetEnhancedLighting(false);
-            GetRenderer().SetDynamicLights(vaar::DynamicLightsUniform{});
-            GetRenderer().SetSceneLighting(vaar::SceneLighting{});
-        }
-        Render::SdlGpu::SkinnedFrame() = Render::SdlGpu::SkinnedFrameData{};
-        Render::ResetShaderBlobSources();
-        GpuWindowFixture::TearDown();
-    }
-
-    /// Runs before the renderer starts; false skips the start.
-    virtual bool StartUp() { return true; }
-
-    template <typename Draw>
-    vaar::FramePixels Frame(Draw draw)
-    {
-        vaar::IVaarRenderer& renderer = GetRenderer();
-        EXPECT_TRUE(renderer.RequestFramePixels());
-        renderer.BeginFrame();
-        draw(renderer);
-        renderer.EndFrame();
-        vaar::FramePixels pixels;
-        EXPECT_TRUE(renderer.ConsumeFramePixels(pixels));
-        return pixels;
-    }
-
-    std::unique_ptr<vaar::test::RenderLogCapture> m_initLog;
-    bool m_started = false;
 };
 
 using SdlGpuLightingGpuTest = LitFixture;
 
-TEST_F(SdlGpuLightingGpuTest, EveryPipelineIsBuiltAndEnhancedLightingCanBeSwitchedOn)
+TEST_F(SdlGpuLightingGpuTest, EnhancedLightingBuildsTheWorldLitPipelinesItDrawsWithWhenFirstDrawn)
 {
-    EXPECT_EQ(m_initLog->Count("info", "SDL_gpu -- shaders loaded, format: spv"), 1u) << m_initLog->Text();
-    EXPECT_EQ(m_initLog->Count("info", "SDL_gpu -- Enhanced lighting pipelines ready for driver"), 1u);
-    EXPECT_EQ(m_initLog->Count("warning", "pipeline failed"), 0u) << m_initLog->Text();
-    // The fixture's data root has no fonts; the font set's own errors are
-    // not this test's concern.
-    EXPECT_EQ(m_initLog->Count("error", "SDL_gpu"), 0u) << m_initLog->Text();
-    const auto& tables = Render::SdlGpu::Pipelines();
-    for (int set = 0; set < Render::SdlGpu::kWorldSetCount; ++set) {
-        for (SDL_GPUGraphicsPipeline* pipeline : tables.world[static_cast<std::size_t>(set)])
-            EXPECT_NE(pipeline, nullptr) << Render::SdlGpu::WorldSetInfo(set).name;
-    }
-    for (SDL_GPUGraphicsPipeline* pipeline : tables.skinnedWeightedShadowDepthOff)
-        EXPECT_NE(pipeline, nullptr);
-    for (const auto& row : tables.groundShadowMask) {
-        for (SDL_GPUGraphicsPipeline* pipeline : row)
-            EXPECT_NE(pipeline, nullptr);
-    }
-    for (std::size_t kind = 0; kind < 3; ++kind) {
-        EXPECT_NE(tables.sunShadow[kind], nullptr);
-        EXPECT_NE(tables.sceneDepth[kind], nullptr);
-    }
     vaar::IVaarRenderer& renderer = GetRenderer();
     EXPECT_TRUE(renderer.SetEnhancedLighting(true));
     EXPECT_TRUE(renderer.SunShadowsAvailable());
+    const PipelineKey litGround = WorldPipelineKey(kSetWorldLit, true, true, false, 8);
+    const PipelineKey fogGround = WorldPipelineKey(kSet3DEnhancedFog, true, true, false, 8);
+    ReleasePipelines();
+    vaar::test::RenderLogCapture log;
+    (void)Frame([&](vaar::IVaarRenderer& r) {
+        r.BeginWorldLitGeometry();
+        r.RenderQuad3D(Quad(-1, -1, 1, 1, 0.0f, Rgba(100, 100, 100, 255)), 0);
+        r.EndWorldLitGeometry();
+    });
+    EXPECT_TRUE(PipelineCached(litGround, SwapchainTarget()));
+    EXPECT_FALSE(PipelineCached(fogGround, SwapchainTarget())) << "nothing drew outside the world-lit scope";
+    EXPECT_EQ(CountCachedPipelines().built, 1u) << "only what the frame drew with";
+    EXPECT_EQ(log.Count("info", "pipeline(s) built on demand in"), 1u) << log.Text();
+
+    // Switched off, the same draw builds the classic pipeline.
     EXPECT_TRUE(renderer.SetEnhancedLighting(false));
+    (void)Frame([&](vaar::IVaarRenderer& r) {
+        r.BeginWorldLitGeometry();
+        r.RenderQuad3D(Quad(-1, -1, 1, 1, 0.0f, Rgba(100, 100, 100, 255)), 0);
+        r.EndWorldLitGeometry();
+    });
+    EXPECT_TRUE(PipelineCached(WorldPipelineKey(kSet3D, true, true, false, 8), SwapchainTarget()));
+    EXPECT_EQ(CountCachedPipelines().built, 2u);
+    EXPECT_EQ(log.Count("error", ""), 0u) << log.Text();
+}
+
+TEST_F(SdlGpuLightingGpuTest, EveryPipelineFamilyBuildsOnThisDevice)
+{
+    vaar::test::RenderLogCapture log;
+    // Each family with its first and last variant, and the world sets with
+    // each blend slot in one state: every vertex layout, module pair, blend
+    // and target kind once.
+    for (int family = 0; family < kPipelineFamilyCount; ++family) {
+        const auto key = [family](int variant) {
+            return PipelineKey{static_cast<std::uint8_t>(family), static_cast<std::uint8_t>(variant)};
+        };
+        int last = kBlendSlotCount - 1;
+        if (family < kWorldSetCount)
+            last = kWorldPipelineCount - 1;
+        else if (family == kFamilySkinnedShadow || family == kFamilySkinnedWeightedShadow)
+            last = 2 * kBlendSlotCount - 1;
+        else if (family >= kFamilySunShadow)
+            last = kShadowVertexWeighted;
+        for (int variant : {0, last})
+            EXPECT_NE(ResolvePipeline(key(variant), SwapchainTarget()), nullptr)
+                << DescribePipeline(key(variant), SwapchainTarget()).name;
+    }
+    for (int slot = 0; slot < kBlendSlotCount; ++slot) {
+        const PipelineKey key = WorldPipelineKey(kSetSkinnedWeightedLit, true, false, false, slot);
+        EXPECT_NE(ResolvePipeline(key, SwapchainTarget()), nullptr) << DescribePipeline(key, SwapchainTarget()).name;
+    }
+    EXPECT_EQ(CountCachedPipelines().failed, 0u);
+    EXPECT_EQ(log.Count("error", ""), 0u) << log.Text();
 }
 
 struct WorldLightCase {
@@ -364,8 +333,7 @@ TEST_P(SdlGpuSkinnedGpuTest, BoneRowsMoveTheVertices)
         ASSERT_GE(colourOffset, 0);
         vaar::RenderCmd cmd;
         cmd.kind = vaar::RenderCmdKind::SkinnedMesh;
-        cmd.pipeline = Render::SdlGpu::Pipelines().world[Render::SdlGpu::kSetSkinned][static_cast<std::size_t>(
-            Render::SdlGpu::WorldPipelineIndex(false, false, false, 8))];
+        cmd.pipelineKey = WorldPipelineKey(kSetSkinned, false, false, false, 8).Packed();
         cmd.texture = state.whiteTexture;
         cmd.sampler = state.defaultSampler;
         cmd.vertexBuffer = vertexBuffer;
@@ -415,29 +383,20 @@ Render::ShaderBlobSources WithoutEmbeddedWorldLit(std::string dataBytes)
     return sources;
 }
 
-class SdlGpuBrokenDataShaderGpuTest : public LitFixture {
-protected:
-    bool StartUp() override
-    {
-        Render::SetShaderBlobSources(WithoutEmbeddedWorldLit("not a shader module at all"));
-        return true;
-    }
-};
+class SdlGpuDataShaderGpuTest : public LitFixture {};
 
-TEST_F(SdlGpuBrokenDataShaderGpuTest, AnUnusableDataShaderLeavesClassicLighting)
+TEST_F(SdlGpuDataShaderGpuTest, AnUnusableDataShaderLeavesClassicLighting)
 {
-    EXPECT_EQ(m_initLog->Count("warning", "SDL_gpu -- SDL_CreateGPUShader failed for world_lit.frag"), 1u)
-        << m_initLog->Text();
-    EXPECT_EQ(m_initLog->Count("warning", "SDL_gpu -- Enhanced lighting unavailable for driver"), 1u);
-    EXPECT_EQ(m_initLog->Count("error", "required pipeline"), 0u) << m_initLog->Text();
+    Render::SetShaderBlobSources(WithoutEmbeddedWorldLit("not a shader module at all"));
+    StopRenderer();
+    vaar::test::RenderLogCapture log;
+    ASSERT_TRUE(StartRenderer());
+    EXPECT_EQ(log.Count("warning", "SDL_gpu -- SDL_CreateGPUShader failed for world_lit.frag"), 1u) << log.Text();
+    EXPECT_EQ(log.Count("warning", "SDL_gpu -- Enhanced lighting unavailable for driver"), 1u) << log.Text();
+    EXPECT_EQ(log.Count("error", "SDL_gpu"), 0u) << log.Text();
     vaar::IVaarRenderer& renderer = GetRenderer();
     EXPECT_FALSE(renderer.SetEnhancedLighting(true));
     EXPECT_FALSE(renderer.SunShadowsAvailable());
-    for (int set = 0; set < Render::SdlGpu::kWorldSetCount; ++set) {
-        const bool enhanced = Render::SdlGpu::WorldSetInfo(set).enhanced;
-        for (SDL_GPUGraphicsPipeline* pipeline : Render::SdlGpu::Pipelines().world[static_cast<std::size_t>(set)])
-            EXPECT_EQ(pipeline == nullptr, enhanced) << Render::SdlGpu::WorldSetInfo(set).name;
-    }
     // World-lit geometry still draws, with the classic pipelines.
     renderer.SetDynamicLights(OneLight(0.0f, 2.0f, {0.4f, 0, 0}));
     const auto pixels = Frame([&](vaar::IVaarRenderer& r) {
@@ -446,27 +405,54 @@ TEST_F(SdlGpuBrokenDataShaderGpuTest, AnUnusableDataShaderLeavesClassicLighting)
         r.EndWorldLitGeometry();
     });
     EXPECT_TRUE(Near(PixelAt(pixels, 32, 24), {100, 100, 100}));
+    EXPECT_TRUE(PipelineCached(WorldPipelineKey(kSet3D, true, true, false, 8), SwapchainTarget()));
 }
-
-class SdlGpuDataShaderGpuTest : public LitFixture {
-protected:
-    bool StartUp() override
-    {
-        const auto embedded = vaar::platform::FindEmbeddedFile("world_lit.frag.spv");
-        Render::SetShaderBlobSources(
-            WithoutEmbeddedWorldLit(std::string(reinterpret_cast<const char*>(embedded.data()), embedded.size())));
-        return true;
-    }
-};
 
 TEST_F(SdlGpuDataShaderGpuTest, AModuleMissingFromTheProgramIsReadFromTheGameData)
 {
-    EXPECT_EQ(m_initLog->Count("warning", "world_lit") + m_initLog->Count("error", "world_lit"), 0u)
-        << m_initLog->Text();
-    EXPECT_EQ(m_initLog->Count("info", "SDL_gpu -- Enhanced lighting pipelines ready for driver"), 1u);
+    const auto embedded = vaar::platform::FindEmbeddedFile("world_lit.frag.spv");
+    Render::SetShaderBlobSources(
+        WithoutEmbeddedWorldLit(std::string(reinterpret_cast<const char*>(embedded.data()), embedded.size())));
+    StopRenderer();
+    vaar::test::RenderLogCapture log;
+    ASSERT_TRUE(StartRenderer());
+    EXPECT_EQ(log.Count("warning", "world_lit") + log.Count("error", "world_lit"), 0u) << log.Text();
+    EXPECT_EQ(log.Count("info", "SDL_gpu -- Enhanced lighting available for driver"), 1u) << log.Text();
     EXPECT_TRUE(GetRenderer().SetEnhancedLighting(true));
 }
 
+TEST_F(SdlGpuDataShaderGpuTest, APipelineThatCannotBeBuiltIsLoggedOnceAndOnlyItsDrawIsSkipped)
+{
+    // Without world_lit.frag no world-lit pipeline can be built; a draw that
+    // asks for one anyway stands for any pipeline the driver refuses.
+    Render::SetShaderBlobSources(WithoutEmbeddedWorldLit(""));
+    StopRenderer();
+    ASSERT_TRUE(StartRenderer());
+    vaar::IVaarRenderer& renderer = GetRenderer();
+    renderer.SetClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    const PipelineKey broken = WorldPipelineKey(kSetWorldLit, true, true, false, 8);
+    const auto draw = [&](vaar::IVaarRenderer& r) {
+        r.RenderQuad3D(Quad(-1, -1, 0, 1, 0.5f, Rgba(255, 0, 0, 255)), 0);
+        State().recording.commands.back().pipelineKey = broken.Packed();
+        r.RenderQuad2D(Quad2D(32, 0, 64, 48, Rgba(0, 255, 0, 255)), 0);
+    };
+    vaar::test::RenderLogCapture log;
+    const auto pixels = Frame(draw);
+    EXPECT_TRUE(Near(PixelAt(pixels, 10, 24), {0, 0, 255})) << "the broken draw is skipped";
+    EXPECT_TRUE(Near(PixelAt(pixels, 50, 24), {0, 255, 0})) << "the frame goes on";
+    EXPECT_EQ(log.Count("error", "SDL_gpu -- pipeline world-lit-no-cull/disabled failed (1x, format "), 1u)
+        << log.Text();
+    EXPECT_EQ(log.Count("error", "world_lit.frag not loaded; its draws are skipped"), 1u) << log.Text();
+    EXPECT_EQ(log.Count("error", ""), 1u) << log.Text();
+    EXPECT_EQ(CountCachedPipelines().failed, 1u);
+
+    // Later frames neither try again nor log again.
+    const auto again = Frame(draw);
+    EXPECT_TRUE(Near(PixelAt(again, 10, 24), {0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(again, 50, 24), {0, 255, 0}));
+    EXPECT_EQ(log.Count("error", ""), 1u) << log.Text();
+    EXPECT_EQ(CountCachedPipelines().failed, 1u);
+}
 
 /// Counts the pixels of row `y` whose red lies strictly between the two values.
 int PartlyRedPixels(const vaar::FramePixels& pixels, int y)
@@ -491,13 +477,15 @@ void SlantedTriangle(vaar::IVaarRenderer& renderer)
 
 using SdlGpuSampleCountGpuTest = LitFixture;
 
-TEST_F(SdlGpuSampleCountGpuTest, ARequestRebuildsAtTheNextFrameAndSmoothsEdges)
+TEST_F(SdlGpuSampleCountGpuTest, ARequestSwitchesAtTheNextFrameAndSmoothsEdges)
 {
+    StopRenderer();
+    vaar::test::RenderLogCapture startUp;
+    ASSERT_TRUE(StartRenderer());
     vaar::IVaarRenderer& renderer = GetRenderer();
-    const auto& tables = Render::SdlGpu::Pipelines();
-    EXPECT_EQ(m_initLog->Count("info", "Anti-aliasing at start-up: off (this GPU supports up to"), 1u)
-        << m_initLog->Text();
-    if (!tables.supportedSamples.four)
+    const auto& settings = Pipelines();
+    EXPECT_EQ(startUp.Count("info", "Anti-aliasing at start-up: off (this GPU supports up to"), 1u) << startUp.Text();
+    if (!settings.supportedSamples.four)
         GTEST_SKIP() << "the Vulkan device offers no 4x multisampling";
     const auto single = Frame([&](vaar::IVaarRenderer& r) { SlantedTriangle(r); });
     EXPECT_EQ(PartlyRedPixels(single, 24), 0);
@@ -507,52 +495,66 @@ TEST_F(SdlGpuSampleCountGpuTest, ARequestRebuildsAtTheNextFrameAndSmoothsEdges)
     vaar::test::RenderLogCapture log;
     const auto smoothed = Frame([&](vaar::IVaarRenderer& r) { SlantedTriangle(r); });
     EXPECT_EQ(renderer.GetAntialiasingSamples(), 4);
-    EXPECT_TRUE(tables.pipelinesMultisampled);
     EXPECT_EQ(log.Count("info", "Anti-aliasing switched: 4x multisampling (4x requested"), 1u) << log.Text();
-    EXPECT_EQ(log.Count("info", "single-sample pipelines for offscreen and UI passes"), 1u) << log.Text();
+    EXPECT_EQ(log.Count("info", "1 pipeline(s) built on demand"), 1u) << "the triangle's, at 4x: " << log.Text();
     EXPECT_EQ(log.Count("error", ""), 0u) << log.Text();
     EXPECT_GT(PartlyRedPixels(smoothed, 24), 0);
     EXPECT_TRUE(Near(PixelAt(smoothed, Column(-0.5f), 24), {255, 0, 0}));
 
-    // A flush draws single-sampled, with the twins of the multisampled pipelines.
+    const PipelineKey triangle = WorldPipelineKey(kSet3D, true, true, false, 8);
+    EXPECT_TRUE(PipelineCached(triangle, SwapchainTarget(1)));
+    EXPECT_TRUE(PipelineCached(triangle, SwapchainTarget(4)));
+
+    // A flush draws single-sampled, and so does the rest of that frame: the
+    // quads' pipeline is built at one sample only.
+    const PipelineKey quad = WorldPipelineKey(kSet3D, true, true, true, 8);
     const auto flushed = Frame([&](vaar::IVaarRenderer& r) {
+        r.SetCullFace(true);
         r.RenderQuad3D(Quad(-1, -1, -0.5f, 1, 0.0f, Rgba(0, 255, 0, 255)), 0);
         r.FlushRenderCommands();
         r.RenderQuad3D(Quad(0.5f, -1, 1, 1, 0.0f, Rgba(0, 0, 255, 255)), 0);
     });
     EXPECT_TRUE(Near(PixelAt(flushed, Column(-0.8f), 24), {0, 255, 0}));
     EXPECT_TRUE(Near(PixelAt(flushed, Column(0.8f), 24), {0, 0, 255}));
+    EXPECT_TRUE(PipelineCached(quad, SwapchainTarget(1)));
+    EXPECT_FALSE(PipelineCached(quad, SwapchainTarget(4)));
 
-    // The same count again rebuilds nothing.
+    // The same count again builds nothing.
     vaar::test::RenderLogCapture again;
     renderer.SetAntialiasingSamples(5);
     (void)Frame([](vaar::IVaarRenderer&) {});
     EXPECT_EQ(again.Count("info", "Anti-aliasing switched: 4x multisampling (4x requested"), 1u) << again.Text();
-    EXPECT_EQ(again.Count("info", "shaders loaded"), 0u);
+    EXPECT_EQ(again.Count("info", "built on demand"), 0u) << again.Text();
+    // Back at one sample, the 4x pipelines are let go.
     renderer.SetAntialiasingSamples(1);
     (void)Frame([](vaar::IVaarRenderer&) {});
     EXPECT_EQ(renderer.GetAntialiasingSamples(), 1);
-    EXPECT_TRUE(tables.singleSampleTwins.empty());
+    EXPECT_FALSE(PipelineCached(triangle, SwapchainTarget(4)));
+    EXPECT_TRUE(PipelineCached(triangle, SwapchainTarget(1)));
 }
 
-TEST_F(SdlGpuSampleCountGpuTest, HdrTwinsPairEveryScenePipeline)
+TEST_F(SdlGpuSampleCountGpuTest, HdrPipelinesAreBuiltOnDemandBesideTheSwapchainOnes)
 {
+    constexpr SDL_GPUTextureFormat kHdr = SDL_GPU_TEXTUREFORMAT_R16G16B16A16_FLOAT;
+    if (!SDL_GPUTextureSupportsFormat(State().device, kHdr, SDL_GPU_TEXTURETYPE_2D,
+                                      SDL_GPU_TEXTUREUSAGE_SAMPLER | SDL_GPU_TEXTUREUSAGE_COLOR_TARGET))
+        GTEST_SKIP() << "the Vulkan device cannot draw into RGBA 16-bit float";
     vaar::test::RenderLogCapture log;
-    Render::SdlGpu::BuildHdrScenePipelines();
-    const auto& tables = Render::SdlGpu::Pipelines();
-    ASSERT_EQ(log.Count("info", "HDR scene pipelines at 1x"), 1u) << log.Text();
-    for (const auto& table : tables.world) {
-        for (SDL_GPUGraphicsPipeline* pipeline : table) {
-            const auto twin = tables.hdrTwins.find(pipeline);
-            ASSERT_NE(twin, tables.hdrTwins.end());
-            EXPECT_NE(twin->second, nullptr);
-            EXPECT_NE(twin->second, pipeline);
-        }
+    const PipelineTarget hdr{1, kHdr, false};
+    for (const int set : {kSet3D, kSetWorldLit, kSetSkinnedWeightedLit}) {
+        const PipelineKey key = WorldPipelineKey(set, true, true, true, 0);
+        SDL_GPUGraphicsPipeline* normal = ResolvePipeline(key, SwapchainTarget());
+        SDL_GPUGraphicsPipeline* wide = ResolvePipeline(key, hdr);
+        ASSERT_NE(normal, nullptr);
+        ASSERT_NE(wide, nullptr);
+        EXPECT_NE(wide, normal) << WorldSetInfo(set).name;
+        EXPECT_EQ(ResolvePipeline(key, hdr), wide) << "kept once built";
     }
-    EXPECT_EQ(tables.hdrTwins.count(tables.sunShadow[0]), 0u) << "depth-only pipelines have no HDR twin";
-    Render::SdlGpu::DestroyHdrScenePipelines();
-    EXPECT_TRUE(tables.hdrTwins.empty());
-    // The scene still draws with the normal pipelines.
+    // Depth maps have no colour target: one pipeline whatever the format.
+    EXPECT_EQ(ResolvePipeline(SunShadowPipelineKey(kShadowVertex3D), hdr),
+              ResolvePipeline(SunShadowPipelineKey(kShadowVertex3D), SwapchainTarget()));
+    EXPECT_EQ(log.Count("error", ""), 0u) << log.Text();
+    // The scene still draws with the swapchain's pipelines.
     const auto pixels = Frame([&](vaar::IVaarRenderer& r) {
         r.RenderQuad3D(Quad(-1, -1, 1, 1, 0.0f, Rgba(10, 200, 30, 255)), 0);
     });

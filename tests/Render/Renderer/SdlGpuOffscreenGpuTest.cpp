@@ -1,12 +1,11 @@
 // Offscreen captures, render targets and the frame capture, drawn on the GPU
 // and checked at chosen pixels of the read-back frame (rows from the top).
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "GpuWindowFixture.h"
+#include "GpuRendererFixture.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/Internal/SdlGpuFrameReplayPath.h"
 #include "Render/Renderer/Internal/SdlGpuOffscreen.h"
@@ -17,63 +16,27 @@
 namespace {
 
 using vaar::GetRenderer;
-using Rgb = std::array<int, 3>;
+using vaar::test::Near;
+using vaar::test::PixelAt;
+using vaar::test::Quad2D;
 
 constexpr std::uint32_t kRed = 0xFF0000FFu;
 constexpr std::uint32_t kGreen = 0xFF00FF00u;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
-/// A window-pixel rectangle (origin bottom-left), texture row 0 on top.
-std::array<vaar::Vertex2D, 4> Quad(float x0, float y0, float x1, float y1, std::uint32_t color)
-{
-    return {{{x0, y0, 0, 1, color}, {x1, y0, 1, 1, color}, {x1, y1, 1, 0, color}, {x0, y1, 0, 0, color}}};
-}
-
-class SdlGpuOffscreenGpuTest : public vaar::test::GpuWindowFixture {
+class SdlGpuOffscreenGpuTest : public vaar::test::GpuRendererFixture {
 protected:
     void SetUp() override
     {
-        GpuWindowFixture::SetUp();
+        GpuRendererFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(StartRenderer());
         vaar::IVaarRenderer& renderer = GetRenderer();
         renderer.SetBlendMode(vaar::BlendMode::Alpha);
         renderer.SetDepthTest(false);
         renderer.SetClearColor(0.0f, 0.0f, 1.0f, 1.0f);
     }
-    template <typename Draw>
-    vaar::FramePixels Frame(Draw draw)
-    {
-        vaar::IVaarRenderer& renderer = GetRenderer();
-        EXPECT_TRUE(renderer.RequestFramePixels());
-        renderer.BeginFrame();
-        draw(renderer);
-        renderer.EndFrame();
-        vaar::FramePixels pixels;
-        EXPECT_TRUE(renderer.ConsumeFramePixels(pixels));
-        return pixels;
-    }
 };
-
-Rgb PixelAt(const vaar::FramePixels& pixels, int x, int yFromTop)
-{
-    if (pixels.rgb.empty())
-        return {-1, -1, -1};
-    const std::size_t at = (static_cast<std::size_t>(yFromTop) * pixels.width + static_cast<std::size_t>(x)) * 3u;
-    return {pixels.rgb[at], pixels.rgb[at + 1], pixels.rgb[at + 2]};
-}
-
-::testing::AssertionResult Near(const Rgb& got, const Rgb& expected)
-{
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (std::abs(got[i] - expected[i]) > 3)
-            return ::testing::AssertionFailure() << "got (" << got[0] << ", " << got[1] << ", " << got[2]
-                                                 << "), expected (" << expected[0] << ", " << expected[1] << ", "
-                                                 << expected[2] << ")";
-    }
-    return ::testing::AssertionSuccess();
-}
 
 TEST_F(SdlGpuOffscreenGpuTest, CapturedDrawsLandInTheCaptureAndNotInTheFrame)
 {
@@ -85,11 +48,11 @@ TEST_F(SdlGpuOffscreenGpuTest, CapturedDrawsLandInTheCaptureAndNotInTheFrame)
         // The window's top-left quarter (32 x 24, y from the top) maps onto the
         // whole capture: its left half red, right half green.
         r.SetOffscreen2DRect(0, 0, 32, 24);
-        r.RenderQuad2D(Quad(0, 24, 16, 48, kRed), 0);
-        r.RenderQuad2D(Quad(16, 24, 32, 48, kGreen), 0);
+        r.RenderQuad2D(Quad2D(0, 24, 16, 48, kRed), 0);
+        r.RenderQuad2D(Quad2D(16, 24, 32, 48, kGreen), 0);
         r.EndOffscreenCapture();
         // The capture drawn over the window's bottom-right quarter.
-        r.RenderQuad2D(Quad(32, 0, 64, 24, kWhite), capture);
+        r.RenderQuad2D(Quad2D(32, 0, 64, 24, kWhite), capture);
     });
     EXPECT_TRUE(Near(PixelAt(pixels, 8, 6), {0, 0, 255})) << "captured draws stay out of the frame";
     EXPECT_TRUE(Near(PixelAt(pixels, 36, 36), {255, 0, 0}));
@@ -118,8 +81,8 @@ TEST_F(SdlGpuOffscreenGpuTest, RenderTargetsStartTransparentAndOtherCapturesDark
         r.EndOffscreenCapture();
         plain = r.BeginOffscreenCapture(0, 8, 8);
         r.EndOffscreenCapture();
-        r.RenderQuad2D(Quad(0, 0, 32, 48, kWhite), target);
-        r.RenderQuad2D(Quad(32, 0, 64, 48, kWhite), plain);
+        r.RenderQuad2D(Quad2D(0, 0, 32, 48, kWhite), target);
+        r.RenderQuad2D(Quad2D(32, 0, 64, 48, kWhite), plain);
     });
     EXPECT_TRUE(Near(PixelAt(pixels, 16, 24), {0, 0, 255})) << "transparent over the clear colour";
     EXPECT_TRUE(Near(PixelAt(pixels, 48, 24), {26, 26, 31}));
@@ -148,7 +111,7 @@ TEST_F(SdlGpuOffscreenGpuTest, CapturesDoNotNestAndNeedAFrame)
         first = r.BeginOffscreenCapture(0, 8, 8);
         ASSERT_NE(first, 0u);
         EXPECT_EQ(r.BeginOffscreenCapture(0, 8, 8), 0u);
-        r.RenderQuad2D(Quad(0, 0, 64, 48, kRed), 0);
+        r.RenderQuad2D(Quad2D(0, 0, 64, 48, kRed), 0);
         r.EndOffscreenCapture();
         r.EndOffscreenCapture();  // nothing open: nothing happens
     });
@@ -164,12 +127,12 @@ TEST_F(SdlGpuOffscreenGpuTest, AFrameCapturedIntoATextureCanBeDrawnLater)
     std::uint32_t captured = 0;
     (void)Frame([&](vaar::IVaarRenderer& r) {
         captured = r.CaptureFrameTexture(0);
-        r.RenderQuad2D(Quad(0, 24, 64, 48, kRed), 0);
+        r.RenderQuad2D(Quad2D(0, 24, 64, 48, kRed), 0);
     });
     ASSERT_NE(captured, 0u);
     const auto pixels = Frame([&](vaar::IVaarRenderer& r) {
         EXPECT_EQ(r.CaptureFrameTexture(captured), captured) << "the same size keeps the texture";
-        r.RenderQuad2D(Quad(0, 0, 64, 48, kWhite), captured);
+        r.RenderQuad2D(Quad2D(0, 0, 64, 48, kWhite), captured);
     });
     EXPECT_TRUE(Near(PixelAt(pixels, 32, 6), {255, 0, 0}));
     EXPECT_TRUE(Near(PixelAt(pixels, 32, 40), {0, 0, 255}));
@@ -222,10 +185,10 @@ TEST_F(SdlGpuPostProcessedPathGpuTest, TheSceneGoesThroughTheInstalledReplayOnly
     EXPECT_TRUE(renderer.SetPostProcessing(true));
 
     const auto drawSceneAndOverlay = [](vaar::IVaarRenderer& r, bool markScene) {
-        r.RenderQuad2D(Quad(0, 0, 32, 48, kRed), 0);
+        r.RenderQuad2D(Quad2D(0, 0, 32, 48, kRed), 0);
         if (markScene)
             r.EndSceneGeometry();
-        r.RenderQuad2D(Quad(32, 0, 64, 48, kGreen), 0);
+        r.RenderQuad2D(Quad2D(32, 0, 64, 48, kGreen), 0);
     };
     const auto pixels = Frame([&](vaar::IVaarRenderer& r) { drawSceneAndOverlay(r, true); });
     ASSERT_EQ(calls.size(), 1u);

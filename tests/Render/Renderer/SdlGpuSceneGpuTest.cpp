@@ -1,14 +1,13 @@
 // Small scenes drawn through the recorder and replay on the GPU, checked at
 // chosen pixels of the read-back frame (rows from the top).
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
 #include "Core/FrameProfiler/FrameProfiler.h"
-#include "GpuWindowFixture.h"
+#include "GpuRendererFixture.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "RenderLogCapture.h"
@@ -16,92 +15,33 @@
 namespace {
 
 using vaar::GetRenderer;
-using vaar::test::GpuWindowFixture;
+using vaar::test::GpuRendererFixture;
+using vaar::test::PixelAt;
+using vaar::test::Quad2D;
+using vaar::test::Quad3D;
+using vaar::test::Rgb;
+using vaar::test::Rgba;
 
-using Rgb = std::array<int, 3>;
-
-constexpr std::uint32_t Rgba(int r, int g, int b, int a)
+::testing::AssertionResult Near(const Rgb& got, const Rgb& expected)
 {
-    return static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b) << 16 |
-           static_cast<std::uint32_t>(a) << 24;
+    return vaar::test::Near(got, expected, 2);
 }
 
-/// A window-pixel rectangle (origin bottom-left) as a 2D quad, texture row 0 on top.
-std::array<vaar::Vertex2D, 4> Quad2D(float x0, float y0, float x1, float y1, std::uint32_t color)
-{
-    return {{{x0, y0, 0.0f, 1.0f, color}, {x1, y0, 1.0f, 1.0f, color}, {x1, y1, 1.0f, 0.0f, color},
-             {x0, y1, 0.0f, 0.0f, color}}};
-}
-
-/// A quad in the xy plane at depth z, counter-clockwise when `frontFacing`.
-std::array<vaar::Vertex3D, 4> Quad3D(float x0, float y0, float x1, float y1, float z, std::uint32_t color,
-                                     bool frontFacing = true)
-{
-    std::array<vaar::Vertex3D, 4> quad{};
-    const float xs[4] = {x0, x1, x1, x0};
-    const float ys[4] = {y0, y0, y1, y1};
-    for (int i = 0; i < 4; ++i) {
-        const int k = frontFacing ? i : 3 - i;
-        quad[static_cast<std::size_t>(i)] = {xs[k], ys[k], z, 0, 0, 0, 0, 0, color};
-    }
-    return quad;
-}
-
-class SdlGpuSceneGpuTest : public GpuWindowFixture {
+class SdlGpuSceneGpuTest : public GpuRendererFixture {
 protected:
     void SetUp() override
     {
-        GpuWindowFixture::SetUp();
+        GpuRendererFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(StartRenderer());
         vaar::IVaarRenderer& renderer = GetRenderer();
-        renderer.SetMatrixMode(5889);
-        renderer.LoadIdentity();
-        renderer.SetMatrixMode(5888);
-        renderer.LoadIdentity();
         renderer.SetBlendMode(vaar::BlendMode::Alpha);
         renderer.SetDepthTest(true);
         renderer.SetDepthMask(true);
         renderer.SetCullFace(false);
         renderer.SetClearColor(0.0f, 0.0f, 1.0f, 1.0f);
     }
-
-    /// Runs one frame whose drawing `draw` records, and reads it back.
-    template <typename Draw>
-    vaar::FramePixels Frame(Draw draw)
-    {
-        vaar::IVaarRenderer& renderer = GetRenderer();
-        EXPECT_TRUE(renderer.RequestFramePixels());
-        renderer.BeginFrame();
-        EXPECT_TRUE(renderer.IsFrameActive());
-        draw(renderer);
-        renderer.EndFrame();
-        vaar::FramePixels pixels;
-        EXPECT_TRUE(renderer.ConsumeFramePixels(pixels));
-        return pixels;
-    }
 };
-
-Rgb PixelAt(const vaar::FramePixels& pixels, int x, int yFromTop)
-{
-    if (pixels.rgb.empty())
-        return {-1, -1, -1};
-    const std::size_t at = (static_cast<std::size_t>(yFromTop) * pixels.width + static_cast<std::size_t>(x)) * 3u;
-    return {pixels.rgb[at], pixels.rgb[at + 1], pixels.rgb[at + 2]};
-}
-
-::testing::AssertionResult Near(const Rgb& got, const Rgb& expected, int tolerance = 2)
-{
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(got[static_cast<std::size_t>(i)] - expected[static_cast<std::size_t>(i)]) > tolerance) {
-            return ::testing::AssertionFailure() << "got (" << got[0] << ", " << got[1] << ", " << got[2]
-                                                 << "), expected (" << expected[0] << ", " << expected[1] << ", "
-                                                 << expected[2] << ")";
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 constexpr float kW = 64.0f;
 constexpr float kH = 48.0f;

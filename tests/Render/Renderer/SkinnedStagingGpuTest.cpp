@@ -6,7 +6,7 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
-#include "GpuWindowFixture.h"
+#include "GpuRendererFixture.h"
 #include "Render/Renderer/Internal/SdlGpuSkinnedData.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
@@ -39,16 +39,7 @@ std::vector<std::uint8_t> Download(SDL_GPUBuffer* buffer, std::uint32_t offset, 
     return bytes;
 }
 
-class SkinnedStagingGpuTest : public vaar::test::GpuWindowFixture {
-protected:
-    void SetUp() override
-    {
-        GpuWindowFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(StartRenderer());
-    }
-};
+using SkinnedStagingGpuTest = vaar::test::GpuRendererFixture;
 
 TEST_F(SkinnedStagingGpuTest, MeshesBonesAndTerrainArriveInTheirBuffers)
 {

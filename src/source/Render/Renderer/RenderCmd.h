@@ -1,14 +1,13 @@
 #pragma once
 // One recorded command of a frame: a viewport or scissor change, or a draw
-// with everything the replay needs (pipeline, texture, vertex range and the
-// two uniform blocks that the shaders read byte for byte).
+// with everything the replay needs (pipeline key, texture, vertex range and
+// the two uniform blocks that the shaders read byte for byte).
 
 #include <cstdint>
 
 #include "Render/Renderer/RenderState.h"
 
 struct SDL_GPUBuffer;
-struct SDL_GPUGraphicsPipeline;
 struct SDL_GPUSampler;
 struct SDL_GPUTexture;
 
@@ -33,9 +32,14 @@ struct VertexUniforms {
 };
 static_assert(sizeof(VertexUniforms) == 80);
 
+/// A command that names no pipeline.
+inline constexpr std::uint16_t kNoPipelineKey = 0xFFFF;
+
 struct RenderCmd {
     RenderCmdKind kind = RenderCmdKind::Viewport;
-    SDL_GPUGraphicsPipeline* pipeline = nullptr;
+    /// What the draw needs of its pipeline (family and variant, packed); the
+    /// replay builds or finds the pipeline for the target it draws into.
+    std::uint16_t pipelineKey = kNoPipelineKey;
     SDL_GPUTexture* texture = nullptr;
     SDL_GPUSampler* sampler = nullptr;
     SDL_GPUTexture* normalTexture = nullptr;

@@ -81,7 +81,7 @@ struct RenderState {
     /// or a null pointer copy nothing.
     void GetMatrix(std::int32_t name, float* out16) const;
 
-    /// The blend slot of the pipeline tables: the blend mode, or 8 when off.
+    /// The blend slot of the pipeline keys: the blend mode, or 8 when off.
     [[nodiscard]] int BlendSlot() const;
 
 private:

@@ -132,6 +132,8 @@ bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view fontFace, std
         state.window = nullptr;
         return false;
     }
+    state.deviceCreatedAt = std::chrono::steady_clock::now();
+    state.framesPresented = 0;
 
     const char* driver = SDL_GetGPUDeviceDriver(state.device);
     const auto format = Render::ChooseShaderFormat(SDL_GetGPUShaderFormats(state.device));
@@ -156,19 +158,16 @@ bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view fontFace, std
     state.frameGuard.Reset();
     state.presentMode = SDL_GPU_PRESENTMODE_VSYNC;
 
+    // The modules stay loaded: pipelines are built from them when a draw
+    // first needs one.
     if (!Render::SdlGpu::LoadShaders()) {
         SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- shader loading failed; cannot build pipelines");
         Shutdown();
         return false;
     }
+    Render::SdlGpu::DecidePipelineFeatures();
     Render::SdlGpu::ChooseInitialSampleCount();
-    const bool pipelinesBuilt = Render::SdlGpu::CreatePipelinesForSampleCount();
-    Render::SdlGpu::ReleaseShaders();
-    if (!pipelinesBuilt) {
-        SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- pipeline creation failed during Init");
-        Shutdown();
-        return false;
-    }
+    Render::SdlGpu::CreateLightingResources();
     if (!Render::SdlGpu::CreateFrameBuffers() || !Render::SdlGpu::CreateFixedResources()) {
         Shutdown();
         return false;
@@ -217,7 +216,7 @@ void VaarRendererSDLGpu::Shutdown()
     Render::SdlGpu::DestroyFrameBuffers();
     Render::SdlGpu::ReleaseLightingResources();
     Render::SdlGpu::ReleaseMultisampleTargets();
-    Render::SdlGpu::DestroyPipelines();
+    Render::SdlGpu::ReleasePipelines();
     Render::SdlGpu::ReleaseShaders();
 
     if (state.window != nullptr)
@@ -236,7 +235,7 @@ void VaarRendererSDLGpu::Shutdown()
     state.disableD3D12TriangleMerging = false;
     ResetFrameProtocolViolations();
     auto logger = RenderLog();
-    SPDLOG_LOGGER_INFO(logger, "SDL_gpu -- Shutdown complete");
+    SPDLOG_LOGGER_INFO(logger, "SDL_gpu -- Shutdown complete ({} frames presented)", state.framesPresented);
 }
 
 SDL_GPUDevice* VaarRendererSDLGpu::GetDevice()

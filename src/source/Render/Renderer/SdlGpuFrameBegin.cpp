@@ -148,7 +148,7 @@ void VaarRendererSDLGpu::BeginFrame()
         break;
     }
 
-    // A new sample count rebuilds the cache before any command buffer of the frame exists.
+    // A new sample count applies before any command buffer of the frame exists.
     Render::SdlGpu::ApplyPendingSampleCount();
     state.cmdBuf = SDL_AcquireGPUCommandBuffer(state.device);
     if (state.cmdBuf == nullptr) {

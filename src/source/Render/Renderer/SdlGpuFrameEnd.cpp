@@ -6,11 +6,13 @@
 #include <spdlog/spdlog.h>
 
 #include "Core/FrameProfiler/FrameProfiler.h"
+#include "Core/Platform/ProcessClock.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Renderer/FrameProtocol.h"
 #include "Render/Renderer/Internal/SdlGpuFrameReplayPath.h"
 #include "Render/Renderer/Internal/SdlGpuOffscreen.h"
+#include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuSkinnedData.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -100,6 +102,32 @@ void RecordStatistics(Clock::time_point replayBegin, Clock::time_point submitBeg
     if (state.frameCounter == kZeroDrawWarningFrame && stats.drawCalls == 0) {
         SPDLOG_LOGGER_WARN(logger,
                            "10 frames elapsed with zero draw calls; game may not be calling RenderQuad2D/RenderTriangles");
+    }
+}
+
+/// One line for the first frame of a device: how long the player looked at
+/// nothing. Later frames log the pipelines they had to build.
+void LogPresentation(bool presented)
+{
+    auto& state = State();
+    auto logger = log::Get("render");
+    if (presented && ++state.framesPresented == 1) {
+        const double sinceDevice =
+            std::chrono::duration<double>(Clock::now() - state.deviceCreatedAt).count();
+        if (const auto sinceStart = Core::Platform::SecondsSinceProcessStart()) {
+            SPDLOG_LOGGER_INFO(logger, "SDL_gpu -- first frame presented {:.3f} s after process start ({:.3f} s after "
+                                       "the GPU device was created)",
+                               *sinceStart, sinceDevice);
+        } else {
+            SPDLOG_LOGGER_INFO(logger, "SDL_gpu -- first frame presented {:.3f} s after the GPU device was created",
+                               sinceDevice);
+        }
+    }
+    const Render::SdlGpu::PipelineBuildReport built = Render::SdlGpu::TakePipelineBuildReport();
+    if (built.built > 0) {
+        SPDLOG_LOGGER_INFO(logger, "SDL_gpu -- frame {}: {} pipeline(s) built on demand in {:.1f} ms ({} cached)",
+                           state.frameCounter, built.built, built.milliseconds,
+                           Render::SdlGpu::CountCachedPipelines().built);
     }
 }
 
@@ -199,7 +227,9 @@ void VaarRendererSDLGpu::EndFrame()
     }
 
     const Clock::time_point submitBegin = Clock::now();
+    const bool presenting = state.cmdBuf != nullptr && state.swapchainTexture != nullptr;
     SubmitFrame(replayed);
+    LogPresentation(presenting);
     state.swapchainTexture = nullptr;
     ++state.submittedFrames;
     Render::SdlGpu::FreeDueSkinnedMeshes(state.submittedFrames);

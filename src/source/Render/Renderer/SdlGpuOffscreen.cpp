@@ -155,7 +155,7 @@ void ReplayCapture(const PendingOffscreenCapture& capture)
         SPDLOG_LOGGER_WARN(RenderLog(), "SDL_gpu -- offscreen capture render pass failed: {}", SDL_GetError());
         return;
     }
-    ReplayCommandRange(pass, capture.first, capture.end, capture.width, capture.height);
+    ReplayCommandRange(pass, capture.first, capture.end, capture.width, capture.height, OffscreenColorFormat());
     SDL_EndGPURenderPass(pass);
 }
 

@@ -62,16 +62,15 @@ int CheckedBlendSlot(const RenderState& state)
 
 /// Plain 3D geometry: "3d", or with enhanced lighting "world-lit" inside a
 /// world-lit scope and "3d-enhanced-fog" outside it.
-SDL_GPUGraphicsPipeline* WorldPipeline(const RenderState& state)
+std::uint16_t WorldPipelineKey(const RenderState& state)
 {
     using namespace Render::SdlGpu;
-    const int slot = CheckedBlendSlot(state);
-    const int index = WorldPipelineIndex(state.depthTest, state.depthWrite,
-                                         state.cullFace && !State().disableD3D12Culling, slot);
     int set = kSet3D;
     if (EnhancedLightingActive())
         set = State().recording.scopes.worldLitGeometry > 0 ? kSetWorldLit : kSet3DEnhancedFog;
-    return Pipelines().world[static_cast<std::size_t>(set)][static_cast<std::size_t>(index)];
+    return Render::SdlGpu::WorldPipelineKey(set, state.depthTest, state.depthWrite,
+                                            state.cullFace && !State().disableD3D12Culling, CheckedBlendSlot(state))
+        .Packed();
 }
 
 Matrix4 WindowProjection()
@@ -142,7 +141,7 @@ std::optional<FrameProfiler::Counter> MergeBreak(const RenderCmd& previous, cons
     if (previous.depthTest != candidate.depthTest || previous.depthWrite != candidate.depthWrite ||
         previous.cullFace != candidate.cullFace)
         return Counter::BatchBreakDepth;
-    if (previous.pipeline != candidate.pipeline)
+    if (previous.pipelineKey != candidate.pipelineKey)
         return Counter::BatchBreakProgram;
     if (std::memcmp(&previous.vertexUniforms.transform, &candidate.vertexUniforms.transform, sizeof(Matrix4)) != 0)
         return Counter::BatchBreakMatrix;
@@ -229,16 +228,6 @@ void AppendOrMerge(const RenderCmd& cmd, Render::SdlGpu::MergeAnchor anchorKind,
     anchor = PushDraw(cmd);
 }
 
-void WarnNullPipelineOnce(const char* operation, int slot, bool depthTest)
-{
-    auto& rec = State().recording;
-    if (rec.nullPipelineWarned)
-        return;
-    rec.nullPipelineWarned = true;
-    auto logger = log::Get("render");
-    SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- {} pipeline is null: index={} depth_test={}", operation, slot, depthTest);
-}
-
 }  // namespace
 
 bool VaarRendererSDLGpu::DrawsAllowed() const
@@ -270,16 +259,10 @@ void VaarRendererSDLGpu::RecordQuads(std::span<const std::uint8_t> bytes, std::u
     const std::int64_t offset = State().recording.arena.Upload(bytes.data(), byteCount, stride);
     if (offset < 0)
         return;
-    const int slot = CheckedBlendSlot(m_state);
-    SDL_GPUGraphicsPipeline* pipeline =
-        world ? WorldPipeline(m_state) : Render::SdlGpu::Pipelines().pipelines2DDepthOff[static_cast<std::size_t>(slot)];
-    if (pipeline == nullptr) {
-        WarnNullPipelineOnce(operation, slot, m_state.depthTest);
-        return;
-    }
     RenderCmd cmd;
     cmd.kind = RenderCmdKind::QuadList;
-    cmd.pipeline = pipeline;
+    cmd.pipelineKey = world ? WorldPipelineKey(m_state)
+                            : Render::SdlGpu::Screen2DPipelineKey(CheckedBlendSlot(m_state)).Packed();
     cmd.texture = resolved->texture;
     cmd.sampler = resolved->sampler;
     cmd.vertexOffset = static_cast<std::uint32_t>(offset);
@@ -344,14 +327,9 @@ void VaarRendererSDLGpu::RecordTriangles(std::span<const Vertex3D> vertices, std
     const std::int64_t offset = rec.arena.Upload(vertices.data(), byteCount, sizeof(Vertex3D));
     if (offset < 0)
         return;
-    SDL_GPUGraphicsPipeline* pipeline = WorldPipeline(m_state);
-    if (pipeline == nullptr) {
-        WarnNullPipelineOnce("RenderTriangles", m_state.BlendSlot(), m_state.depthTest);
-        return;
-    }
     RenderCmd cmd;
     cmd.kind = RenderCmdKind::TriangleList;
-    cmd.pipeline = pipeline;
+    cmd.pipelineKey = WorldPipelineKey(m_state);
     cmd.texture = resolved->texture;
     cmd.sampler = resolved->sampler;
     cmd.vertexOffset = static_cast<std::uint32_t>(offset);
@@ -393,12 +371,9 @@ void VaarRendererSDLGpu::RenderQuadStrip(std::span<const Vertex3D> vertices, std
     const std::int64_t offset = rec.arena.Upload(vertices.data(), byteCount, sizeof(Vertex3D));
     if (offset < 0)
         return;
-    SDL_GPUGraphicsPipeline* pipeline = WorldPipeline(m_state);
-    if (pipeline == nullptr)
-        return;
     RenderCmd cmd;
     cmd.kind = RenderCmdKind::QuadStrip;
-    cmd.pipeline = pipeline;
+    cmd.pipelineKey = WorldPipelineKey(m_state);
     cmd.texture = resolved->texture;
     cmd.sampler = resolved->sampler;
     cmd.vertexOffset = static_cast<std::uint32_t>(offset);
@@ -427,12 +402,11 @@ void VaarRendererSDLGpu::SubmitTextTriangles(std::span<const Vertex2D> vertices,
     auto& rec = state.recording;
     const auto byteCount = static_cast<std::uint32_t>(vertices.size_bytes());
     const std::int64_t offset = rec.arena.Upload(vertices.data(), byteCount, sizeof(Vertex2D));
-    SDL_GPUGraphicsPipeline* pipeline = Render::SdlGpu::Pipelines().pipelines2DDepthOff[0];
-    if (offset < 0 || pipeline == nullptr)
+    if (offset < 0)
         return;
     RenderCmd cmd;
     cmd.kind = RenderCmdKind::TextTriangles;
-    cmd.pipeline = pipeline;
+    cmd.pipelineKey = Render::SdlGpu::Screen2DPipelineKey(0).Packed();
     cmd.texture = static_cast<SDL_GPUTexture*>(atlasTexture);
     cmd.sampler = sampler != nullptr ? static_cast<SDL_GPUSampler*>(sampler) : state.defaultSampler;
     cmd.vertexOffset = static_cast<std::uint32_t>(offset);

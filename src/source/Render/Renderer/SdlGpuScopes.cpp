@@ -87,7 +87,7 @@ void VaarRendererSDLGpu::EndReorderableDraws(std::size_t token)
     const auto middle = std::stable_partition(first, rec.commands.end(), opaqueSkinned);
     std::stable_sort(first, middle, [](const RenderCmd& a, const RenderCmd& b) {
         const auto key = [](const RenderCmd& cmd) {
-            return std::make_tuple(reinterpret_cast<std::uintptr_t>(cmd.pipeline),
+            return std::make_tuple(cmd.pipelineKey,
                                    reinterpret_cast<std::uintptr_t>(cmd.texture),
                                    reinterpret_cast<std::uintptr_t>(cmd.sampler),
                                    reinterpret_cast<std::uintptr_t>(cmd.vertexBuffer));

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
+#include "Render/Renderer/Internal/SdlGpuShaderSet.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/SunShadowView.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
@@ -28,15 +29,14 @@ bool EnhancedLightingActive()
 
 bool SunShadowsUsable()
 {
-    const auto& tables = Pipelines();
-    return tables.enhancedLightingAvailable && tables.sunShadow[kShadowVertex3D] != nullptr &&
-           tables.sunShadow[kShadowVertexSkinned] != nullptr && Lighting().sun.IsAvailable();
+    return Pipelines().enhancedLightingAvailable && ShaderHandle(kFragSunDepth) != nullptr &&
+           Lighting().sun.IsAvailable();
 }
 
 void CreateLightingResources()
 {
     // The lit shaders sample the sun's map even while there are no sun
-    // shadows, so the fully-lit fallback is made whatever pipelines exist.
+    // shadows, so the fully-lit fallback is made whatever modules loaded.
     (void)Lighting().sun.CreateResources(State().device);
 }
 

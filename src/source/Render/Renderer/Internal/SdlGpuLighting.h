@@ -79,11 +79,12 @@ struct LightingState {
 
 [[nodiscard]] LightingState& Lighting();
 
-/// Enhanced lighting is switched on and its pipelines exist.
+/// Enhanced lighting is switched on and its modules loaded.
 [[nodiscard]] bool EnhancedLightingActive();
-/// Sun shadows can be rendered: enhanced pipelines, both sun pipelines, the map.
+/// Sun shadows can be rendered: Enhanced lighting available, the sun's depth
+/// module loaded, the map.
 [[nodiscard]] bool SunShadowsUsable();
-/// Makes the sun shadow map's fixed resources once its pipelines exist.
+/// Makes the sun shadow map's fixed resources (Init).
 void CreateLightingResources();
 void ReleaseLightingResources();
 /// Releases the multisampled colour and depth targets of the scene pass; the

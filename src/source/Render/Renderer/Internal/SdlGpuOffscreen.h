@@ -5,10 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Render/Renderer/RenderState.h"
+#include <SDL3/SDL_gpu.h>
 
-struct SDL_GPUTexture;
-struct SDL_GPURenderPass;
+#include "Render/Renderer/RenderState.h"
 
 namespace Render::SdlGpu {
 
@@ -36,9 +35,10 @@ void ReleaseRenderTargetDepth(std::uint32_t id);
 void ReleaseOffscreenResources();
 
 /// Replays the draw commands [first, end) of the frame's list into `pass`
-/// with a fresh bind cache over a width x height target, marking each
-/// command of the range as drawn offscreen (SdlGpuReplay.cpp).
+/// with a fresh bind cache over a width x height target of colour format
+/// `format`, marking each command of the range as drawn offscreen
+/// (SdlGpuReplay.cpp).
 void ReplayCommandRange(SDL_GPURenderPass* pass, std::size_t first, std::size_t end, std::uint32_t width,
-                        std::uint32_t height);
+                        std::uint32_t height, SDL_GPUTextureFormat format);
 
 }  // namespace Render::SdlGpu

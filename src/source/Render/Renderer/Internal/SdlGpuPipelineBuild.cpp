@@ -4,9 +4,7 @@
 #include <string>
 
 #include <SDL3/SDL.h>
-#include <spdlog/spdlog.h>
 
-#include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuShaderSet.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
@@ -81,6 +79,8 @@ VertexInput InputOf(PipelineLayout layout)
     return input;
 }
 
+}  // namespace
+
 ShaderIndex VertexShaderOf(PipelineLayout layout)
 {
     switch (layout) {
@@ -98,8 +98,6 @@ ShaderIndex VertexShaderOf(PipelineLayout layout)
         return kVertTextured;
     }
 }
-
-}  // namespace
 
 ShaderIndex FragmentShaderOf(PipelineFragment fragment)
 {
@@ -143,11 +141,9 @@ SDL_GPUSampleCount SampleCountOf(int samples)
 
 }  // namespace
 
-PipelineBuildResult BuildBlendPipeline(const SDL_GPUColorTargetBlendState& blend,
-                                       const PipelineBuildDescription& description)
+PipelineBuildResult BuildPipeline(const PipelineBuildDescription& description)
 {
     PipelineBuildResult result;
-    result.description = description;
     auto& state = State();
     if (state.device == nullptr || state.window == nullptr) {
         result.error = "no GPU device";
@@ -158,19 +154,20 @@ PipelineBuildResult BuildBlendPipeline(const SDL_GPUColorTargetBlendState& blend
     // SDL treats a missing shader as a programming error; here it only means
     // an optional module did not load.
     if (vertexShader == nullptr || fragmentShader == nullptr) {
-        result.error = vertexShader == nullptr ? "vertex shader not loaded" : "fragment shader not loaded";
+        result.error = std::string(ShaderModuleName(vertexShader == nullptr ? VertexShaderOf(description.layout)
+                                                                            : FragmentShaderOf(description.fragment))) +
+                       " not loaded";
         return result;
     }
 
-    const PipelineTables& tables = Pipelines();
     SDL_GPUColorTargetDescription color{};
     if (description.maskTarget)
         color.format = kMaskFormat;
-    else if (tables.formatOverride != SDL_GPU_TEXTUREFORMAT_INVALID)
-        color.format = tables.formatOverride;
+    else if (description.colorFormat != SDL_GPU_TEXTUREFORMAT_INVALID)
+        color.format = description.colorFormat;
     else
         color.format = SDL_GetGPUSwapchainTextureFormat(state.device, state.window);
-    color.blend_state = blend;
+    color.blend_state = description.blend;
 
     const VertexInput input = InputOf(description.layout);
     SDL_GPUGraphicsPipelineCreateInfo info{};
@@ -196,11 +193,11 @@ PipelineBuildResult BuildBlendPipeline(const SDL_GPUColorTargetBlendState& blend
         info.rasterizer_state.depth_bias_clamp = 0.0f;
     }
     const bool singleSampled = description.maskTarget || description.shadowDepth || description.depthOnly;
-    info.multisample_state.sample_count = singleSampled ? SDL_GPU_SAMPLECOUNT_1 : SampleCountOf(tables.activeSamples);
+    info.multisample_state.sample_count = singleSampled ? SDL_GPU_SAMPLECOUNT_1 : SampleCountOf(description.samples);
 #if SDL_VERSION_ATLEAST(3, 4, 0)
     info.multisample_state.enable_alpha_to_coverage = description.alphaToCoverage;
 #else
-    // SDL before 3.4 has no alpha-to-coverage state: such twins are not built.
+    // SDL before 3.4 has no alpha-to-coverage state.
     if (description.alphaToCoverage) {
         result.error = "alpha to coverage needs SDL 3.4";
         return result;
@@ -222,33 +219,6 @@ PipelineBuildResult BuildBlendPipeline(const SDL_GPUColorTargetBlendState& blend
         result.error = error != nullptr && *error != '\0' ? error : "SDL reported no pipeline error";
     }
     return result;
-}
-
-void LogPipelineFailure(const PipelineBuildResult& result, bool required)
-{
-    auto logger = vaar::log::Get("render");
-    const PipelineBuildDescription& description = result.description;
-    const char* layout = "skinned";
-    if (description.layout == PipelineLayout::Layout2D)
-        layout = "2D";
-    else if (description.layout == PipelineLayout::Layout3D || description.layout == PipelineLayout::LayoutWorldLit)
-        layout = "3D";
-    const char* vertexShader = ShaderModuleName(VertexShaderOf(description.layout));
-    const char* fragmentShader = ShaderModuleName(FragmentShaderOf(description.fragment));
-    const char* cull = description.cull ? "back" : "none";
-    if (required) {
-        SPDLOG_LOGGER_ERROR(logger,
-                            "SDL_gpu -- required pipeline failed: driver={} set={} layout={} vertex_shader={} "
-                            "fragment_shader={} blend={} index={} depth_test={} depth_write={} cull={} error={}",
-                            DriverName(), description.set, layout, vertexShader, fragmentShader, description.blend,
-                            description.index, description.depthTest, description.depthWrite, cull, result.error);
-    } else {
-        SPDLOG_LOGGER_WARN(logger,
-                           "SDL_gpu -- optional pipeline failed: driver={} set={} layout={} vertex_shader={} "
-                           "fragment_shader={} blend={} index={} depth_test={} depth_write={} cull={} error={}",
-                           DriverName(), description.set, layout, vertexShader, fragmentShader, description.blend,
-                           description.index, description.depthTest, description.depthWrite, cull, result.error);
-    }
 }
 
 }  // namespace Render::SdlGpu

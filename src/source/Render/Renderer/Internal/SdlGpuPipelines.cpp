@@ -1,7 +1,8 @@
-// The pipeline cache: the blend table, the world sets and states, and the
-// special depth and mask pipelines, all built before any frame records.
+// The pipeline families: the blend slots, the world sets and states, the
+// special depth and mask families, and how a key becomes a description.
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 
+#include <array>
 #include <string>
 
 #include <SDL3/SDL.h>
@@ -14,7 +15,7 @@
 namespace Render::SdlGpu {
 namespace {
 
-PipelineTables s_tables;
+PipelineSettings s_settings;
 
 struct BlendSlot {
     const char* name;
@@ -71,92 +72,89 @@ constexpr std::array<WorldPipelineSetInfo, kWorldSetCount> kWorldSets = {{
     {"world-lit", PipelineLayout::LayoutWorldLit, PipelineFragment::WorldLit, true},
 }};
 
-void Release(SDL_GPUGraphicsPipeline*& pipeline)
+constexpr const char* kVertexKindNames[3] = {"3d", "skinned", "weighted"};
+
+int ClampedSlot(int slot)
 {
-    if (pipeline != nullptr && State().device != nullptr)
-        SDL_ReleaseGPUGraphicsPipeline(State().device, pipeline);
-    pipeline = nullptr;
+    return slot >= 0 && slot < kBlendSlotCount ? slot : 0;
 }
 
-template <std::size_t N>
-void ReleaseAll(std::array<SDL_GPUGraphicsPipeline*, N>& pipelines)
+std::uint8_t VertexKindVariant(ShadowVertexKind kind)
 {
-    for (SDL_GPUGraphicsPipeline*& pipeline : pipelines)
-        Release(pipeline);
+    return static_cast<std::uint8_t>(kind >= kShadowVertex3D && kind <= kShadowVertexWeighted ? kind : 0);
 }
 
-template <std::size_t N>
-bool AllBuilt(const std::array<SDL_GPUGraphicsPipeline*, N>& pipelines)
+/// The world set's description: state group and blend slot from the variant.
+void DescribeWorld(const WorldPipelineSetInfo& info, int variant, PipelineBuildDescription& description)
 {
-    for (SDL_GPUGraphicsPipeline* pipeline : pipelines) {
-        if (pipeline == nullptr)
-            return false;
-    }
-    return true;
+    const int slot = variant % kBlendSlotCount;
+    const WorldStateRow& row = kWorldStates[static_cast<std::size_t>(variant / kBlendSlotCount % kWorldStateCount)];
+    description.name = std::string(info.name) + "-" + row.name + "/" + kBlendSlots[static_cast<std::size_t>(slot)].name;
+    description.blend = BlendStateOfSlot(slot);
+    description.depthTest = row.depthTest;
+    description.depthWrite = row.depthWrite;
+    description.cull = row.cull;
+    description.layout = info.layout;
+    description.fragment = info.fragment;
 }
 
-/// Counts required failures and keeps the first one's reason.
-struct FailureTally {
-    int count = 0;
-    std::string firstError;
-
-    SDL_GPUGraphicsPipeline* Build(const SDL_GPUColorTargetBlendState& blend,
-                                   const PipelineBuildDescription& description, bool required)
-    {
-        PipelineBuildResult result = BuildBlendPipeline(blend, description);
-        if (result.pipeline == nullptr) {
-            LogPipelineFailure(result, required);
-            if (required && count++ == 0)
-                firstError = result.error;
-        }
-        return result.pipeline;
-    }
-};
-
-PipelineBuildDescription SlotDescription(std::string set, int slot)
+/// The projected shadows of skinned meshes onto the ground.
+void DescribeProjectedShadow(bool weighted, int variant, PipelineBuildDescription& description)
 {
-    PipelineBuildDescription description;
-    description.set = std::move(set);
-    description.blend = kBlendSlots[static_cast<std::size_t>(slot)].name;
-    description.index = slot;
-    return description;
+    const int slot = variant % kBlendSlotCount;
+    const bool depthTest = variant / kBlendSlotCount != 0;
+    description.name = std::string(weighted ? "skinned-weighted-shadow" : "skinned-shadow") +
+                       (depthTest ? "" : "-depth-off") + "/" + kBlendSlots[static_cast<std::size_t>(slot)].name;
+    description.blend = BlendStateOfSlot(slot);
+    description.depthTest = depthTest;
+    description.layout = weighted ? PipelineLayout::LayoutSkinnedWeightedShadow : PipelineLayout::LayoutSkinnedShadow;
 }
 
-void BuildSkinnedShadowRows(FailureTally& tally, int slot)
+/// The sun's depth map and the scene's depth-only pass.
+void DescribeDepth(bool sun, int variant, PipelineBuildDescription& description)
 {
-    const SDL_GPUColorTargetBlendState blend = BlendStateOfSlot(slot);
-    const auto index = static_cast<std::size_t>(slot);
-    struct Row {
-        ShaderIndex shader;
-        PipelineLayout layout;
-        const char* name;
-        BlendRow* tested;
-        BlendRow* depthOff;
-    };
-    const Row rows[2] = {
-        {kVertSkinnedShadow, PipelineLayout::LayoutSkinnedShadow, "skinned-shadow", &s_tables.skinnedShadow,
-         &s_tables.skinnedShadowDepthOff},
-        {kVertSkinnedWeightedShadow, PipelineLayout::LayoutSkinnedWeightedShadow, "skinned-weighted-shadow",
-         &s_tables.skinnedWeightedShadow, &s_tables.skinnedWeightedShadowDepthOff},
-    };
-    for (const Row& row : rows) {
-        if (ShaderHandle(row.shader) == nullptr)
-            continue;
-        PipelineBuildDescription description = SlotDescription(row.name, slot);
-        description.layout = row.layout;
-        description.depthTest = true;
-        (*row.tested)[index] = tally.Build(blend, description, false);
-        description.set = std::string(row.name) + "-depth-off";
-        description.depthTest = false;
-        (*row.depthOff)[index] = tally.Build(blend, description, false);
-    }
+    constexpr PipelineLayout kLayouts[3] = {PipelineLayout::Layout3D, PipelineLayout::LayoutSkinned,
+                                            PipelineLayout::LayoutSkinnedWeighted};
+    const auto kind = static_cast<std::size_t>(variant % 3);
+    description.name = std::string(sun ? "sun-shadow-" : "scene-depth-") + kVertexKindNames[kind];
+    description.depthTest = true;
+    description.depthWrite = true;
+    description.layout = kLayouts[kind];
+    description.fragment = PipelineFragment::SunDepth;
+    description.shadowDepth = sun;
+    description.depthOnly = !sun;
+}
+
+/// The ground-shadow (red) and light-shadow (green) channels of the mask.
+void DescribeMask(bool light, int variant, PipelineBuildDescription& description)
+{
+    constexpr PipelineLayout kLayouts[3] = {PipelineLayout::Layout3D, PipelineLayout::LayoutSkinnedShadow,
+                                            PipelineLayout::LayoutSkinnedWeightedShadow};
+    const auto kind = static_cast<std::size_t>(variant % 3);
+    description.name = std::string(light ? "ground-light-shadow-mask-" : "ground-shadow-mask-") + kVertexKindNames[kind];
+    // Keep the darkest value written into each texel: overlapping shadows do
+    // not darken twice.
+    SDL_GPUColorTargetBlendState darkest{};
+    darkest.src_color_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+    darkest.dst_color_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+    darkest.color_blend_op = SDL_GPU_BLENDOP_MIN;
+    darkest.src_alpha_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+    darkest.dst_alpha_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+    darkest.alpha_blend_op = SDL_GPU_BLENDOP_MIN;
+    darkest.enable_blend = true;
+    darkest.enable_color_write_mask = true;
+    darkest.color_write_mask = light ? SDL_GPU_COLORCOMPONENT_G : SDL_GPU_COLORCOMPONENT_R;
+    description.blend = darkest;
+    description.layout = kLayouts[kind];
+    description.fragment = PipelineFragment::ShadowMask;
+    description.maskTarget = true;
 }
 
 }  // namespace
 
-PipelineTables& Pipelines()
+PipelineSettings& Pipelines()
 {
-    return s_tables;
+    return s_settings;
 }
 
 const WorldPipelineSetInfo& WorldSetInfo(int set)
@@ -166,7 +164,7 @@ const WorldPipelineSetInfo& WorldSetInfo(int set)
 
 SDL_GPUColorTargetBlendState BlendStateOfSlot(int slot)
 {
-    const BlendSlot& row = kBlendSlots[static_cast<std::size_t>(slot >= 0 && slot < kBlendSlotCount ? slot : 0)];
+    const BlendSlot& row = kBlendSlots[static_cast<std::size_t>(ClampedSlot(slot))];
     SDL_GPUColorTargetBlendState blend{};
     blend.src_color_blendfactor = row.colorSource;
     blend.dst_color_blendfactor = row.colorDestination;
@@ -178,172 +176,101 @@ SDL_GPUColorTargetBlendState BlendStateOfSlot(int slot)
     return blend;
 }
 
-bool CreatePipelines()
+void DecidePipelineFeatures()
 {
-    FailureTally tally;
-    for (int slot = 0; slot < kBlendSlotCount; ++slot) {
-        const auto index = static_cast<std::size_t>(slot);
-        const SDL_GPUColorTargetBlendState blend = BlendStateOfSlot(slot);
-        PipelineBuildDescription description = SlotDescription("2d-depth-on", slot);
-        description.depthTest = true;
-        description.depthWrite = true;
-        s_tables.pipelines2D[index] = tally.Build(blend, description, false);
-        description.set = "2d-depth-off";
-        description.depthTest = false;
-        description.depthWrite = false;
-        s_tables.pipelines2DDepthOff[index] = tally.Build(blend, description, true);
-
-        for (int set = 0; set < kWorldSetCount; ++set) {
-            const WorldPipelineSetInfo& info = kWorldSets[static_cast<std::size_t>(set)];
-            if (info.enhanced && ShaderHandle(FragmentShaderOf(info.fragment)) == nullptr)
-                continue;
-            for (int worldState = 0; worldState < kWorldStateCount; ++worldState) {
-                const WorldStateRow& row = kWorldStates[static_cast<std::size_t>(worldState)];
-                PipelineBuildDescription world = SlotDescription(std::string(info.name) + "-" + row.name, slot);
-                world.depthTest = row.depthTest;
-                world.depthWrite = row.depthWrite;
-                world.cull = row.cull;
-                world.layout = info.layout;
-                world.fragment = info.fragment;
-                s_tables.world[static_cast<std::size_t>(set)][static_cast<std::size_t>(
-                    worldState * kBlendSlotCount + slot)] = tally.Build(blend, world, !info.enhanced);
-            }
-        }
-        BuildSkinnedShadowRows(tally, slot);
-    }
-
+    auto& settings = Pipelines();
+    auto logger = vaar::log::Get("render");
     // Enhanced lighting is all or nothing: a scene lit by half its shaders
     // looks worse than the classic one.
-    bool enhancedComplete = true;
-    for (int set = 0; set < kWorldSetCount; ++set) {
-        if (kWorldSets[static_cast<std::size_t>(set)].enhanced && !AllBuilt(s_tables.world[static_cast<std::size_t>(set)]))
-            enhancedComplete = false;
+    bool enhanced = true;
+    for (const WorldPipelineSetInfo& info : kWorldSets) {
+        if (!info.enhanced)
+            continue;
+        enhanced = enhanced && ShaderHandle(FragmentShaderOf(info.fragment)) != nullptr;
+        if (info.layout == PipelineLayout::LayoutWorldLit)
+            enhanced = enhanced && ShaderHandle(kVertWorldLit) != nullptr;
     }
-    auto logger = vaar::log::Get("render");
-    s_tables.enhancedLightingAvailable = enhancedComplete;
-    if (enhancedComplete) {
-        SPDLOG_LOGGER_INFO(logger, "SDL_gpu -- Enhanced lighting pipelines ready for driver {}", DriverName());
-    } else {
-        SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- Enhanced lighting unavailable for driver {}; Classic only",
-                           DriverName());
-        for (int set = 0; set < kWorldSetCount; ++set) {
-            if (kWorldSets[static_cast<std::size_t>(set)].enhanced)
-                ReleaseAll(s_tables.world[static_cast<std::size_t>(set)]);
-        }
-    }
+    settings.enhancedLightingAvailable = enhanced;
+    if (enhanced)
+        SPDLOG_LOGGER_INFO(logger, "SDL_gpu -- Enhanced lighting available for driver {}", DriverName());
+    else
+        SPDLOG_LOGGER_WARN(logger, "SDL_gpu -- Enhanced lighting unavailable for driver {}; Classic only", DriverName());
 
-    if (tally.count > 0) {
-        SPDLOG_LOGGER_ERROR(logger, "SDL_gpu -- {} required pipelines failed for driver {}; first error: {}",
-                            tally.count, DriverName(), tally.firstError);
-        return false;
-    }
-    return true;
+    SDL_GPUDevice* device = State().device;
+    settings.groundShadowMaskUsable =
+        device != nullptr && ShaderHandle(kFragShadowMask) != nullptr &&
+        SDL_GPUTextureSupportsFormat(device, kMaskFormat, SDL_GPU_TEXTURETYPE_2D,
+                                     SDL_GPU_TEXTUREUSAGE_SAMPLER | SDL_GPU_TEXTUREUSAGE_COLOR_TARGET);
 }
 
-void CreateSunShadowPipelines()
+PipelineKey WorldPipelineKey(int set, bool depthTest, bool depthWrite, bool cull, int blendSlot)
 {
-    if (ShaderHandle(kFragSunDepth) == nullptr)
-        return;
-    FailureTally tally;
-    const PipelineLayout layouts[3] = {PipelineLayout::Layout3D, PipelineLayout::LayoutSkinned,
-                                       PipelineLayout::LayoutSkinnedWeighted};
-    const SDL_GPUColorTargetBlendState opaque{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (i == kShadowVertexWeighted && ShaderHandle(kVertSkinnedWeighted) == nullptr)
-            continue;
-        PipelineBuildDescription description;
-        description.set = "sun-shadow";
-        description.blend = "opaque";
-        description.index = 8;
-        description.depthTest = true;
-        description.depthWrite = true;
-        description.layout = layouts[i];
-        description.fragment = PipelineFragment::SunDepth;
-        description.shadowDepth = true;
-        s_tables.sunShadow[i] = tally.Build(opaque, description, false);
-        if (s_tables.sunShadow[i] == nullptr)
-            continue;
-        description.set = "scene-depth";
-        description.shadowDepth = false;
-        description.depthOnly = true;
-        s_tables.sceneDepth[i] = tally.Build(opaque, description, false);
-    }
+    const int family = set >= 0 && set < kWorldSetCount ? set : 0;
+    return {static_cast<std::uint8_t>(family),
+            static_cast<std::uint8_t>(WorldPipelineIndex(depthTest, depthWrite, cull, ClampedSlot(blendSlot)))};
 }
 
-void CreateGroundShadowMaskPipelines()
+PipelineKey Screen2DPipelineKey(int blendSlot)
 {
-    auto& state = State();
-    if (ShaderHandle(kFragShadowMask) == nullptr || state.device == nullptr)
-        return;
-    if (!SDL_GPUTextureSupportsFormat(state.device, kMaskFormat, SDL_GPU_TEXTURETYPE_2D,
-                                      SDL_GPU_TEXTUREUSAGE_SAMPLER | SDL_GPU_TEXTUREUSAGE_COLOR_TARGET))
-        return;
-    FailureTally tally;
-    struct Kind {
-        PipelineLayout layout;
-        const char* suffix;
-        bool present;
-    };
-    const Kind kinds[3] = {
-        {PipelineLayout::Layout3D, "3d", true},
-        {PipelineLayout::LayoutSkinnedShadow, "skinned", ShaderHandle(kVertSkinnedShadow) != nullptr},
-        {PipelineLayout::LayoutSkinnedWeightedShadow, "weighted", ShaderHandle(kVertSkinnedWeightedShadow) != nullptr},
-    };
-    bool complete = true;
-    for (std::size_t k = 0; k < 3; ++k) {
-        if (!kinds[k].present)
-            continue;
-        for (std::size_t mask = 0; mask < 2; ++mask) {
-            // Keep the darkest value written into each texel: overlapping
-            // shadows do not darken twice.
-            SDL_GPUColorTargetBlendState darkest{};
-            darkest.src_color_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
-            darkest.dst_color_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
-            darkest.color_blend_op = SDL_GPU_BLENDOP_MIN;
-            darkest.src_alpha_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
-            darkest.dst_alpha_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
-            darkest.alpha_blend_op = SDL_GPU_BLENDOP_MIN;
-            darkest.enable_blend = true;
-            darkest.enable_color_write_mask = true;
-            darkest.color_write_mask = mask == 0 ? SDL_GPU_COLORCOMPONENT_R : SDL_GPU_COLORCOMPONENT_G;
-            PipelineBuildDescription description;
-            description.set = std::string(mask == 0 ? "ground-shadow-mask-" : "ground-light-shadow-mask-") +
-                              kinds[k].suffix;
-            description.blend = "darkest";
-            description.index = 8;
-            description.layout = kinds[k].layout;
-            description.fragment = PipelineFragment::ShadowMask;
-            description.maskTarget = true;
-            s_tables.groundShadowMask[mask][k] = tally.Build(darkest, description, false);
-            complete = complete && s_tables.groundShadowMask[mask][k] != nullptr;
-        }
-    }
-    if (!complete) {
-        for (auto& row : s_tables.groundShadowMask)
-            ReleaseAll(row);
-    }
+    return {kFamily2D, static_cast<std::uint8_t>(ClampedSlot(blendSlot))};
 }
 
-void DestroyPipelines()
+PipelineKey ProjectedShadowPipelineKey(bool weighted, bool depthTest, int blendSlot)
 {
-    DestroyPipelineTwins();
-    for (int set = 0; set < kWorldSetCount; ++set) {
-        if (kWorldSets[static_cast<std::size_t>(set)].enhanced)
-            ReleaseAll(s_tables.world[static_cast<std::size_t>(set)]);
+    return {weighted ? kFamilySkinnedWeightedShadow : kFamilySkinnedShadow,
+            static_cast<std::uint8_t>((depthTest ? kBlendSlotCount : 0) + ClampedSlot(blendSlot))};
+}
+
+PipelineKey SunShadowPipelineKey(ShadowVertexKind kind)
+{
+    return {kFamilySunShadow, VertexKindVariant(kind)};
+}
+
+PipelineKey SceneDepthPipelineKey(ShadowVertexKind kind)
+{
+    return {kFamilySceneDepth, VertexKindVariant(kind)};
+}
+
+PipelineKey GroundMaskPipelineKey(bool lightShadow, ShadowVertexKind kind)
+{
+    return {lightShadow ? kFamilyLightShadowMask : kFamilyGroundShadowMask, VertexKindVariant(kind)};
+}
+
+PipelineBuildDescription DescribePipeline(PipelineKey key, const PipelineTarget& target)
+{
+    PipelineBuildDescription description;
+    description.samples = target.samples;
+    description.colorFormat = target.colorFormat;
+    description.alphaToCoverage = target.alphaToCoverage;
+    const int variant = key.variant;
+    if (key.family < kWorldSetCount) {
+        DescribeWorld(kWorldSets[key.family], variant, description);
+        return description;
     }
-    s_tables.enhancedLightingAvailable = false;
-    for (auto& table : s_tables.world)
-        ReleaseAll(table);
-    ReleaseAll(s_tables.pipelines2D);
-    ReleaseAll(s_tables.pipelines2DDepthOff);
-    ReleaseAll(s_tables.skinnedShadow);
-    ReleaseAll(s_tables.skinnedShadowDepthOff);
-    ReleaseAll(s_tables.skinnedWeightedShadow);
-    ReleaseAll(s_tables.skinnedWeightedShadowDepthOff);
-    for (auto& row : s_tables.groundShadowMask)
-        ReleaseAll(row);
-    ReleaseAll(s_tables.sceneDepth);
-    ReleaseAll(s_tables.sunShadow);
+    switch (key.family) {
+    case kFamily2D: {
+        const int slot = variant % kBlendSlotCount;
+        description.name = std::string("2d/") + kBlendSlots[static_cast<std::size_t>(slot)].name;
+        description.blend = BlendStateOfSlot(slot);
+        return description;
+    }
+    case kFamilySkinnedShadow:
+    case kFamilySkinnedWeightedShadow:
+        DescribeProjectedShadow(key.family == kFamilySkinnedWeightedShadow, variant, description);
+        return description;
+    case kFamilySunShadow:
+    case kFamilySceneDepth:
+        DescribeDepth(key.family == kFamilySunShadow, variant, description);
+        break;
+    default:
+        DescribeMask(key.family == kFamilyLightShadowMask, variant, description);
+        break;
+    }
+    // Depth maps and the mask have targets of their own.
+    description.samples = 1;
+    description.colorFormat = SDL_GPU_TEXTUREFORMAT_INVALID;
+    description.alphaToCoverage = false;
+    return description;
 }
 
 int SkinnedWorldSet(bool weighted, bool lit, bool enhancedLighting)
@@ -353,15 +280,6 @@ int SkinnedWorldSet(bool weighted, bool lit, bool enhancedLighting)
     if (weighted)
         return lit ? kSetSkinnedWeightedLit : kSetSkinnedWeightedEnhancedFog;
     return lit ? kSetSkinnedLit : kSetSkinnedEnhancedFog;
-}
-
-SDL_GPUGraphicsPipeline* ProjectedShadowPipeline(bool weighted, bool depthTest, int blendSlot)
-{
-    if (blendSlot < 0 || blendSlot >= kBlendSlotCount)
-        return nullptr;
-    const BlendRow& row = weighted ? (depthTest ? s_tables.skinnedWeightedShadow : s_tables.skinnedWeightedShadowDepthOff)
-                                   : (depthTest ? s_tables.skinnedShadow : s_tables.skinnedShadowDepthOff);
-    return row[static_cast<std::size_t>(blendSlot)];
 }
 
 int WorldPipelineIndex(bool depthTest, bool depthWrite, bool cull, int blendSlot)

@@ -1,17 +1,22 @@
 #pragma once
-// Shader modules and the cache of graphics pipelines. Every pipeline a draw
-// can need is built up front; recording and replay only index these tables.
+// Graphics pipelines, built when a draw first needs one.
 //
-// Order at start-up: LoadShaders, CreatePipelines, CreateSunShadowPipelines,
-// CreateGroundShadowMaskPipelines, then ReleaseShaders (the pipelines keep
-// what they need). DestroyPipelines undoes all of it.
+// A draw names what it needs as a PipelineKey: its family (a world set, the
+// 2D family, a projected-shadow, depth or mask family) and its variant
+// (depth state and blend slot, or vertex kind). Replay resolves the key for
+// the target it draws into (sample count, colour format): the first request
+// builds the pipeline and keeps it; a failure is logged once, remembered and
+// not retried, and the draw is skipped. Nothing is built at start-up, so a
+// frame waits only for the pipelines it draws with.
+//
+// Order: LoadShaders at Init (the modules stay until Shutdown), then
+// ResolvePipeline while frames replay; ReleasePipelines and ReleaseShaders at
+// Shutdown. Main thread only: SDL 3.2 does not promise that pipelines can be
+// created on another thread.
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include <SDL3/SDL_gpu.h>
 
@@ -23,10 +28,10 @@ inline constexpr int kBlendSlotCount = 9;  // the eight blend modes, then "disab
 inline constexpr int kWorldStateCount = 4;
 inline constexpr int kWorldPipelineCount = kWorldStateCount * kBlendSlotCount;
 
-/// World states, the groups of nine in a world pipeline table.
+/// World states, the groups of nine in a world set's variants.
 enum WorldState : int { kCulled = 0, kNoCull = 1, kDepthOff = 2, kDepthReadOnly = 3 };
 
-/// The nine world pipeline sets, in build order.
+/// The nine world pipeline sets.
 enum WorldSet : int {
     kSet3D = 0,
     kSetSkinned = 1,
@@ -38,6 +43,18 @@ enum WorldSet : int {
     kSetSkinnedWeightedLit = 7,
     kSetWorldLit = 8,
     kWorldSetCount = 9
+};
+
+/// Pipeline families: the world sets (0 to 8), then the others.
+enum PipelineFamily : std::uint8_t {
+    kFamily2D = kWorldSetCount,         // variant: blend slot (depth off)
+    kFamilySkinnedShadow = 10,          // variant: depth test x 9 + blend slot
+    kFamilySkinnedWeightedShadow = 11,  // variant: depth test x 9 + blend slot
+    kFamilySunShadow = 12,              // variant: ShadowVertexKind
+    kFamilySceneDepth = 13,             // variant: ShadowVertexKind
+    kFamilyGroundShadowMask = 14,       // variant: ShadowVertexKind
+    kFamilyLightShadowMask = 15,        // variant: ShadowVertexKind
+    kPipelineFamilyCount = 16
 };
 
 enum class PipelineLayout : std::int32_t {
@@ -62,71 +79,64 @@ enum class PipelineFragment : std::int32_t {
 /// The vertex kinds of the depth and mask pipelines: plain 3D, skinned, weighted.
 enum ShadowVertexKind : int { kShadowVertex3D = 0, kShadowVertexSkinned = 1, kShadowVertexWeighted = 2 };
 
+/// What a draw needs of a pipeline, apart from the target it draws into.
+/// Packs into the 16 bits a recorded command carries.
+struct PipelineKey {
+    std::uint8_t family = 0;
+    std::uint8_t variant = 0;
+
+    [[nodiscard]] std::uint16_t Packed() const { return static_cast<std::uint16_t>(family << 8 | variant); }
+    [[nodiscard]] static PipelineKey FromPacked(std::uint16_t packed)
+    {
+        return {static_cast<std::uint8_t>(packed >> 8), static_cast<std::uint8_t>(packed & 0xFF)};
+    }
+    [[nodiscard]] bool operator==(const PipelineKey&) const = default;
+};
+
+/// The target a pipeline draws into.
+struct PipelineTarget {
+    int samples = 1;  // 1, 2, 4 or 8; the depth and mask families always draw single-sampled
+    SDL_GPUTextureFormat colorFormat = SDL_GPU_TEXTUREFORMAT_INVALID;  // invalid: the swapchain's
+    bool alphaToCoverage = false;
+};
+
+/// Everything one pipeline is built from.
 struct PipelineBuildDescription {
-    std::string set;
-    const char* blend = "";
-    std::int32_t index = 0;
+    std::string name;  // "3d-culled/alpha": family, state and blend, as logs show it
+    SDL_GPUColorTargetBlendState blend{};
     bool depthTest = false;
     bool depthWrite = false;
     PipelineLayout layout = PipelineLayout::Layout2D;
     bool cull = false;
     PipelineFragment fragment = PipelineFragment::Textured;
-    bool alphaToCoverage = false;
     bool maskTarget = false;   // one R8G8 colour target, single-sampled, no depth
     bool shadowDepth = false;  // depth only with bias, single-sampled
     bool depthOnly = false;    // depth only without bias, single-sampled
+    int samples = 1;
+    SDL_GPUTextureFormat colorFormat = SDL_GPU_TEXTUREFORMAT_INVALID;
+    bool alphaToCoverage = false;
 };
 
 struct PipelineBuildResult {
     SDL_GPUGraphicsPipeline* pipeline = nullptr;
-    PipelineBuildDescription description;
     std::string error;
 };
 
-using BlendRow = std::array<SDL_GPUGraphicsPipeline*, kBlendSlotCount>;
-/// A pipeline to its twin built with another sample count or colour format.
-using TwinMap = std::unordered_map<SDL_GPUGraphicsPipeline*, SDL_GPUGraphicsPipeline*>;
-
-/// An alpha-to-coverage pipeline and the world-set slots it stands in for.
-/// Slot addresses, not handles, so that the entry still matches after twin
-/// builds have refilled the slots.
-struct AlphaCoveragePipeline {
-    SDL_GPUGraphicsPipeline* const* opaqueSlot = nullptr;  // blend slot 8
-    SDL_GPUGraphicsPipeline* const* alphaSlot = nullptr;   // blend slot 0
-    SDL_GPUGraphicsPipeline* pipeline = nullptr;
-};
-using WorldTable = std::array<SDL_GPUGraphicsPipeline*, kWorldPipelineCount>;
-
-struct PipelineTables {
-    BlendRow pipelines2D{};
-    BlendRow pipelines2DDepthOff{};
-    std::array<WorldTable, kWorldSetCount> world{};
-    BlendRow skinnedShadow{};
-    BlendRow skinnedShadowDepthOff{};
-    BlendRow skinnedWeightedShadow{};
-    BlendRow skinnedWeightedShadowDepthOff{};
-    std::array<SDL_GPUGraphicsPipeline*, 3> sunShadow{};   // by ShadowVertexKind
-    std::array<SDL_GPUGraphicsPipeline*, 3> sceneDepth{};  // by ShadowVertexKind
-    /// [0 ground shadow, 1 light shadow][ShadowVertexKind].
-    std::array<std::array<SDL_GPUGraphicsPipeline*, 3>, 2> groundShadowMask{};
-    /// Every pipeline of every Enhanced set exists.
+/// Renderer-wide settings the pipelines follow.
+struct PipelineSettings {
+    /// The modules of every Enhanced set are loaded.
     bool enhancedLightingAvailable = false;
-    /// Replaces the swapchain format as colour format while set (HDR twins).
-    SDL_GPUTextureFormat formatOverride = SDL_GPU_TEXTUREFORMAT_INVALID;
-    /// The sample count the colour pipelines are built for (1, 2, 4 or 8).
+    /// The mask module is loaded and the device draws into the mask format.
+    bool groundShadowMaskUsable = false;
+    /// The sample count the scene pass draws with (1, 2, 4 or 8).
     int activeSamples = 1;
     /// The last request, reduced to 1, 2, 4 or 8; applied at a frame start.
     int requestedSamples = 1;
     bool sampleCountChangePending = false;
     Antialiasing::SupportedSampleCounts supportedSamples;
-    /// Built for more than one sample: single-sample passes take twins.
-    bool pipelinesMultisampled = false;
-    TwinMap singleSampleTwins;
-    TwinMap hdrTwins;
-    std::vector<AlphaCoveragePipeline> alphaCoverage;
 };
 
-[[nodiscard]] PipelineTables& Pipelines();
+[[nodiscard]] PipelineSettings& Pipelines();
 
 /// Name, layout, fragment kind and Enhanced flag of one world set.
 struct WorldPipelineSetInfo {
@@ -144,59 +154,64 @@ struct WorldPipelineSetInfo {
 void ReleaseShaders();
 /// Whether the module `name` ("world_lit.frag") is loaded now.
 [[nodiscard]] bool ShaderLoaded(const char* moduleName);
+/// Decides from the loaded modules and the device what the pipelines offer
+/// (Enhanced lighting, the ground-shadow mask) and logs it; after LoadShaders.
+void DecidePipelineFeatures();
 
-/// Builds one pipeline; never logs.
-[[nodiscard]] PipelineBuildResult BuildBlendPipeline(const SDL_GPUColorTargetBlendState& blend,
-                                                     const PipelineBuildDescription& description);
-void LogPipelineFailure(const PipelineBuildResult& result, bool required);
+// Keys. Out-of-range slots and sets answer slot 0 and set 0.
+[[nodiscard]] PipelineKey WorldPipelineKey(int set, bool depthTest, bool depthWrite, bool cull, int blendSlot);
+[[nodiscard]] PipelineKey Screen2DPipelineKey(int blendSlot);
+[[nodiscard]] PipelineKey ProjectedShadowPipelineKey(bool weighted, bool depthTest, int blendSlot);
+[[nodiscard]] PipelineKey SunShadowPipelineKey(ShadowVertexKind kind);
+[[nodiscard]] PipelineKey SceneDepthPipelineKey(ShadowVertexKind kind);
+[[nodiscard]] PipelineKey GroundMaskPipelineKey(bool lightShadow, ShadowVertexKind kind);
 
-/// Builds the 2D, world-set and skinned-shadow pipelines at the active sample
-/// count and decides Enhanced availability; false when a required one failed.
-[[nodiscard]] bool CreatePipelines();
-/// Depth-only pipelines of the sun shadow map and the scene depth.
-void CreateSunShadowPipelines();
-/// The ground-shadow and light-shadow mask pipelines (all or none).
-void CreateGroundShadowMaskPipelines();
-void DestroyPipelines();
-
-/// Twins of every 2D, projected-shadow and world-set pipeline at one sample;
-/// true at one sample or when every pipeline got its twin.
-[[nodiscard]] bool CreateSingleSamplePipelines();
-/// Twins in RGBA 16-bit float for the HDR scene; leaves the map empty when
-/// the format is unusable or a twin is missing. Needs the shaders loaded.
-void CreateHdrScenePipelines();
-/// Loads the shaders, builds the HDR twins and releases the shaders again;
-/// for a frame start that needs them (post-processing switched on).
-void BuildHdrScenePipelines();
-void DestroyHdrScenePipelines();
-/// Releases every twin and coverage pipeline (part of DestroyPipelines).
-void DestroyPipelineTwins();
-/// The alpha-to-coverage twins of the depth-writing opaque world pipelines.
-void CreateAlphaCoveragePipelines();
-/// True when every non-null pipeline of `pipelines` has a non-null twin.
-[[nodiscard]] bool SingleSampleTwinsComplete(std::span<SDL_GPUGraphicsPipeline* const> pipelines,
-                                             const TwinMap& twins);
-
-/// Fills the supported sample counts and picks the active one (Init).
-void ChooseInitialSampleCount();
-/// The whole build at the active count, falling back to one sample (Init).
-[[nodiscard]] bool CreatePipelinesForSampleCount();
-/// At a frame start: applies a pending sample-count request.
-void ApplyPendingSampleCount();
-
-/// The world-table index of a draw: group of its depth state plus blend slot.
+/// The world-set variant of a draw: group of its depth state plus blend slot.
 [[nodiscard]] int WorldPipelineIndex(bool depthTest, bool depthWrite, bool cull, int blendSlot);
-
 /// The world set a skinned mesh draws with: "skinned" or "skinned-weighted"
 /// (by vertex kind), or with enhanced lighting their "-lit" or
 /// "-enhanced-fog" variant by the draw's lit flag.
 [[nodiscard]] int SkinnedWorldSet(bool weighted, bool lit, bool enhancedLighting);
-/// The projected-shadow pipeline of a mesh kind and blend slot, "-depth-off"
-/// when the depth test is off; null when that kind's shader did not load.
-[[nodiscard]] SDL_GPUGraphicsPipeline* ProjectedShadowPipeline(bool weighted, bool depthTest, int blendSlot);
-
 /// The blend state of a blend slot (0 to 8); out-of-range slots answer slot 0.
 [[nodiscard]] SDL_GPUColorTargetBlendState BlendStateOfSlot(int slot);
+
+/// What `key` is built from for `target`; the target is reduced to one
+/// sample and no colour format for the depth and mask families.
+[[nodiscard]] PipelineBuildDescription DescribePipeline(PipelineKey key, const PipelineTarget& target);
+/// Builds one pipeline; never logs.
+[[nodiscard]] PipelineBuildResult BuildPipeline(const PipelineBuildDescription& description);
+
+/// The pipeline of `key` for `target`: built on the first request and kept.
+/// Null when it cannot be built; the reason is logged once and the failure
+/// remembered, so later requests answer null at once.
+[[nodiscard]] SDL_GPUGraphicsPipeline* ResolvePipeline(PipelineKey key, const PipelineTarget& target);
+
+/// What the cache holds: pipelines built and requests that failed.
+struct PipelineCacheCounts {
+    std::size_t built = 0;
+    std::size_t failed = 0;
+};
+[[nodiscard]] PipelineCacheCounts CountCachedPipelines();
+/// Whether `key` for `target` is built already (no build is attempted).
+[[nodiscard]] bool PipelineCached(PipelineKey key, const PipelineTarget& target);
+
+/// Pipelines built (and their total time) since the last call; the frame end
+/// reports them.
+struct PipelineBuildReport {
+    std::size_t built = 0;
+    double milliseconds = 0.0;
+};
+[[nodiscard]] PipelineBuildReport TakePipelineBuildReport();
+
+/// Releases every pipeline and forgets the failures.
+void ReleasePipelines();
+/// Releases the pipelines drawn with a sample count other than 1 and `keep`.
+void ReleasePipelinesAtOtherSampleCounts(int keep);
+
+/// Fills the supported sample counts and picks the active one (Init).
+void ChooseInitialSampleCount();
+/// At a frame start: applies a pending sample-count request.
+void ApplyPendingSampleCount();
 
 inline constexpr SDL_GPUTextureFormat kDepthFormat = SDL_GPU_TEXTUREFORMAT_D32_FLOAT;
 inline constexpr SDL_GPUTextureFormat kMaskFormat = SDL_GPU_TEXTUREFORMAT_R8G8_UNORM;

@@ -90,9 +90,9 @@ void BindLighting(SDL_GPURenderPass* pass)
     }
 }
 
-/// Replays commands [first, end) into the open pass.
+/// Replays commands [first, end) into the open pass, whose target `target` describes.
 void ReplayCommands(SDL_GPURenderPass* pass, std::size_t first, std::size_t end, ReplaySelection selection,
-                    const ReplayView& view, ReplayPassKind kind, bool singleSamplePass = false)
+                    const ReplayView& view, ReplayPassKind kind, const PipelineTarget& target)
 {
     auto& rec = State().recording;
     SdlGpuReplayState cache;
@@ -131,9 +131,8 @@ void ReplayCommands(SDL_GPURenderPass* pass, std::size_t first, std::size_t end,
         }
         if (skipDraws || cmd.kind > vaar::RenderCmdKind::TextTriangles)
             continue;
-        SDL_GPUGraphicsPipeline* pipeline = SelectReplayPipeline(cmd, selection, maskReady);
-        if (pipeline != nullptr)
-            ReplayDrawCommand(pass, cmd, pipeline, scissor, cache, kind, singleSamplePass);
+        if (const auto key = SelectReplayPipeline(cmd, selection, maskReady))
+            ReplayDrawCommand(pass, cmd, *key, target, scissor, cache, kind);
     }
 }
 
@@ -178,7 +177,7 @@ void ReplaySunShadow()
     if (pass == nullptr)
         return;
     ReplayCommands(pass, rec.replayedCount, rec.commands.size(), ReplaySelection::SunShadowCasters,
-                   WholeView(sun.Resolution(), sun.Resolution()), ReplayPassKind::SunShadow);
+                   WholeView(sun.Resolution(), sun.Resolution()), ReplayPassKind::SunShadow, PipelineTarget{});
     SDL_EndGPURenderPass(pass);
     sun.MarkRendered();
 }
@@ -212,8 +211,7 @@ void ReplayGroundShadowMask()
 {
     auto& state = State();
     auto& rec = state.recording;
-    if (!rec.frameHasWorldLit || Pipelines().groundShadowMask[0][kShadowVertex3D] == nullptr || state.swapW == 0 ||
-        state.swapH == 0)
+    if (!rec.frameHasWorldLit || !Pipelines().groundShadowMaskUsable || state.swapW == 0 || state.swapH == 0)
         return;
     if (!EnsureGroundShadowMask(state.swapW, state.swapH))
         return;
@@ -227,7 +225,7 @@ void ReplayGroundShadowMask()
     if (pass == nullptr)
         return;
     ReplayCommands(pass, rec.replayedCount, rec.commands.size(), ReplaySelection::GroundShadowMask,
-                   WholeView(state.swapW, state.swapH), ReplayPassKind::GroundMask);
+                   WholeView(state.swapW, state.swapH), ReplayPassKind::GroundMask, PipelineTarget{});
     SDL_EndGPURenderPass(pass);
     Lighting().groundShadowMaskReady = true;
 }
@@ -302,21 +300,24 @@ void ReleaseMultisampleTargets()
     targets = MultisampleTargets{};
 }
 
-SDL_GPUGraphicsPipeline* SelectReplayPipeline(const vaar::RenderCmd& cmd, ReplaySelection selection, bool maskReady)
+std::optional<PipelineKey> SelectReplayPipeline(const vaar::RenderCmd& cmd, ReplaySelection selection, bool maskReady)
 {
-    const PipelineTables& tables = Pipelines();
-    const auto vertexKind = static_cast<std::size_t>(VertexKindOf(cmd));
+    const ShadowVertexKind vertexKind = VertexKindOf(cmd);
     switch (selection) {
     case ReplaySelection::SunShadowCasters:
-        return CastsSunShadow(cmd) ? tables.sunShadow[vertexKind] : nullptr;
+        if (!CastsSunShadow(cmd))
+            return std::nullopt;
+        return SunShadowPipelineKey(vertexKind);
     case ReplaySelection::GroundShadowMask:
-        return cmd.groundShadow ? tables.groundShadowMask[cmd.lightShadow ? 1 : 0][vertexKind] : nullptr;
+        if (!cmd.groundShadow)
+            return std::nullopt;
+        return GroundMaskPipelineKey(cmd.lightShadow, vertexKind);
     case ReplaySelection::SceneDepth:
         if (!IsGeometry3D(cmd) || !cmd.depthTest || !cmd.depthWrite || cmd.groundShadow)
-            return nullptr;
+            return std::nullopt;
         if (cmd.blendEnabled && !CutOutBlend(cmd))
-            return nullptr;
-        return tables.sceneDepth[vertexKind];
+            return std::nullopt;
+        return SceneDepthPipelineKey(vertexKind);
     case ReplaySelection::Color:
     case ReplaySelection::BloomSources:
         break;
@@ -324,8 +325,10 @@ SDL_GPUGraphicsPipeline* SelectReplayPipeline(const vaar::RenderCmd& cmd, Replay
     // Light shadows only feed the mask; ground shadows are drawn into the
     // scene only while no mask stands in for them.
     if (cmd.lightShadow || (cmd.groundShadow && maskReady))
-        return nullptr;
-    return selection == ReplaySelection::Color ? cmd.pipeline : nullptr;
+        return std::nullopt;
+    if (selection != ReplaySelection::Color || cmd.pipelineKey == vaar::kNoPipelineKey)
+        return std::nullopt;
+    return PipelineKey::FromPacked(cmd.pipelineKey);
 }
 
 bool ReplayFrame(SDL_GPUTexture* target, bool clear, bool shadows)
@@ -341,8 +344,8 @@ bool ReplayFrame(SDL_GPUTexture* target, bool clear, bool shadows)
 
     // The scene pass of a multisampled renderer draws into the multisampled
     // targets and resolves into `target`; every other pass is single-sampled.
-    const bool multisampled = shadows && Pipelines().pipelinesMultisampled &&
-                              EnsureMultisampleTargets(SDL_GetGPUSwapchainTextureFormat(state.device, state.window));
+    const SDL_GPUTextureFormat format = SDL_GetGPUSwapchainTextureFormat(state.device, state.window);
+    const bool multisampled = shadows && Pipelines().activeSamples != 1 && EnsureMultisampleTargets(format);
     SDL_GPUColorTargetInfo color{};
     color.texture = multisampled ? Multisample().color : target;
     color.clear_color = SDL_FColor{state.clearColor[0], state.clearColor[1], state.clearColor[2], state.clearColor[3]};
@@ -369,8 +372,9 @@ bool ReplayFrame(SDL_GPUTexture* target, bool clear, bool shadows)
     // Without a depth target no pipeline matches the pass: only the clear.
     if (rec.depthTexture != nullptr) {
         BindLighting(pass);
+        const PipelineTarget pipelineTarget{multisampled ? Pipelines().activeSamples : 1, format, false};
         ReplayCommands(pass, rec.replayedCount, rec.commands.size(), ReplaySelection::Color,
-                       WholeView(state.swapW, state.swapH), ReplayPassKind::Scene, !multisampled);
+                       WholeView(state.swapW, state.swapH), ReplayPassKind::Scene, pipelineTarget);
     }
     SDL_EndGPURenderPass(pass);
     rec.replayedCount = rec.commands.size();
@@ -378,7 +382,7 @@ bool ReplayFrame(SDL_GPUTexture* target, bool clear, bool shadows)
 }
 
 void ReplayCommandRange(SDL_GPURenderPass* pass, std::size_t first, std::size_t end, std::uint32_t width,
-                        std::uint32_t height)
+                        std::uint32_t height, SDL_GPUTextureFormat format)
 {
     auto& commands = State().recording.commands;
     SdlGpuReplayState cache;
@@ -399,9 +403,8 @@ void ReplayCommandRange(SDL_GPURenderPass* pass, std::size_t first, std::size_t 
         if (skipDraws || cmd.kind < vaar::RenderCmdKind::TriangleList || cmd.kind > vaar::RenderCmdKind::TextTriangles)
             continue;
         // Captures draw single-sampled, whatever the frame's sample count.
-        SDL_GPUGraphicsPipeline* pipeline = SelectReplayPipeline(cmd, ReplaySelection::Color, maskReady);
-        if (pipeline != nullptr)
-            ReplayDrawCommand(pass, cmd, pipeline, scissor, cache, ReplayPassKind::Scene, true);
+        if (const auto key = SelectReplayPipeline(cmd, ReplaySelection::Color, maskReady))
+            ReplayDrawCommand(pass, cmd, *key, PipelineTarget{1, format, false}, scissor, cache, ReplayPassKind::Scene);
     }
 }
 

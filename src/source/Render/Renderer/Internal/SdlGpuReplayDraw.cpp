@@ -127,24 +127,23 @@ std::uint32_t CoverageMode(const vaar::RenderCmd& cmd)
     }
 }
 
-void ReplayDrawCommand(SDL_GPURenderPass* pass, const vaar::RenderCmd& cmd, SDL_GPUGraphicsPipeline* pipeline,
-                       const std::int32_t (&scissor)[4], SdlGpuReplayState& cache, ReplayPassKind kind,
-                       bool singleSamplePass)
+void ReplayDrawCommand(SDL_GPURenderPass* pass, const vaar::RenderCmd& cmd, PipelineKey key,
+                       const PipelineTarget& target, const std::int32_t (&scissor)[4], SdlGpuReplayState& cache,
+                       ReplayPassKind kind)
 {
     auto& state = State();
     auto& rec = state.recording;
-    const auto& tables = Pipelines();
-    if (singleSamplePass && tables.pipelinesMultisampled && kind == ReplayPassKind::Scene) {
-        const auto twin = tables.singleSampleTwins.find(pipeline);
-        pipeline = twin != tables.singleSampleTwins.end() ? twin->second : nullptr;
-    }
-    if (pipeline == nullptr || cmd.texture == nullptr || cmd.sampler == nullptr)
+    if (cmd.texture == nullptr || cmd.sampler == nullptr)
         return;
     const bool skinned = cmd.kind == vaar::RenderCmdKind::SkinnedMesh;
     if (skinned && !SkinnedResourcesReady(cmd))
         return;
     SDL_GPUBuffer* vertexBuffer = cmd.vertexBuffer != nullptr ? cmd.vertexBuffer : rec.vertexBuffer;
     if (vertexBuffer == nullptr || cmd.vertexStride == 0)
+        return;
+    // The first draw that needs a pipeline builds it.
+    SDL_GPUGraphicsPipeline* pipeline = ResolvePipeline(key, target);
+    if (pipeline == nullptr)
         return;
     if (cache.SelectPipeline(pipeline)) {
         SDL_BindGPUGraphicsPipeline(pass, pipeline);

@@ -35,8 +35,11 @@ enum ShaderIndex : std::size_t {
 [[nodiscard]] const char* ShaderModuleName(ShaderIndex index);
 
 enum class PipelineFragment : std::int32_t;
+enum class PipelineLayout : std::int32_t;
 /// The fragment module a pipeline family draws with.
 [[nodiscard]] ShaderIndex FragmentShaderOf(PipelineFragment fragment);
+/// The vertex module of a vertex layout.
+[[nodiscard]] ShaderIndex VertexShaderOf(PipelineLayout layout);
 /// The device's driver name for messages; "unknown" without a device.
 [[nodiscard]] const char* DriverName();
 

@@ -99,7 +99,6 @@ struct FrameRecording {
     SDL_GPUTexture* depthTexture = nullptr;
     std::uint32_t depthW = 0;
     std::uint32_t depthH = 0;
-    bool nullPipelineWarned = false;
     ScopeCounters scopes;
     bool frameHasWorldLit = false;
     std::size_t sceneBoundary = kNoAnchor;
@@ -145,6 +144,9 @@ struct DeviceState {
     std::chrono::steady_clock::time_point frameBeginTime{};
     std::uint64_t frameCounter = 0;
     std::uint64_t submittedFrames = 0;
+    /// Frames submitted with a swapchain image since Init; the first is logged.
+    std::uint64_t framesPresented = 0;
+    std::chrono::steady_clock::time_point deviceCreatedAt{};
     FrameCounters counters;
     vaar::FrameStats lastFrameStats;
     float clearColor[4] = {0.0f, 0.0f, 0.0f, 1.0f};
