@@ -109,6 +109,19 @@ Painter Blades(Color base, int seed)
     };
 }
 
+/// A round emblem on a transparent ground.
+Painter Emblem(Color color)
+{
+    return [=](int x, int y) {
+        const double dx = (x + 0.5) / kSide - 0.5;
+        const double dy = (y + 0.5) / kSide - 0.5;
+        const double radius = std::sqrt(dx * dx + dy * dy);
+        Color c = Shade(color, radius < 0.3 ? 1.0 : 0.7);
+        c[3] = radius < 0.45 ? 255 : 0;
+        return c;
+    };
+}
+
 struct Entry {
     SampleTexture texture;
     Painter paint;
@@ -145,6 +158,21 @@ std::vector<Entry> Entries()
     for (int grass = 1; grass <= 3; ++grass)
         entries.push_back(tga("Data/World41/TileGrass0" + std::to_string(grass) + ".OZT",
                               Blades({60 + grass * 15, 150, 50, 255}, 50 + grass)));
+
+    // The title screen's pictures, which the intro loads before the rest.
+    entries.push_back(jpeg("Data/Interface/New_lo_back_01.OZJ", Radial({70, 60, 110, 255}, {10, 10, 30, 255})));
+    entries.push_back(jpeg("Data/Interface/New_lo_back_02.OZJ", Radial({60, 70, 110, 255}, {10, 10, 30, 255})));
+    entries.push_back(tga("Data/Interface/lo_121518.OZT", Emblem({230, 200, 120, 255})));
+    entries.push_back(jpeg("Data/Interface/lo_lo.OZJ", Bands({40, 40, 70, 255}, {20, 20, 40, 255}, 8, false)));
+    entries.push_back(jpeg("Data/Interface/lo_back_e5_03.OZJ", Radial({90, 70, 60, 255}, {20, 10, 10, 255})));
+    entries.push_back(jpeg("Data/Interface/lo_back_e5_04.OZJ", Radial({60, 90, 70, 255}, {10, 20, 10, 255})));
+    for (int picture = 1; picture <= 6; ++picture) {
+        const std::string number = "0" + std::to_string(picture);
+        entries.push_back(jpeg("Data/Interface/lo_back_im" + number + ".OZJ",
+                               Ground({40 + picture * 10, 50, 90, 255}, 60 + picture, 0.5)));
+        entries.push_back(jpeg("Data/Interface/lo_back_e5_im" + number + ".OZJ",
+                               Ground({90, 50, 40 + picture * 10, 255}, 70 + picture, 0.5)));
+    }
     return entries;
 }
 

@@ -4,8 +4,9 @@
 // client's own writers (a JPEG through WriteJpeg, a plain TGA, each turned
 // into its wrapper by Convert_Format).
 //
-// Written: the effect textures that the start-up data load opens, and the
-// tile and grass textures of the sample world (folder World41).
+// Written: the effect textures that the start-up data load opens, the tile
+// and grass textures of the sample world (folder World41), and the title
+// screen's pictures.
 
 #include <filesystem>
 #include <optional>

@@ -120,6 +120,9 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "SDL_gpu -- first frame presented", 60s))
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
+    // The intro's start-up load, over frames: its textures in one batch.
+    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "title -- loaded", 60s))
+        << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     EXPECT_TRUE(std::filesystem::is_directory(m_dataHome / "VaarCindral"));
 
     ASSERT_TRUE(client.Signal(SIGTERM));
@@ -134,9 +137,9 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
                              "start-up -- configuration", "> Data language = Eng.",
                              "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
                              "on the x11 video driver", "start-up -- renderer", "start-up -- textures",
-                             "Texture load batch: 6 files decoded on", "start-up complete",
-                             "first frame presented", "quit requested", "shutdown -- leaving the main loop",
-                             "shutdown -- CPU-usage sampler",
+                             "start-up complete", "Texture load batch: 6 files decoded on",
+                             "Texture filtering (startup)", "title -- loaded", "quit requested",
+                             "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
                              "shutdown -- renderer", "shutdown -- window", "shutdown -- video", "shutdown -- content store",
                              "shutdown -- closing the log", "shutdown complete"};
     size_t position = 0;
@@ -155,7 +158,7 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         }
     }
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
-    EXPECT_EQ(log.find("LoadBitmap Failed"), std::string::npos) << "the sample data holds every basic texture";
+    EXPECT_EQ(log.find("LoadBitmap Failed"), std::string::npos) << "the sample data holds every start-up texture";
     // The options were saved on the way out, into the seeded config.ini.
     EXPECT_TRUE(std::filesystem::exists(UserFolder() / "config.ini"));
 }

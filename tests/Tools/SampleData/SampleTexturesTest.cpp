@@ -57,7 +57,8 @@ TEST_F(SampleTexturesTest, EveryTextureLoadsByItsPlainName)
         EXPECT_EQ(bitmap->Height, static_cast<float>(texture.height));
         EXPECT_EQ(bitmap->Components, texture.hasAlpha ? 4 : 3);
         EXPECT_EQ(bitmap->RefCount, 1);
-        EXPECT_TRUE(bitmap->IsWorldTexture) << "effects and world tiles draw in the world";
+        EXPECT_EQ(bitmap->IsWorldTexture, texture.path.find("Interface") == std::string::npos)
+            << "effects and world tiles draw in the world, the title in screen space";
         if (texture.hasAlpha) {
             EXPECT_TRUE(bitmap->HasAlphaTestHoles) << "grass blades with gaps";
         }

@@ -1,42 +1,36 @@
 #include "Data/Loading/BasicData.h"
 
-#include <array>
-#include <cstdint>
+#include <utility>
 
-#include "Render/Textures/GlobalBitmap.h"
-#include "Render/Textures/ZzzTexture.h"
-
+namespace Data::Loading {
 namespace {
 
-constexpr std::uint32_t kLinear = 9729;
-constexpr std::uint32_t kRepeat = 10497;
-
-struct BasicTexture {
-    const wchar_t* name;
-    std::uint32_t index;
-};
-
-// The effect textures of the basic data step. The water frames (bitmaps
-// 30318 to 30349) join when their files are named.
-constexpr std::array<BasicTexture, 6> kEffectTextures = {{{L"Effect\\Chrome01.jpg", 32042},
-                                                          {L"Effect\\Chrome02.jpg", 32216},
-                                                          {L"Effect\\Chrome03.jpg", 32267},
-                                                          {L"Effect\\Chrome06.jpg", 32268},
-                                                          {L"Effect\\Chrome07.jpg", 32269},
-                                                          {L"Effect\\Shiny01.jpg", 32113}}};
+std::vector<LoadStep>& Steps()
+{
+    static std::vector<LoadStep> steps;
+    return steps;
+}
 
 }  // namespace
 
-void OpenBasicDataSteps()
+void AddBasicDataStep(std::string name, std::function<void()> step)
 {
-    for (const BasicTexture& texture : kEffectTextures)
-        LoadBitmap(texture.name, texture.index, kLinear, kRepeat);
+    Steps().push_back(LoadStep{std::move(name), std::move(step)});
 }
 
-void LoadBasicData()
+void ClearBasicDataStepsForTests()
 {
-    Bitmaps.BeginLoadBatch(0);
-    OpenBasicDataSteps();
-    Bitmaps.EndLoadBatch();
-    Bitmaps.LogTextureFilteringSummary("startup");
+    Steps().clear();
+}
+
+}  // namespace Data::Loading
+
+bool OpenFont()
+{
+    return true;
+}
+
+std::vector<Data::Loading::LoadStep> OpenBasicDataSteps()
+{
+    return Data::Loading::Steps();
 }
