@@ -24,16 +24,17 @@ void ApplyPendingVSync()
     const std::optional<bool> wanted = Core::GraphicsPreferences::TakePendingVSync();
     if (!wanted)
         return;
-    IVaarRenderer& renderer = GetRenderer();
-    if (!*wanted && !renderer.CanTurnOffVSync()) {
+    if (*wanted) {
+        EnableVSync();
+        if (!IsVSyncEnabled())
+            SPDLOG_LOGGER_WARN(vaar::log::Get("render"), "VSync could not be turned on");
+    } else if (!CanDisableVSync()) {
         SPDLOG_LOGGER_INFO(vaar::log::Get("render"), "VSync stays on: the display cannot present without it");
-        return;
+    } else {
+        DisableVSync();
+        if (IsVSyncEnabled())
+            SPDLOG_LOGGER_WARN(vaar::log::Get("render"), "VSync could not be turned off");
     }
-    if (!renderer.SetVSyncEnabled(*wanted)) {
-        SPDLOG_LOGGER_WARN(vaar::log::Get("render"), "VSync could not be turned {}", *wanted ? "on" : "off");
-        return;
-    }
-    Render::Drawing::SetVSyncInForce(*wanted);
     // Whether a frame-rate request needs pacing depends on VSync: ask again.
     SetTargetFps(GameConfig::GetInstance().Values().fpsCap);
 }
@@ -47,6 +48,7 @@ bool StartRenderer(Core::TeardownStack& teardown)
     if (!InitSDLGpuRenderer(Core::GetGameWindow(), font, backend, static_cast<float>(sizes.regular),
                             static_cast<float>(sizes.big), static_cast<float>(sizes.fixed)))
         return false;
+    InitVSync();
     teardown.Push("renderer", [] {
         WaitForSDLGpuIdle();
         ShutdownSDLGpuRenderer();

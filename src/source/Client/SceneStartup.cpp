@@ -4,13 +4,13 @@
 
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/WindowState.h"
-#include "Render/Drawing/LegacyView.h"
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Scenes/Cameras/CameraManager.h"
 #include "Scenes/Cameras/ZoomSetting.h"
 #include "Scenes/Frame/FramePacing.h"
 #include "Scenes/Frame/SceneManager.h"
 #include "Scenes/Intro/IntroScene.h"
+#include "UI/Scaling/ScaleRules.h"
 
 namespace vaar::client {
 namespace {
@@ -37,8 +37,10 @@ void InstallScenes()
     static Scenes::Cameras::GameConfigZoom configurationZoom;
     Scenes::Cameras::SetProcessZoomSetting(&configurationZoom);
 
-    Render::Drawing::UpdateScreenRates(WindowWidth, WindowHeight);
-    Core::AddWindowResizeListener([](int width, int height) { Render::Drawing::UpdateScreenRates(width, height); });
+    UI::Scaling::SetActiveTransform(UI::Scaling::ScreenOverlayTransform(WindowWidth, WindowHeight));
+    Core::AddWindowResizeListener([](int width, int height) {
+        UI::Scaling::SetActiveTransform(UI::Scaling::ScreenOverlayTransform(width, height));
+    });
 }
 
 }  // namespace vaar::client

@@ -16,6 +16,7 @@
 #include "Engine/Object/FrameClock.h"
 #include "Engine/Object/WorldFrame.h"
 #include "Network/Protocol/ProtocolState.h"
+#include "Render/Drawing/LegacyView.h"
 #include "Render/Lighting/LightMood.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"

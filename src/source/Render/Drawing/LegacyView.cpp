@@ -1,75 +1,113 @@
 #include "Render/Drawing/LegacyView.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "Core/Platform/LocalSettings.h"
+#include "Core/Shell/SceneState.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
+#include "UI/Scaling/ScaleRules.h"
 
 std::int32_t OpenglWindowX = 0;
 std::int32_t OpenglWindowY = 0;
-float g_fScreenRate_x = 1024.0f / 640.0f;
-float g_fScreenRate_y = 768.0f / 480.0f;
-float g_fScreenOffset_x = 0.0f;
-float g_fScreenOffset_y = 0.0f;
 float MousePosition[3] = {};
-bool FogEnable = false;
+float MouseTarget[3] = {};
+bool FogEnable = true;
+float FogColor[4] = {30.0f / 256.0f, 20.0f / 256.0f, 10.0f / 256.0f, 0.0f};
+float FogDensity = 0.0004f;
 
 namespace {
 
-bool s_vsyncInForce = false;
+constexpr int kWorldScene = 5;
+
+struct VSyncFlags {
+    bool available = false;
+    bool enabled = false;
+    bool canDisable = true;
+};
+
+VSyncFlags s_vsync;
 
 }  // namespace
 
+float ConvertX(float v)
+{
+    return v * g_fScreenRate_x;
+}
+
+float ConvertY(float v)
+{
+    return v * g_fScreenRate_y;
+}
+
+float ConvertPositionX(float v)
+{
+    return v * g_fScreenRate_x + g_fScreenOffset_x;
+}
+
+float ConvertPositionY(float v)
+{
+    return v * g_fScreenRate_y + g_fScreenOffset_y;
+}
+
+const vaar::graphics::GraphicsSettings& WorldGraphicsSettings()
+{
+    static const vaar::graphics::GraphicsSettings kEverythingOn{true, true, true, true, true,
+                                                                true, true, true, true, true, 100, 0};
+    if (SceneFlag == kWorldScene)
+        return vaar::graphics::MutableGraphicsSettings();
+    return kEverythingOn;
+}
+
+void InitVSync()
+{
+    s_vsync.available = true;
+    s_vsync.canDisable = vaar::GetRenderer().CanTurnOffVSync();
+}
+
+void EnableVSync()
+{
+    s_vsync.enabled = vaar::GetRenderer().SetVSyncEnabled(true);
+}
+
+void DisableVSync()
+{
+    s_vsync.enabled = !vaar::GetRenderer().SetVSyncEnabled(false);
+}
+
+bool CanDisableVSync()
+{
+    return s_vsync.canDisable;
+}
+
+bool IsVSyncAvailable()
+{
+    return s_vsync.available;
+}
+
 bool IsVSyncEnabled()
 {
-    return s_vsyncInForce;
+    return s_vsync.enabled;
 }
 
-void EnableAlphaTest(bool depthMask)
-{
-    vaar::IVaarRenderer& renderer = vaar::GetRenderer();
-    renderer.SetAlphaTest(true);
-    renderer.SetDepthMask(depthMask);
-}
-
-void vaar_gluPerspective(float fieldOfViewY, float aspect, float zNear, float zFar)
-{
-    if (!(zNear > 0.0f) || !(zFar > zNear) || !(aspect > 0.0f))
-        return;
-    const float f = 1.0f / std::tan(fieldOfViewY * 0.017453292f * 0.5f);
-    float matrix[16] = {};
-    matrix[0] = f / aspect;
-    matrix[5] = f;
-    matrix[10] = (zFar + zNear) / (zNear - zFar);
-    matrix[11] = -1.0f;
-    matrix[14] = 2.0f * zFar * zNear / (zNear - zFar);
-    vaar::GetRenderer().MultMatrix(matrix);
-}
+void OpenExploper(const wchar_t*, const wchar_t*) {}
 
 namespace Render::Drawing {
-
-void SetVSyncInForce(bool on)
-{
-    s_vsyncInForce = on;
-}
-
-void UpdateScreenRates(int windowWidth, int windowHeight)
-{
-    g_fScreenRate_x = static_cast<float>(std::max(windowWidth, 1)) / 640.0f;
-    g_fScreenRate_y = static_cast<float>(std::max(windowHeight, 1)) / 480.0f;
-    g_fScreenOffset_x = 0.0f;
-    g_fScreenOffset_y = 0.0f;
-}
 
 void ResetLegacyViewForTests()
 {
     OpenglWindowX = 0;
     OpenglWindowY = 0;
-    UpdateScreenRates(1024, 768);
-    MousePosition[0] = MousePosition[1] = MousePosition[2] = 0.0f;
-    FogEnable = false;
-    s_vsyncInForce = false;
+    for (int axis = 0; axis < 3; ++axis) {
+        MousePosition[axis] = 0.0f;
+        MouseTarget[axis] = 0.0f;
+    }
+    FogEnable = true;
+    FogColor[0] = 30.0f / 256.0f;
+    FogColor[1] = 20.0f / 256.0f;
+    FogColor[2] = 10.0f / 256.0f;
+    FogColor[3] = 0.0f;
+    FogDensity = 0.0004f;
+    s_vsync = VSyncFlags{};
+    UI::Scaling::SetActiveTransform(UI::Scaling::ScreenOverlayTransform(1024, 768));
 }
 
 }  // namespace Render::Drawing

@@ -1,52 +1,62 @@
 #pragma once
-// The legacy drawing layer's view state as the scenes and cameras use it,
-// in least form: the viewport origin, the scale from the 640 x 480 interface
-// space to window pixels, the last picking ray's origin, the fog and
-// alpha-test switches, the perspective set-up and whether vertical sync is in
-// force. The drawing layer proper joins here later.
+// The legacy drawing layer's view state: the origin of the current 3D
+// drawing window, the mouse ray, the fog the 3D set-up hands the renderer,
+// the conversion of legacy UI units (the virtual 640 x 480 screen of the
+// active UI transform) to window pixels, and the vertical-sync switches.
 //
-// Main thread only.
+// The window size (WindowWidth, OpenglWindowWidth ...) is the shell's
+// (Core/Shell/WindowState.h); the UI transform's globals are the UI
+// scaling's (UI/Scaling/Transform.h). Main thread only.
 
 #include <cstdint>
 
-/// Origin of the current 3D viewport in window pixels (its size is
-/// OpenglWindowWidth/OpenglWindowHeight of the shell's window state).
+#include "UI/Scaling/Transform.h"
+
+namespace vaar::graphics {
+struct GraphicsSettings;
+}
+
+/// Origin of the current 3D drawing window in window pixels.
 extern std::int32_t OpenglWindowX;
 extern std::int32_t OpenglWindowY;
-/// Window pixels per interface unit and the offset of the interface's
-/// origin: pixel = unit * rate + offset.
-extern float g_fScreenRate_x;
-extern float g_fScreenRate_y;
-extern float g_fScreenOffset_x;
-extern float g_fScreenOffset_y;
-/// World-space origin of the last screen ray (written by the camera's ray
-/// cast).
+/// The world-space mouse ray: origin (the eye) and far end, written by the
+/// camera's screen-to-world ray and read by picking.
 extern float MousePosition[3];
-/// Fog on or off for legacy 3D drawing.
+extern float MouseTarget[3];
+/// The legacy fog switch (the scenes set it), and the fog colour and
+/// density the 3D set-up hands the renderer.
 extern bool FogEnable;
+extern float FogColor[4];
+extern float FogDensity;
 
-/// Whether vertical sync is in force.
+/// Sizes: v times the active rate. Positions: v times the rate plus the
+/// offset. Float window pixels, origin top-left, y down.
+[[nodiscard]] float ConvertX(float v);
+[[nodiscard]] float ConvertY(float v);
+[[nodiscard]] float ConvertPositionX(float v);
+[[nodiscard]] float ConvertPositionY(float v);
+
+/// The graphics settings the world draws with: the current ones in the
+/// world scene, a preset with every switch on elsewhere.
+[[nodiscard]] const vaar::graphics::GraphicsSettings& WorldGraphicsSettings();
+
+/// Vertical sync: InitVSync notes that the renderer can switch it and
+/// whether it may go off; EnableVSync and DisableVSync switch it and keep
+/// what is in force (a switch that fails leaves it taken to be on).
+void InitVSync();
+void EnableVSync();
+void DisableVSync();
+[[nodiscard]] bool CanDisableVSync();
+[[nodiscard]] bool IsVSyncAvailable();
 [[nodiscard]] bool IsVSyncEnabled();
 
-/// Selects alpha-tested drawing.
-void EnableAlphaTest(bool depthMask = true);
-
-/// Multiplies the renderer's current matrix by a perspective projection:
-/// vertical field of view in degrees, aspect, near and far planes (both
-/// above 0, far beyond near; other values leave the matrix as it is).
-void vaar_gluPerspective(float fieldOfViewY, float aspect, float zNear, float zFar);
+/// Kept for legacy callers; does nothing.
+void OpenExploper(const wchar_t* target, const wchar_t* arguments);
 
 namespace Render::Drawing {
 
-/// Records whether the renderer now presents with vertical sync; the shell
-/// calls it after switching.
-void SetVSyncInForce(bool on);
-
-/// Interface-to-pixel rates for a window of that size (the interface space
-/// stretched over the whole window). Sizes below 1 count as 1.
-void UpdateScreenRates(int windowWidth, int windowHeight);
-
-/// Puts every value above back to its start: for tests.
+/// Puts every value above back to its start, and the UI transform to the
+/// 1024 x 768 screen overlay: for tests.
 void ResetLegacyViewForTests();
 
 }  // namespace Render::Drawing

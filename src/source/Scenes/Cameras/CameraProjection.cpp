@@ -5,6 +5,7 @@
 
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/WindowState.h"
+#include "Render/Drawing/GLCompatShim.h"
 #include "Render/Drawing/LegacyView.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"

@@ -31,6 +31,7 @@
 #include "Engine/Object/WorldFrame.h"
 #include "Network/Protocol/GameConnection.h"
 #include "Network/Protocol/ProtocolState.h"
+#include "Render/Drawing/LegacyView.h"
 #include "Render/Lighting/LightMood.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
@@ -55,7 +56,6 @@
 
 float g_Luminosity = 0.0f;
 int WaterTextureNumber = 0;
-float FogColor[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 bool g_sessionTeardown = false;
 
 namespace Scenes {

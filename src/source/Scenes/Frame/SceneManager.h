@@ -36,8 +36,8 @@ enum class SceneUpdate : std::uint8_t {
 extern float g_Luminosity;
 /// The frame of the animated water texture, 0..31; one step per 40 ms.
 extern int WaterTextureNumber;
-/// The frame's clear colour with alpha 1, shared with the renderer state.
-extern float FogColor[4];
+// The world scene's clear colour with alpha 1 goes into the legacy fog
+// colour, FogColor (Render/Drawing/LegacyView.h).
 /// Set by the connection watch when the server closed the game connection
 /// for good; the next update takes the client back to the login scene.
 extern bool g_sessionTeardown;

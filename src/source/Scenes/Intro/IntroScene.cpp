@@ -13,6 +13,7 @@
 #include "Core/Time/Ticks.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Data/Loading/BasicData.h"
+#include "Render/Drawing/LegacyRenderState.h"
 #include "Render/Drawing/LegacyView.h"
 #include "Scenes/Intro/StartupLoad.h"
 #include "Scenes/Intro/TitleSceneUI.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The UI scaling as the cameras ask it, in least form: the world viewport
-// and its aspect. The UI framework's scaling joins here later; until then
-// the world fills the window.
+// The world viewport and its aspect: the world fills the window. The
+// transforms from legacy UI units to window pixels are in Transform.h, the
+// scale rules in ScaleRules.h and the font point sizes in FontSizes.h.
 
 namespace UI::Scaling {
 
