@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -122,6 +123,72 @@ Painter Emblem(Color color)
     };
 }
 
+/// 5 x 7 pictures of the digits 0 to 9, one row of five bits each (the
+/// leftmost pixel in the highest bit).
+constexpr std::array<std::array<std::uint8_t, 7>, 10> kDigitRows = {{
+    {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E},
+    {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
+    {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F},
+    {0x1E, 0x01, 0x01, 0x0E, 0x01, 0x01, 0x1E},
+    {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02},
+    {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
+    {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E},
+    {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
+    {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E},
+    {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C},
+}};
+
+/// The number sheet of the legacy primitives, 256 x 64: digit d in the
+/// 16-pixel column d of the top half (white on transparent, drawn twice
+/// the size of its 5 x 7 picture), and a cross, the miss mark, in the
+/// first 32 columns of rows 34 to 63.
+Color DigitSheet(int x, int y)
+{
+    constexpr Color kClear = {255, 255, 255, 0};
+    constexpr Color kInk = {255, 255, 255, 255};
+    if (y < 32) {
+        const int digit = x / 16;
+        const int column = (x % 16 - 3) / 2;
+        const int row = (y - 9) / 2;
+        if (digit > 9 || x % 16 < 3 || y < 9 || column > 4 || row > 6)
+            return kClear;
+        return (kDigitRows[static_cast<std::size_t>(digit)][static_cast<std::size_t>(row)] >> (4 - column)) & 1
+                   ? kInk
+                   : kClear;
+    }
+    if (x >= 32 || y < 34)
+        return kClear;
+    const int cx = x - 16;
+    const int cy = y - 49;
+    const bool stroke = std::abs(cx - cy) <= 2 || std::abs(cx + cy) <= 2;
+    return stroke && std::abs(cx) <= 12 && std::abs(cy) <= 12 ? Color{255, 230, 200, 255} : kClear;
+}
+
+/// A burst of eight spikes on a transparent ground.
+Color HitBurst(int x, int y)
+{
+    const double dx = (x + 0.5) / kSide - 0.45;
+    const double dy = (y + 0.5) / kSide - 0.45;
+    const double radius = std::sqrt(dx * dx + dy * dy);
+    const double spikes = 0.5 + 0.5 * std::cos(std::atan2(dy, dx) * 8.0);
+    const double reach = 0.12 + 0.28 * spikes;
+    if (radius > reach)
+        return {255, 200, 60, 0};
+    const double t = radius / reach;
+    return {255, Clamp(240 - 120 * t), Clamp(140 - 120 * t), 255};
+}
+
+/// A dark red drop fading to transparent at its rim.
+Color Drop(int x, int y)
+{
+    const double dx = (x + 0.5) / kSide - 0.5;
+    const double dy = (y + 0.5) / kSide - 0.5;
+    const double radius = std::sqrt(dx * dx + dy * dy) * 2.0 + 0.15 * Noise(x / 4, y / 4, 90);
+    if (radius >= 1.0)
+        return {120, 0, 0, 0};
+    return {Clamp(150 - 40 * radius), 10, 10, Clamp(255 * (1.0 - radius * radius))};
+}
+
 struct Entry {
     SampleTexture texture;
     Painter paint;
@@ -158,6 +225,11 @@ std::vector<Entry> Entries()
     for (int grass = 1; grass <= 3; ++grass)
         entries.push_back(tga("Data/World41/TileGrass0" + std::to_string(grass) + ".OZT",
                               Blades({60 + grass * 15, 150, 50, 255}, 50 + grass)));
+
+    // The legacy primitives' number sheet, hit mark and blood.
+    entries.push_back({{"Data/Interface/FontTest.OZT", 256, 64, true}, DigitSheet});
+    entries.push_back(tga("Data/Interface/Hit.OZT", HitBurst));
+    entries.push_back(tga("Data/Effect/blood.OZT", Drop));
 
     // The title screen's pictures, which the intro loads before the rest.
     entries.push_back(jpeg("Data/Interface/New_lo_back_01.OZJ", Radial({70, 60, 110, 255}, {10, 10, 30, 255})));

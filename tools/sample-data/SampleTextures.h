@@ -5,7 +5,8 @@
 // into its wrapper by Convert_Format).
 //
 // Written: the effect textures that the start-up data load opens, the tile
-// and grass textures of the sample world (folder World41), and the title
+// and grass textures of the sample world (folder World41), the number
+// sheet, hit mark and blood of the legacy drawing primitives, and the title
 // screen's pictures.
 
 #include <filesystem>

@@ -1,13 +1,17 @@
 #include "Client/FontStartup.h"
 
 #include <SDL3/SDL_events.h>
+#include <SDL3/SDL_video.h>
 
+#include "Core/FontSetup/FontPointSizes.h"
 #include "Core/FontSetup/FontSetup.h"
 #include "Core/Platform/TextConversion.h"
 #include "Core/Shell/Client.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/TeardownStack.h"
 #include "Data/Config/GameConfig.h"
+#include "UI/Scaling/FontSizes.h"
+#include "UI/Scaling/ScaleRules.h"
 
 namespace vaar::client {
 namespace {
@@ -32,15 +36,33 @@ bool StartFonts(Core::TeardownStack& teardown)
 
 bool OnDisplayScaleChanged(SDL_Event& event)
 {
-    if (event.type == SDL_EVENT_WINDOW_DISPLAY_SCALE_CHANGED && fontsSetUp)
+    if (event.type != SDL_EVENT_WINDOW_DISPLAY_SCALE_CHANGED)
+        return true;
+    RefreshWindowContentScale();
+    if (fontsSetUp)
         ReinitializeFonts();
     return true;
 }
 
 }  // namespace
 
+void RefreshWindowContentScale()
+{
+    SDL_Window* window = Core::GetGameWindow();
+    if (window == nullptr) {
+        UI::Scaling::SetWindowContentScale(1.0f);
+        return;
+    }
+    UI::Scaling::SetWindowContentScale(
+        UI::Scaling::ContentScaleFromMetrics(SDL_GetWindowDisplayScale(window), SDL_GetWindowPixelDensity(window)));
+}
+
 void InstallFonts()
 {
+    Core::FontSetup::SetCachedFontPointSizeProvider([](Core::LegacyFonts::FontRole role) {
+        return UI::Scaling::CachedFontPointSize(static_cast<UI::Scaling::FontRole>(role));
+    });
+    UI::Scaling::SetUiScalePercentProvider([] { return GameConfig::GetInstance().Values().uiScalePercent; });
     Core::FontSetup::SetFontFamilyProvider(
         [] { return Core::Platform::WideToUtf8(GameConfig::GetInstance().Values().font); });
     Core::GetFrameSteps().eventHandlers.push_back(&OnDisplayScaleChanged);

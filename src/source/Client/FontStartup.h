@@ -5,8 +5,13 @@
 
 namespace vaar::client {
 
-/// Registers the fonts' start-up step, event handler and family source.
-/// Call once from the program's assembly, after the data check's installer.
+/// Registers the fonts' start-up step, event handler and family source,
+/// and makes the UI scaling the source of the fonts' point sizes. Call once
+/// from the program's assembly, after the data check's installer.
 void InstallFonts();
+
+/// Stores the game window's content scale (display scale over pixel
+/// density) for the UI scaling; 1 without a window.
+void RefreshWindowContentScale();
 
 }  // namespace vaar::client

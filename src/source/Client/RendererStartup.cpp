@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "Client/FontStartup.h"
 #include "Core/FontSetup/FontPointSizes.h"
 #include "Core/GraphicsPreferences/GraphicsPreferences.h"
 #include "Core/Platform/TextConversion.h"
@@ -44,6 +45,7 @@ bool StartRenderer(Core::TeardownStack& teardown)
     const GameConfigValues& values = GameConfig::GetInstance().Values();
     const std::string font = Core::Platform::WideToUtf8(values.font);
     const std::string backend = Core::Platform::WideToUtf8(values.renderBackend);
+    RefreshWindowContentScale();
     const Core::FontSetup::FontPointSizes sizes = Core::FontSetup::CurrentFontPointSizes();
     if (!InitSDLGpuRenderer(Core::GetGameWindow(), font, backend, static_cast<float>(sizes.regular),
                             static_cast<float>(sizes.big), static_cast<float>(sizes.fixed)))

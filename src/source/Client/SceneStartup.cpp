@@ -2,6 +2,7 @@
 
 #include <SDL3/SDL_events.h>
 
+#include "Client/FontStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/WindowState.h"
 #include "Render/Renderer/BitmapGpuResources.h"
@@ -37,8 +38,9 @@ void InstallScenes()
     static Scenes::Cameras::GameConfigZoom configurationZoom;
     Scenes::Cameras::SetProcessZoomSetting(&configurationZoom);
 
-    UI::Scaling::SetActiveTransform(UI::Scaling::ScreenOverlayTransform(WindowWidth, WindowHeight));
+    // The window's first size comes through here as well.
     Core::AddWindowResizeListener([](int width, int height) {
+        RefreshWindowContentScale();
         UI::Scaling::SetActiveTransform(UI::Scaling::ScreenOverlayTransform(width, height));
     });
 }

@@ -1,5 +1,6 @@
 #include "Core/FontSetup/FontSetup.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Support/FontDataRoot.h"
 #include "Text/Gdi/GdiText.h"
 #include "Text/LegacyText/UIRenderText.h"
+#include "Text/LegacyText/UIRenderTextGdi.h"
 
 namespace {
 
@@ -86,6 +88,9 @@ protected:
         if (!vaar::test::FontDataRoot::Available())
             GTEST_SKIP() << "fonts-dejavu-core is not installed";
         vaar::SetRendererOverride(&m_renderer);
+        // The legacy text that measures with the GDI emulation: this renderer
+        // has no text engine for the one that draws.
+        CUIRenderText::SetImplementationFactory([] { return std::make_unique<Text::LegacyText::CUIRenderTextGdi>(); });
         Core::FontSetup::SetFontFamilyProvider([this] { return m_family; });
         Core::FontSetup::SetCachedFontPointSizeProvider([this](FontRole role) { return m_sizes[static_cast<int>(role)]; });
         Core::FontSetup::SetFontsRebuiltHook([this] { ++m_rebuilt; });
@@ -97,6 +102,7 @@ protected:
         Core::FontSetup::SetFontsRebuiltHook(nullptr);
         Core::FontSetup::SetCachedFontPointSizeProvider(nullptr);
         Core::FontSetup::SetFontFamilyProvider(nullptr);
+        CUIRenderText::SetImplementationFactory(nullptr);
         vaar::SetRendererOverride(nullptr);
     }
 

@@ -137,7 +137,7 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
                              "start-up -- configuration", "> Data language = Eng.",
                              "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
                              "on the x11 video driver", "start-up -- renderer", "start-up -- textures",
-                             "start-up complete", "Texture load batch: 6 files decoded on",
+                             "start-up complete", "Texture load batch: 7 files decoded on",
                              "Texture filtering (startup)", "title -- loaded", "quit requested",
                              "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
                              "shutdown -- renderer", "shutdown -- window", "shutdown -- video", "shutdown -- content store",

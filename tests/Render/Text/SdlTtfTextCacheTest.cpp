@@ -5,7 +5,7 @@
 #include <SDL3_ttf/SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include "SystemFont.h"
+#include "Support/SystemFont.h"
 
 namespace {
 

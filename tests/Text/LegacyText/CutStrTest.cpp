@@ -94,4 +94,52 @@ TEST(CutStrArgumentsTest, ALongBlanklessWordIsMeasuredOnlyInLengthsThatFitTheSlo
     EXPECT_EQ(std::wstring(buffer.data() + 3 * 8), L"xxxxxx");
 }
 
+TEST(CutText3Test, IsCutStrWithAnIgnoredArgument)
+{
+    vaar::test::ScopedFixedWidthText text;
+    wchar_t first[2][16] = {};
+    wchar_t second[2][16] = {};
+    EXPECT_EQ(CutText3(L"ab cd ef", &first[0][0], 60, 2, 16, 0, 0), CutStr(L"ab cd ef", &second[0][0], 60, 2, 16, 0));
+    EXPECT_EQ(std::wstring(first[0]), std::wstring(second[0]));
+    EXPECT_EQ(std::wstring(first[1]), std::wstring(second[1]));
+}
+
+struct Cut4Case {
+    const char* name;
+    const wchar_t* text;
+    int maxHead;
+    const wchar_t* head;
+    const wchar_t* tail;
+};
+
+class CutText4Test : public ::testing::TestWithParam<Cut4Case> {};
+
+TEST_P(CutText4Test, SplitsAtAnEvenCount)
+{
+    const Cut4Case& c = GetParam();
+    wchar_t head[64] = {L'?', 0};
+    wchar_t tail[64] = {L'?', 0};
+    CutText4(c.text, head, tail, c.maxHead);
+    EXPECT_EQ(std::wstring(head), c.head);
+    EXPECT_EQ(std::wstring(tail), c.tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CutText4Test,
+                         ::testing::Values(Cut4Case{"ShortTextWhole", L"abcde", 32, L"abcde", L""},
+                                           Cut4Case{"OddLimitRoundsDown", L"abcde", 3, L"ab", L"cde"},
+                                           Cut4Case{"EvenLimit", L"abcdef", 4, L"abcd", L"ef"},
+                                           Cut4Case{"LimitBelowTwo", L"abc", 1, L"", L"abc"},
+                                           Cut4Case{"NegativeLimit", L"abc", -8, L"", L"abc"},
+                                           Cut4Case{"EmptyTextLeavesBoth", L"", 4, L"?", L"?"}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(CutText4ArgumentsTest, NullTextOrNoTailAreHandled)
+{
+    wchar_t head[8] = {L'?', 0};
+    CutText4(nullptr, head, nullptr, 4);
+    EXPECT_EQ(std::wstring(head), L"?");
+    CutText4(L"abcdef", head, nullptr, 2);
+    EXPECT_EQ(std::wstring(head), L"ab");
+}
+
 }  // namespace

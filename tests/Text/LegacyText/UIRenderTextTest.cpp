@@ -128,11 +128,13 @@ protected:
         g_hFixFont = MakeFont(18, 400, L"Cousine");
         for (HFONT__* font : {g_hFont, g_hFontBold, g_hFontBig, g_hFixFont})
             ASSERT_NE(font, nullptr);
+        CUIRenderText::SetImplementationFactory([] { return std::make_unique<Text::LegacyText::CUIRenderTextGdi>(); });
     }
     void TearDown() override
     {
         Text::LegacyText::SetTextScaleProvider(nullptr);
         CUIRenderText::GetInstance().Release();
+        CUIRenderText::SetImplementationFactory(nullptr);
         for (HFONT__** font : {&g_hFont, &g_hFontBold, &g_hFontBig, &g_hFixFont}) {
             if (*font != nullptr)
                 (void)DeleteObject(*font);

@@ -1,6 +1,9 @@
 #include "Data/Loading/BasicData.h"
 
+#include <cstdint>
 #include <utility>
+
+#include "Render/Textures/ZzzTexture.h"
 
 namespace Data::Loading {
 namespace {
@@ -27,6 +30,13 @@ void ClearBasicDataStepsForTests()
 
 bool OpenFont()
 {
+    // The legacy primitives' digit sheet and hit mark: pixel art, drawn
+    // unfiltered and never repeated. A missing file is reported and the
+    // title goes on without it.
+    constexpr std::uint32_t kNearest = 9728;
+    constexpr std::uint32_t kClampToEdge = 33071;
+    (void)LoadBitmap(L"Interface\\FontTest.tga", 30003, kNearest, kClampToEdge);
+    (void)LoadBitmap(L"Interface\\Hit.tga", 31755, kNearest, kClampToEdge);
     return true;
 }
 

@@ -28,7 +28,9 @@ void ClearBasicDataStepsForTests();
 }  // namespace Data::Loading
 
 /// Opens what the title needs of the fonts (the fonts themselves are opened
-/// at start-up); false when that fails, and the intro tries again next frame.
+/// at start-up): the digit sheet and the hit mark of the legacy number
+/// primitives (bitmaps 30003 and 31755). False when that fails, and the
+/// intro tries again next frame; a missing image is reported, not a failure.
 [[nodiscard]] bool OpenFont();
 
 /// The basic data steps in their order.

@@ -17,12 +17,13 @@ struct EffectTexture {
 
 // The water frames (bitmaps 30318 to 30349) join this step when their files
 // are named.
-constexpr std::array<EffectTexture, 6> kEffectTextures = {{{L"Effect\\Chrome01.jpg", 32042},
+constexpr std::array<EffectTexture, 7> kEffectTextures = {{{L"Effect\\Chrome01.jpg", 32042},
                                                            {L"Effect\\Chrome02.jpg", 32216},
                                                            {L"Effect\\Chrome03.jpg", 32267},
                                                            {L"Effect\\Chrome06.jpg", 32268},
                                                            {L"Effect\\Chrome07.jpg", 32269},
-                                                           {L"Effect\\Shiny01.jpg", 32113}}};
+                                                           {L"Effect\\Shiny01.jpg", 32113},
+                                                           {L"Effect\\blood.tga", 32084}}};
 
 }  // namespace
 

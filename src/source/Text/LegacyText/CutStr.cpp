@@ -67,3 +67,23 @@ int CutStr(const wchar_t* text, wchar_t* lines, int maxWidth, int maxLines, int 
     }
     return written;
 }
+
+int CutText3(const wchar_t* text, wchar_t* lines, int maxWidth, int maxLines, int stride, int firstLineIndent, int)
+{
+    return CutStr(text, lines, maxWidth, maxLines, stride, firstLineIndent);
+}
+
+void CutText4(const wchar_t* text, wchar_t* head, wchar_t* tail, int maxHead)
+{
+    if (text == nullptr || text[0] == L'\0' || head == nullptr)
+        return;
+    const std::size_t length = std::wcslen(text);
+    const std::size_t even = maxHead < 2 ? 0 : static_cast<std::size_t>(maxHead) & ~std::size_t{1};
+    const std::size_t headLength = even < length ? even : length;
+    std::wmemcpy(head, text, headLength);
+    head[headLength] = L'\0';
+    if (tail == nullptr)
+        return;
+    std::wmemcpy(tail, text + headLength, length - headLength);
+    tail[length - headLength] = L'\0';
+}

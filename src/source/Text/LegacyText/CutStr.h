@@ -13,3 +13,13 @@
 /// maxLines below 1 or a negative indent. A line that cannot fit even one
 /// character ends the cutting, leaving the rest unwritten.
 int CutStr(const wchar_t* text, wchar_t* lines, int maxWidth, int maxLines, int stride, int firstLineIndent);
+
+/// CutStr with a seventh argument that is ignored.
+int CutText3(const wchar_t* text, wchar_t* lines, int maxWidth, int maxLines, int stride, int firstLineIndent,
+             int unused);
+
+/// Splits a text at an even character count: the head gets the largest
+/// even count not above `maxHead` (0 below 2), at most the whole text; the
+/// tail (may be null) the rest. Both are null-terminated and must hold
+/// their part and the terminator. Nothing for a null or empty text.
+void CutText4(const wchar_t* text, wchar_t* head, wchar_t* tail, int maxHead);

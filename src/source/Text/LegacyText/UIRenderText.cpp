@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Text/LegacyText/UIRenderTextGdi.h"
+#include "Text/LegacyText/UIRenderTextSDLTtf.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool CUIRenderText::Create(HDC__* dc)
         return true;
     const Factory& factory = RegisteredFactory();
     std::unique_ptr<IUIRenderText> implementation =
-        factory ? factory() : std::make_unique<Text::LegacyText::CUIRenderTextGdi>();
+        factory ? factory() : std::make_unique<CUIRenderTextSDLTtf>();
     if (implementation == nullptr || !implementation->Create(dc))
         return false;
     m_implementation = std::move(implementation);

@@ -51,9 +51,9 @@ public:
     /// The facade, made on first use and destroyed at exit.
     static CUIRenderText& GetInstance();
 
-    /// Replaces what Create makes (the renderer's text engine registers its
-    /// own); null returns to the implementation that measures with the GDI
-    /// text emulation.
+    /// Replaces what Create makes (tests install the implementation that
+    /// measures with the GDI text emulation, or one of their own); null
+    /// returns to CUIRenderTextSDLTtf, which draws with the renderer's fonts.
     static void SetImplementationFactory(Factory factory);
 
     CUIRenderText() = default;
