@@ -8,7 +8,7 @@
 
 #include "DrawingFixture.h"
 #include "OverlayRecords.h"
-#include "TableBitmaps.h"
+#include "Support/TableBitmaps.h"
 
 namespace {
 

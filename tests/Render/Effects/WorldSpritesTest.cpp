@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../Drawing/TableBitmaps.h"
+#include "Support/TableBitmaps.h"
 #include "EffectsFixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Records put straight into the bitmap table without a GPU, for tests of
-// code that reads a slot's name, size or components.
+// code that reads a slot's name, size or components. Header only: link
+// Render::Textures.
 
 #include <cstdint>
 #include <memory>
