@@ -64,5 +64,7 @@ void ReleasePostProcessing();
 void ReleaseSceneTargets();
 /// Releases the scaled depth textures only.
 void ReleaseScaledSceneDepths();
+/// The sample count of the scene's own multisampled colour texture; 0 for none.
+[[nodiscard]] int SceneMultisampleSamples();
 
 }  // namespace Render::SdlGpu

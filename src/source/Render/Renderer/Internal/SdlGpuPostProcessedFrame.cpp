@@ -187,6 +187,11 @@ void ReleaseScaledSceneDepths()
     Targets().scaledSingleDepth.Release();
 }
 
+int SceneMultisampleSamples()
+{
+    return Targets().multisampleColor.texture != nullptr ? Targets().multisampleColor.samples : 0;
+}
+
 void ReleaseSceneTargets()
 {
     Targets().multisampleColor.Release();
