@@ -4,6 +4,7 @@
 #include "Client/FontStartup.h"
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
+#include "Client/TextureStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Protocol/ProtocolInstall.h"
 
@@ -15,6 +16,7 @@ void AssembleClient()
     // (Core::AddStartupStep) and frame steps (Core::GetFrameSteps).
     client::InstallContentAndConfiguration();
     client::InstallRenderer();
+    client::InstallTextures();
     client::InstallFonts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     client::InstallScenes();

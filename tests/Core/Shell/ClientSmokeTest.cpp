@@ -29,12 +29,21 @@ protected:
         return env;
     }
 
-    /// The bundled sample data as the data root.
+    /// The bundled sample data as the data root, with the generated files
+    /// the sample-data generator writes into it.
     void UseSampleData() const
     {
         std::filesystem::create_directories(m_dataHome);
         std::filesystem::copy(VAAR_SAMPLE_DATA_DIR, m_dataHome / "VaarCindral",
                               std::filesystem::copy_options::recursive);
+        vaar::test::ChildProcess::Options options;
+        options.program = VAAR_SAMPLE_DATA_TOOL;
+        options.arguments = {(m_dataHome / "VaarCindral").string()};
+        options.environment = vaar::test::CurrentEnvironment();
+        vaar::test::ChildProcess generator(options);
+        ASSERT_TRUE(generator.Started());
+        const auto exit = generator.Wait(60s);
+        ASSERT_TRUE(exit.has_value() && exit->exited && exit->code == 0) << "the sample-data generator failed";
     }
 
     /// The font files the renderer opens at start-up: the sample data ships
@@ -111,6 +120,9 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "SDL_gpu -- first frame presented", 60s))
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
+    // The intro's start-up load, over frames: its textures in one batch.
+    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "title -- loaded", 60s))
+        << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     EXPECT_TRUE(std::filesystem::is_directory(m_dataHome / "VaarCindral"));
 
     ASSERT_TRUE(client.Signal(SIGTERM));
@@ -124,8 +136,10 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
                              "Vaar Cindral 1.0.55", "start-up -- deployment configuration",
                              "start-up -- configuration", "> Data language = Eng.",
                              "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
-                             "on the x11 video driver", "start-up -- renderer", "start-up complete",
-                             "first frame presented", "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
+                             "on the x11 video driver", "start-up -- renderer", "start-up -- textures",
+                             "start-up complete", "Texture load batch: 6 files decoded on",
+                             "Texture filtering (startup)", "title -- loaded", "quit requested",
+                             "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
                              "shutdown -- renderer", "shutdown -- window", "shutdown -- video", "shutdown -- content store",
                              "shutdown -- closing the log", "shutdown complete"};
     size_t position = 0;
@@ -144,6 +158,7 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         }
     }
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("LoadBitmap Failed"), std::string::npos) << "the sample data holds every start-up texture";
     // The options were saved on the way out, into the seeded config.ini.
     EXPECT_TRUE(std::filesystem::exists(UserFolder() / "config.ini"));
 }

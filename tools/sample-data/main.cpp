@@ -1,0 +1,27 @@
+// Writes the sample data's generated files below a data root:
+//   vaar_sample_data <data root>
+// Files written since this program was built are left alone, so a second run
+// is quick. Exits with 1 when a file could not be written.
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "SampleTextures.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vaar_sample_data <data root>\n");
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+    std::error_code error;
+    const auto built = std::filesystem::last_write_time("/proc/self/exe", error);
+    const auto summary = Tools::SampleData::WriteSampleTextures(
+        root, error ? std::nullopt : std::optional<std::filesystem::file_time_type>(built));
+    for (const std::string& failed : summary.failures)
+        std::fprintf(stderr, "sample-data -- could not write %s\n", (root / failed).string().c_str());
+    std::printf("sample-data -- %d files written, %d up to date, in %s\n", summary.written, summary.upToDate,
+                root.string().c_str());
+    return summary.failures.empty() ? 0 : 1;
+}
