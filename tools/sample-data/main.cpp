@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "SampleGrading.h"
 #include "SampleTextures.h"
 
 int main(int argc, char** argv)
@@ -17,8 +18,12 @@ int main(int argc, char** argv)
     const std::filesystem::path root = argv[1];
     std::error_code error;
     const auto built = std::filesystem::last_write_time("/proc/self/exe", error);
-    const auto summary = Tools::SampleData::WriteSampleTextures(
-        root, error ? std::nullopt : std::optional<std::filesystem::file_time_type>(built));
+    const auto since = error ? std::nullopt : std::optional<std::filesystem::file_time_type>(built);
+    auto summary = Tools::SampleData::WriteSampleTextures(root, since);
+    const auto grading = Tools::SampleData::WriteSampleGradingTable(root, since);
+    summary.written += grading.written;
+    summary.upToDate += grading.upToDate;
+    summary.failures.insert(summary.failures.end(), grading.failures.begin(), grading.failures.end());
     for (const std::string& failed : summary.failures)
         std::fprintf(stderr, "sample-data -- could not write %s\n", (root / failed).string().c_str());
     std::printf("sample-data -- %d files written, %d up to date, in %s\n", summary.written, summary.upToDate,
