@@ -52,6 +52,7 @@ protected:
                                          1024, 32));
         ASSERT_TRUE(vaar::test::WritePng(m_root.Path() / "Data/Grading/World3.png",
                                          std::vector<std::uint8_t>(1024u * 31u * 4u, 0), 1024, 31));
+        m_root.Write("Data/Grading/World4.png", "not a picture");
         Content::Mount(m_root.Path());
     }
     void TearDown() override
@@ -93,6 +94,15 @@ TEST_F(PostProcessingSettingsTest, AnInvalidTableIsNamedWithItsReason)
                                           "1024x32); map 2 not graded"),
               1u)
         << m_log.Text();
+    EXPECT_EQ(m_renderer.tables, std::vector<std::size_t>{0});
+}
+
+TEST_F(PostProcessingSettingsTest, AFileThatIsNoPictureIsInvalidToo)
+{
+    pp::SelectMapColorGrading(3);
+    EXPECT_EQ(m_log.Count("warning", "Colour grading: Data/Grading/World4.png is invalid (not a readable PNG: "), 1u)
+        << m_log.Text();
+    EXPECT_EQ(m_log.Count("warning", "); map 3 not graded"), 1u) << m_log.Text();
     EXPECT_EQ(m_renderer.tables, std::vector<std::size_t>{0});
 }
 

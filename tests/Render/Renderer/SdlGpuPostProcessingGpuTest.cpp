@@ -11,9 +11,12 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
+#include "Core/GraphicsPreferences/GraphicsPreferences.h"
+#include "Core/Platform/DebugConsole.h"
 #include "Data/Content/Content.h"
 #include "GpuRendererFixture.h"
 #include "GradingTables.h"
+#include "Render/Renderer/ConsoleCommands.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/Internal/SdlGpuAmbientOcclusion.h"
 #include "Render/Renderer/Internal/SdlGpuFinalPasses.h"
@@ -23,6 +26,7 @@
 #include "Render/Renderer/PostProcessing/GradingTable.h"
 #include "Render/Renderer/PostProcessing/PostProcessingSettings.h"
 #include "Render/Renderer/RendererAccess.h"
+#include "Render/Renderer/RendererImageOutput.h"
 #include "RenderLogCapture.h"
 #include "Support/TempFolder.h"
 
@@ -499,5 +503,63 @@ TEST_P(SdlGpuAllPassesGpuTest, EveryPassTogetherKeepsThePicture)
 
 INSTANTIATE_TEST_SUITE_P(SampleCounts, SdlGpuAllPassesGpuTest, ::testing::Values(1, 4),
                          [](const auto& param) { return std::to_string(param.param) + "x"; });
+
+}  // namespace
+
+namespace {
+
+class SdlGpuConsoleCommandsGpuTest : public SdlGpuPostProcessingGpuTest {
+protected:
+    void SetUp() override
+    {
+        SdlGpuPostProcessingGpuTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CvaarConsoleDebug::GetInstance().ResetForTests();
+        Core::GraphicsPreferences::ResetForTests();
+        Core::GraphicsPreferences::SetImageOutput(&vaar::RendererImageOutput());
+        VaarSetAntialiasingActive(true);
+        Render::Renderer::AddConsoleCommands(CvaarConsoleDebug::GetInstance());
+    }
+    void TearDown() override
+    {
+        CvaarConsoleDebug::GetInstance().ResetForTests();
+        Core::GraphicsPreferences::ResetForTests();
+        SdlGpuPostProcessingGpuTest::TearDown();
+    }
+
+    static void Type(const wchar_t* line)
+    {
+        EXPECT_EQ(CvaarConsoleDebug::GetInstance().CheckCommand(line).status, CvaarConsoleDebug::Handled);
+    }
+};
+
+TEST_F(SdlGpuConsoleCommandsGpuTest, TheImageCommandsReachTheNextFrame)
+{
+    vaar::test::RenderLogCapture log;
+    Type(L"$renderscale 50");
+    Type(L"$sharpness 40");
+    Type(L"$renderscale 30");  // refused: the scale stays at 50
+    const auto& supported = Render::SdlGpu::Pipelines().supportedSamples;
+    if (supported.four)
+        Type(L"$msaa 4");
+    const auto draw = [](vaar::IVaarRenderer& r) {
+        OpaqueQuad(r, -1, -1, 0, 1, Rgba(255, 0, 0, 255));
+        r.EndSceneGeometry();
+    };
+    const auto pixels = Frame(draw);
+    EXPECT_EQ(Render::SdlGpu::PostProcessingPass().TargetSize(), (FrameSize{32, 24}));
+    EXPECT_EQ(Render::SdlGpu::PostProcessingSettings().sharpnessPercent, 40);
+    EXPECT_EQ(GetRenderer().GetAntialiasingSamples(), supported.four ? 4 : 1);
+    EXPECT_GE(PixelAt(pixels, 8, 24)[0], 240);
+    EXPECT_EQ(log.CountExact("warning", "$renderscale expects a percent from 50 to 100"), 1u) << log.Text();
+
+    Type(L"$renderscale 100");
+    Type(L"$sharpness 0");
+    Type(L"$msaa off");
+    (void)Frame(draw);
+    EXPECT_EQ(Render::SdlGpu::PostProcessingPass().GetSceneTexture(), nullptr) << "nothing asks for the path now";
+    EXPECT_EQ(GetRenderer().GetAntialiasingSamples(), 1);
+}
 
 }  // namespace

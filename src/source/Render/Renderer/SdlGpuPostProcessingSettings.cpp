@@ -1,6 +1,10 @@
 // The renderer's post-processing settings and their setters, the three pass
 // objects, and the final passes a frame plans from the settings.
 #include <SDL3/SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/Internal/SdlGpuPipelines.h"
 
 #include "Render/Renderer/Internal/SdlGpuAmbientOcclusion.h"
 #include "Render/Renderer/Internal/SdlGpuFinalPasses.h"
@@ -54,6 +58,19 @@ void AttachPostProcessing()
     (void)PostProcessingPass().Attach(state.device, format);
     (void)AmbientOcclusionPass().Attach(state.device);
     (void)FinalPassesPass().Attach(state.device, format);
+    // What the loaded modules offer; a pipeline that later fails to build
+    // takes its pass away and is logged then.
+    const auto named = [](bool available) { return available ? "available" : "unavailable"; };
+    const vaar::SdlGpuPostProcessing& post = PostProcessingPass();
+    const vaar::SdlGpuFinalPasses& finals = FinalPassesPass();
+    using Pass = vaar::SdlGpuFinalPasses::Pass;
+    auto logger = vaar::log::Get("render");
+    SPDLOG_LOGGER_INFO(logger, "SDL_gpu -- post-processing {} at {}x", named(post.IsAvailable()),
+                       Pipelines().activeSamples);
+    SPDLOG_LOGGER_INFO(logger, "SDL_gpu -- edge smoothing {}, upscale {}, sharpening {}",
+                       named(post.CanCompositeToImage() && finals.IsAvailable(Pass::Fxaa)),
+                       named(post.CanCompositeToImage() && finals.IsAvailable(Pass::Easu)),
+                       named(post.CanCompositeToImage() && finals.IsAvailable(Pass::Rcas)));
 }
 
 void ReleasePostProcessing()

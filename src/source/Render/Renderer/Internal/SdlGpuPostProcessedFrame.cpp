@@ -293,8 +293,10 @@ bool ReplayPostProcessedFrame(SDL_GPUTexture* target, std::size_t sceneCommands,
     SDL_GPUColorTargetInfo color{};
     color.clear_color = SDL_FColor{0.0f, 0.0f, 0.0f, 1.0f};
     // The composite or the last final pass covers every pixel of the scene
-    // view; a debug view may draw nothing and shows black then.
-    color.load_op = sceneView ? SDL_GPU_LOADOP_DONT_CARE : SDL_GPU_LOADOP_CLEAR;
+    // view; a debug view may draw nothing and shows black then, as does a
+    // frame without its depth, where no pass draws.
+    SDL_GPUTexture* frameDepth = frameMultisampled ? MultisampleDepth() : rec.depthTexture;
+    color.load_op = sceneView && frameDepth != nullptr ? SDL_GPU_LOADOP_DONT_CARE : SDL_GPU_LOADOP_CLEAR;
     if (frameMultisampled) {
         color.texture = MultisampleColor();
         color.store_op = SDL_GPU_STOREOP_RESOLVE;
@@ -303,7 +305,6 @@ bool ReplayPostProcessedFrame(SDL_GPUTexture* target, std::size_t sceneCommands,
         color.texture = target;
         color.store_op = SDL_GPU_STOREOP_STORE;
     }
-    SDL_GPUTexture* frameDepth = frameMultisampled ? MultisampleDepth() : rec.depthTexture;
     const SDL_GPUDepthStencilTargetInfo depth = DepthTarget(
         frameDepth, scaled ? SDL_GPU_LOADOP_CLEAR : SDL_GPU_LOADOP_LOAD, SDL_GPU_STOREOP_DONT_CARE, scaled);
     SDL_GPURenderPass* pass =
