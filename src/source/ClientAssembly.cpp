@@ -1,5 +1,6 @@
 #include "ClientAssembly.h"
 
+#include "Client/BasicScriptsStartup.h"
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
 #include "Client/RendererStartup.h"
@@ -15,6 +16,7 @@ void AssembleClient()
     client::InstallContentAndConfiguration();
     client::InstallRenderer();
     client::InstallFonts();
+    client::InstallBasicScripts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
 }
 
