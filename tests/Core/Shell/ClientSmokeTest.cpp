@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleServerList.h"
 #include "Support/ChildProcess.h"
 #include "Support/TempFolder.h"
 
@@ -29,12 +30,15 @@ protected:
         return env;
     }
 
-    /// The bundled sample data as the data root.
+    /// The bundled sample data as the data root, with the generated files
+    /// that start-up reads.
     void UseSampleData() const
     {
         std::filesystem::create_directories(m_dataHome);
         std::filesystem::copy(VAAR_SAMPLE_DATA_DIR, m_dataHome / "VaarCindral",
                               std::filesystem::copy_options::recursive);
+        std::string error;
+        ASSERT_TRUE(Tools::SampleData::WriteSampleServerList(m_dataHome / "VaarCindral", error)) << error;
     }
 
     /// The font files the renderer opens at start-up: the sample data ships
@@ -124,7 +128,8 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
                              "Vaar Cindral 1.0.55", "start-up -- deployment configuration",
                              "start-up -- configuration", "> Data language = Eng.",
                              "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
-                             "on the x11 video driver", "start-up -- renderer", "start-up complete",
+                             "on the x11 video driver", "start-up -- renderer", "start-up -- basic scripts",
+                             "start-up complete",
                              "first frame presented", "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
                              "shutdown -- renderer", "shutdown -- window", "shutdown -- video", "shutdown -- content store",
                              "shutdown -- closing the log", "shutdown complete"};
@@ -146,6 +151,36 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     // The options were saved on the way out, into the seeded config.ini.
     EXPECT_TRUE(std::filesystem::exists(UserFolder() / "config.ini"));
+}
+
+TEST_F(ClientSmokeTest, StopsWhenTheServerListHasAFatalIssue)
+{
+    vaar::test::XvfbServer xvfb;
+    if (xvfb.Display().empty())
+        GTEST_SKIP() << "Xvfb is not installed";
+
+    UseSampleData();
+    AddSystemFonts();
+    m_folder.Write("data-home/VaarCindral/Data/Local/ServerList.json",
+                   R"({"formatVersion": 2, "groups": [{"id": 0, "name": "Main", "color": 1}, {"id": 1}]})");
+    vaar::test::ChildProcess client(ClientOptions(xvfb.Display(), "x11"));
+    ASSERT_TRUE(client.Started());
+    // The failure waits in its error dialog; the test reads the log and
+    // leaves the dialog to the child's end.
+    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "Server list error: The server list in", 120s))
+        << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
+    const std::string log = m_folder.Read("user/VaarError.log");
+    EXPECT_NE(log.find("Server list: warning: Data/Local/ServerList.json: groups[0].color: unknown field, ignored"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Server list: fatal: Data/Local/ServerList.json: groups[1].name: missing or empty"),
+              std::string::npos)
+        << log;
+    // The dialog's text, logged with its title, names the fatal issue.
+    const auto dialog = log.find("Server list error: The server list in Data/Local/ServerList.json cannot be used");
+    ASSERT_NE(dialog, std::string::npos) << log;
+    EXPECT_NE(log.find("groups[1].name: missing or empty", dialog), std::string::npos) << log;
+    EXPECT_EQ(log.find("start-up complete"), std::string::npos) << log;
 }
 
 TEST_F(ClientSmokeTest, ReportsADataRootThatCannotBeCreated)

@@ -47,6 +47,17 @@ TEST_F(BasicScriptsTest, ReadsTheServerListFromTheDataRoot)
     EXPECT_EQ(CServerListManager::GetInstance()->GetListData().groups[0].name, "Main");
 }
 
+TEST_F(BasicScriptsTest, WarningsAloneDoNotStopTheRun)
+{
+    m_root.Write("Data/Local/ServerList.json",
+                 R"({"formatVersion": 2, "note": 1, "groups": [{"id": 0, "name": "Main"}, {"id": 1, "name": "Side",
+                     "testServer": true}, {"id": 2, "name": "Other", "testServer": true}]})");
+    EXPECT_TRUE(OpenBasicScripts());
+    EXPECT_TRUE(m_shown.empty());
+    EXPECT_FALSE(Core::Platform::QuitRequested());
+    EXPECT_EQ(CServerListManager::GetInstance()->GetListData().groups.size(), 3u);
+}
+
 TEST_F(BasicScriptsTest, AFatalIssueStopsTheRunWithTheServerListError)
 {
     m_root.Write("data/local/serverlist.json", R"({"formatVersion": 2, "groups": [{"id": 0}]})");
