@@ -1,9 +1,14 @@
-// Receive-path throughput: framing plus deciphering of a realistic mix of
-// frame kinds and sizes, next to a plain copy of the same bytes in the same
-// read sizes.
+// Receive-path throughput over a realistic mix of frame kinds and sizes:
+// framing alone, deciphering alone (the enciphered frames only), both as the
+// connection does them, and a plain copy of the same bytes in the same read
+// sizes. One run prints all four:
+//   vaar_benchmarks --benchmark_filter='^(FrameOnly|DecipherOnly|FrameAndDecipher|PlainCopy)$'
+// and the bytes_per_second column compares them.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -101,6 +106,59 @@ void FrameAndDecipher(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
 }
 
+void FrameOnly(benchmark::State& state)
+{
+    const std::vector<std::uint8_t>& stream = ServerStream();
+    for (auto _ : state) {
+        vaar::net::PacketFramer framer;
+        std::size_t delivered = 0;
+        const auto onFrame = [&](std::span<const std::uint8_t> frame) { delivered += frame.size(); };
+        for (std::size_t offset = 0; offset < stream.size(); offset += vaar::net::TcpSocket::kReadChunk) {
+            const std::size_t length = std::min(vaar::net::TcpSocket::kReadChunk, stream.size() - offset);
+            if (!framer.Feed(std::span(stream).subspan(offset, length), onFrame))
+                state.SkipWithError("the stream did not frame");
+        }
+        benchmark::DoNotOptimize(delivered);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+}
+
+// The enciphered frames of the stream, cut once.
+const std::vector<std::vector<std::uint8_t>>& EncipheredFrames()
+{
+    static const std::vector<std::vector<std::uint8_t>> frames = [] {
+        std::vector<std::vector<std::uint8_t>> out;
+        vaar::net::PacketFramer framer;
+        (void)framer.Feed(ServerStream(), [&](std::span<const std::uint8_t> frame) {
+            if (frame[0] == 0xC3 || frame[0] == 0xC4)
+                out.emplace_back(frame.begin(), frame.end());
+        });
+        return out;
+    }();
+    return frames;
+}
+
+void DecipherOnly(benchmark::State& state)
+{
+    const std::vector<std::vector<std::uint8_t>>& frames = EncipheredFrames();
+    std::size_t bytes = 0;
+    for (const auto& frame : frames)
+        bytes += frame.size();
+    for (auto _ : state) {
+        vaar::net::SimpleModulusDecryptor decryptor(Keys(kInverses), kFormat);
+        std::size_t delivered = 0;
+        for (const auto& frame : frames) {
+            auto plain = decryptor.Decrypt(frame);
+            if (!plain)
+                state.SkipWithError("a frame did not decipher");
+            else
+                delivered += plain->size();
+        }
+        benchmark::DoNotOptimize(delivered);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
 void PlainCopy(benchmark::State& state)
 {
     const std::vector<std::uint8_t>& stream = ServerStream();
@@ -117,5 +175,7 @@ void PlainCopy(benchmark::State& state)
 
 }  // namespace
 
+BENCHMARK(FrameOnly);
+BENCHMARK(DecipherOnly);
 BENCHMARK(FrameAndDecipher);
 BENCHMARK(PlainCopy);

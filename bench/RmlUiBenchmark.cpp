@@ -44,11 +44,11 @@ handle { display: flex; justify-content: space-between; height: 24dp; align-item
   }
   rml += "</div><div class='rows' id='rows'>";
   for (int i = 0; i < 17; ++i) {
-    rml += "<div class='row'><span class='name'>Jewel of Bless " + std::to_string(i) +
+    rml += "<div class='row'><span class='name'>Jewel of Dorevi " + std::to_string(i) +
            "</span><span class='count'>x" + std::to_string(i) + "</span><span class='price'>" +
-           std::to_string(1000 * i) + " zen</span></div>";
+           std::to_string(1000 * i) + " zud</span></div>";
   }
-  rml += "</div><div class='footer'><span id='zen'>12,345,678 zen</span><div class='btn-ok'>OK</div>"
+  rml += "</div><div class='footer'><span id='zud'>12,345,678 zud</span><div class='btn-ok'>OK</div>"
          "<div class='btn-ok'>Close</div></div></body></rml>";
   return rml;
 }
@@ -116,10 +116,10 @@ void BM_RelayoutAfterTextChange(benchmark::State& state) {
   Fixture fixture;
   Rml::ElementDocument* document = fixture.Load(InventoryRml());
   fixture.context->Update();
-  auto* zen = static_cast<Rml::ElementText*>(document->GetElementById("zen")->GetFirstChild());
+  auto* zud = static_cast<Rml::ElementText*>(document->GetElementById("zud")->GetFirstChild());
   int value = 0;
   for (auto _ : state) {
-    zen->SetText(std::to_string(++value % 1000) + " zen");
+    zud->SetText(std::to_string(++value % 1000) + " zud");
     fixture.context->Update();
   }
 }
@@ -156,7 +156,7 @@ void BM_AddAndRemoveRow(benchmark::State& state) {
   for (auto _ : state) {
     auto row = std::make_unique<Rml::Element>("div");
     row->SetClass("row", true);
-    row->SetInnerRML("<span class='name'>Jewel of Soul</span><span class='count'>x1</span><span class='price'>9 zen</span>");
+    row->SetInnerRML("<span class='name'>Jewel of Rizovi</span><span class='count'>x1</span><span class='price'>9 zud</span>");
     Rml::Element* added = rows->AppendChild(std::move(row));
     fixture.context->Update();
     auto removed = rows->RemoveChild(added);
@@ -204,7 +204,7 @@ void BM_DataModelValueUpdate(benchmark::State& state) {
   };
   std::vector<Row> rows(40);
   for (int i = 0; i < 40; ++i) rows[static_cast<std::size_t>(i)] = {"Jewel " + std::to_string(i), i};
-  int zen = 0;
+  int zud = 0;
   Fixture fixture;
   Rml::DataModelConstructor constructor = fixture.context->CreateDataModel("bag");
   auto row = constructor.RegisterStruct<Row>();
@@ -212,15 +212,15 @@ void BM_DataModelValueUpdate(benchmark::State& state) {
   row.RegisterMember("count", &Row::count);
   constructor.RegisterArray<std::vector<Row>>();
   constructor.Bind("rows", &rows);
-  constructor.Bind("zen", &zen);
+  constructor.Bind("zud", &zud);
   Rml::DataModelHandle handle = constructor.GetModelHandle();
   fixture.Load(R"(<rml><head><style>body { width: 400px; font-family: DejaVu Sans; } .row { display: flex; }</style></head>
-<body data-model="bag"><span id="zen">{{ zen }} zen</span>
+<body data-model="bag"><span id="zud">{{ zud }} zud</span>
 <div class="row" data-for="r : rows"><span>{{ r.name }}</span><span>x{{ r.count }}</span></div></body></rml>)");
   fixture.context->Update();
   for (auto _ : state) {
-    ++zen;
-    handle.DirtyVariable("zen");
+    ++zud;
+    handle.DirtyVariable("zud");
     fixture.context->Update();
   }
 }

@@ -11,8 +11,8 @@ namespace vaar {
 
 void AssembleClient()
 {
-    // Each subsystem adds its start-up steps (Core::AddStartupStep) and frame
-    // steps (Core::GetFrameSteps) here as it joins the client.
+    // Each install function adds its library's start-up steps
+    // (Core::AddStartupStep) and frame steps (Core::GetFrameSteps).
     client::InstallContentAndConfiguration();
     client::InstallRenderer();
     client::InstallFonts();

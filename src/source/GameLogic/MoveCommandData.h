@@ -9,7 +9,8 @@ public:
     /// The process's list, made on first use. Main thread.
     static CMoveCommandData* GetInstance();
 
-    /// The server's warp list replaces the data file's (its entries join here later).
+    /// Marks the server's warp list as the one in use instead of the data
+    /// file's; the entries themselves are not kept here.
     void NoteServerWarpList();
     /// Drops the server's warp list and goes back to the data file's.
     void RestoreDataFileWarpList();

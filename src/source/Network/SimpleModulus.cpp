@@ -124,6 +124,7 @@ std::optional<std::vector<std::uint8_t>> SimpleModulusEncryptor::Encrypt(std::sp
         EncryptBlock(enciphered, count);
         std::memcpy(output.data() + header + block * kCipherBlockSize, enciphered.data(), kCipherBlockSize);
     }
+    m_plain.fill(0);  // the last block's plain bytes may be a secret's
     m_counter = static_cast<std::uint8_t>(m_counter + 1);
     return output;
 }

@@ -166,6 +166,14 @@ std::u16string vaar_wchar_to_char16(const wchar_t* text)
     std::u16string out;
     if (text == nullptr)
         return out;
+    // Sized before it is filled: a password passes through here, and a buffer
+    // that grew would leave copies behind in freed memory.
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < kMostCharacters && text[i] != 0; ++i) {
+        const auto c = static_cast<std::uint32_t>(text[i]);
+        units += c <= 0xFFFF ? 1 : (c <= 0x10FFFF ? 2 : 0);
+    }
+    out.reserve(units);
     for (std::size_t i = 0; i < kMostCharacters && text[i] != 0; ++i) {
         const auto c = static_cast<std::uint32_t>(text[i]);
         if (c <= 0xFFFF) {

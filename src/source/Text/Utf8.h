@@ -50,7 +50,9 @@ void vaar_wchar_to_utf8(const wchar_t* text, std::string& out);
 
 /// UTF-16 of the first 4096 characters of a terminated wide text. Values up
 /// to U+FFFF are copied as one unit (surrogates unchanged), higher ones
-/// become a pair, values above U+10FFFF are skipped. Null: empty.
+/// become a pair, values above U+10FFFF are skipped. Null: empty. The
+/// result is allocated once at its final size (no copies left in freed
+/// memory when it holds a password).
 [[nodiscard]] std::u16string vaar_wchar_to_char16(const wchar_t* text);
 
 namespace StringUtils {

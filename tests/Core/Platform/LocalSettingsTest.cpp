@@ -55,7 +55,6 @@ TEST(DesktopPlatformTest, FixedAnswers)
     EXPECT_EQ(Core::Platform::BrowserAudioPeriodFrames(), 0);
     EXPECT_FALSE(Core::Platform::BrowserFullscreenToggleAvailable());
     EXPECT_FALSE(Core::Platform::BrowserIsFullscreen());
-    EXPECT_TRUE(Render::TargetFramesMayWait());
     EXPECT_TRUE(Core::Platform::WindowCutoutRects().empty());
     // No game window: no insets.
     EXPECT_EQ(Core::Platform::WindowSafeAreaInsets(), (Core::Platform::Insets{0, 0, 0, 0}));

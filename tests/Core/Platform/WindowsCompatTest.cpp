@@ -35,7 +35,7 @@ TEST_P(Utf8ToWideTest, ReplacesMalformedInputAsTheLegacyCallersExpect)
 INSTANTIATE_TEST_SUITE_P(
     Sequences, Utf8ToWideTest,
     ::testing::Values(
-        DecodeCase{"Ascii", "Lorencia", L"Lorencia"},
+        DecodeCase{"Ascii", "Zodoraze", L"Zodoraze"},
         DecodeCase{"TwoThreeFourBytes", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", L"\u00e9\u20ac\U0001F600"},
         DecodeCase{"StrayContinuation", "a\x80" "b", L"a\uFFFDb"},
         DecodeCase{"InvalidLead", "\xff\xfe", L"\uFFFD\uFFFD"},

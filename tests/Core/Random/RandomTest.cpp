@@ -1,10 +1,13 @@
 #include "Core/Random/Random.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <ostream>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,79 @@ TEST(LegacyRandomTest, LegacyNameSharesTheOneStream)
     EXPECT_EQ(Random::Rand(), 41);
     EXPECT_EQ(Rand(), 18467);
     EXPECT_EQ(Random::Rand(), 6334);
+    Random::SetSeed(1);
+}
+
+TEST(LegacyRandomTest, DrawsFromSeveralThreadsShareTheStreamWithoutLosingOne)
+{
+    constexpr int kThreads = 4;
+    constexpr int kDraws = 20000;
+    Random::SetSeed(12345);
+    std::vector<std::vector<int>> drawn(kThreads);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t) {
+        workers.emplace_back([&, t] {
+            ready.fetch_add(1);
+            while (ready.load() < kThreads)
+                std::this_thread::yield();
+            drawn[static_cast<std::size_t>(t)].reserve(kDraws);
+            for (int i = 0; i < kDraws; ++i)
+                drawn[static_cast<std::size_t>(t)].push_back(Random::Rand());
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+
+    // Between them the threads drew exactly the stream's first values from
+    // the seed, each once, and the state stands after the last of them.
+    std::vector<int> all;
+    for (const auto& values : drawn)
+        all.insert(all.end(), values.begin(), values.end());
+    const std::uint32_t stateAfterThreads = Random::Seed();
+    Random::SetSeed(12345);
+    std::vector<int> expected;
+    for (int i = 0; i < kThreads * kDraws; ++i)
+        expected.push_back(Random::Rand());
+    EXPECT_EQ(stateAfterThreads, Random::Seed());
+    std::sort(all.begin(), all.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_TRUE(all == expected) << "draws were lost or repeated";
+    Random::SetSeed(1);
+}
+
+TEST(RandomThreadsTest, EveryGeneratorCanBeCalledFromWorkerThreads)
+{
+    // The animation workers' calls: run under the sanitizers, this must
+    // neither fault nor leave a value outside its range.
+    constexpr int kThreads = 4;
+    std::atomic<int> bad{0};
+    std::vector<std::thread> workers;
+    const int objects[kThreads] = {};
+    for (int t = 0; t < kThreads; ++t) {
+        workers.emplace_back([&, t] {
+            const Random::DrawnAs scope(&objects[t], &objects[0]);
+            for (int i = 0; i < 5000; ++i) {
+                const int legacy = Random::Rand();
+                const int ranged = Random::RangeInt(-3, 3);
+                const float unit = Random::Unit();
+                const float ranged2 = Random::RangeFloat(1.0f, 2.0f);
+                const int drawn = Random::DrawRand(&objects[t], static_cast<unsigned>(i));
+                (void)Random::FpsCheck(3, 0.5);
+                (void)Random::DrawFpsCheck(3, 0.5, &objects[t], 7);
+                if (i % 1000 == 0)
+                    Random::NextDrawFrame();
+                if (legacy < 0 || legacy > 32767 || ranged < -3 || ranged > 3 || unit < 0.0f || unit >= 1.0f ||
+                    ranged2 < 1.0f || ranged2 >= 2.0f || drawn < 0 || drawn > 32767)
+                    bad.fetch_add(1);
+            }
+            if (Random::DrawKey(&objects[t]) != Random::DrawKey(&objects[0]))
+                bad.fetch_add(1);
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(bad.load(), 0);
     Random::SetSeed(1);
 }
 

@@ -106,7 +106,7 @@ TEST_F(DataFileIOTest, EveryShortFileIsRefusedWithItsReason)
 TEST_F(DataFileIOTest, AnyChangedByteOrAnotherKeyFailsTheChecksum)
 {
     const Bytes file = File(PlainRecords(7, 5), m_config);
-    for (std::size_t i = 0; i < 35 - 35 % 4; ++i) {
+    for (std::size_t i = 0; i < 35; ++i) {
         Bytes changed = file;
         changed[i] ^= 0x01;
         std::uint32_t stored = 0;
@@ -121,15 +121,27 @@ TEST_F(DataFileIOTest, AnyChangedByteOrAnotherKeyFailsTheChecksum)
     EXPECT_FALSE(DataFileIO::VerifyChecksum(buffer.get(), otherKey, stored));
 }
 
-TEST_F(DataFileIOTest, TheLastPartialWordIsNotInTheChecksum)
+TEST_F(DataFileIOTest, TrailingBytesAfterTheLastWholeWordAreInTheChecksum)
 {
-    // 35 bytes: 8 whole words and 3 bytes left over.
+    // 35 bytes: 8 whole words and 3 bytes left over; each of the three counts.
     const Bytes file = File(PlainRecords(7, 5), m_config);
-    Bytes changed = file;
-    changed[34] ^= 0xFF;
-    std::uint32_t stored = 0;
-    const auto buffer = DataFileIO::ReadBuffer(Open(changed).get(), m_config, stored);
-    EXPECT_TRUE(DataFileIO::VerifyChecksum(buffer.get(), m_config, stored));
+    for (std::size_t i = 32; i < 35; ++i) {
+        Bytes changed = file;
+        changed[i] ^= 0xFF;
+        std::uint32_t stored = 0;
+        const auto buffer = DataFileIO::ReadBuffer(Open(changed).get(), m_config, stored);
+        ASSERT_TRUE(buffer);
+        EXPECT_FALSE(DataFileIO::VerifyChecksum(buffer.get(), m_config, stored)) << "byte " << i;
+    }
+}
+
+TEST(DataFileIOChecksumTest, WholeWordAreasFoldAsTheFilesAlreadyWritten)
+{
+    // Values of files written before the trailing bytes were taken in: an
+    // area of whole words (and an empty one) must keep its checksum.
+    const Bytes area = PlainRecords(8, 4);
+    EXPECT_EQ(DataFileIO::ComputeChecksum(area.data(), area.size(), 0x3c1d), 0xf27ad9d7u);
+    EXPECT_EQ(DataFileIO::ComputeChecksum(area.data(), 0, 0x3c1d), 0xa22a45a4u);
 }
 
 struct BadConfigCase {

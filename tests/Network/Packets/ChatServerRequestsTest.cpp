@@ -64,7 +64,7 @@ protected:
 
 TEST_F(ChatServerCustomTest, RoomLoginScramblesTheTicketDigitsAndLogsTheRoom)
 {
-    PacketFunctions_ChatServer_Custom(Handle()).SendAuthenticateExt(0x0203, 4294967295u);
+    EXPECT_TRUE(PacketFunctions_ChatServer_Custom(Handle()).SendAuthenticateExt(0x0203, 4294967295u));
     EXPECT_EQ(Sent(16), Concat({{0xC1, 0x10, 0x00, 0x00, 0x03, 0x02}, Scrambled(Text("4294967295"))}));
     EXPECT_EQ(Lines("net -- sending chat Authenticate for room 515, 16 bytes, handle " + std::to_string(Handle())), 1);
 }
@@ -74,7 +74,7 @@ TEST_F(ChatServerCustomTest, ChatLineIsCutAtACharacterAndScrambled)
     // 249 ASCII bytes and a two-byte character: the character would pass 250.
     std::wstring text(249, L'a');
     text += L"\u00E9tail";
-    PacketFunctions_ChatServer_Custom(Handle()).SendChatMessageExt(0, text.c_str());
+    EXPECT_TRUE(PacketFunctions_ChatServer_Custom(Handle()).SendChatMessageExt(0, text.c_str()));
     EXPECT_EQ(Sent(254), Concat({{0xC1, 0xFE, 0x04, 0x00, 249}, Scrambled(Repeat('a', 249))}));
     EXPECT_TRUE(NothingMoreSent());
     EXPECT_EQ(Lines("net -- sending chat ChatMessage, 254 bytes, handle " + std::to_string(Handle())), 1);
@@ -83,8 +83,8 @@ TEST_F(ChatServerCustomTest, ChatLineIsCutAtACharacterAndScrambled)
 TEST_F(ChatServerCustomTest, NothingGoesOutWithoutTheScramblingTable)
 {
     vaar::net::ClearPacketCipherKeys();
-    PacketFunctions_ChatServer_Custom(Handle()).SendAuthenticateExt(1, 2);
-    PacketFunctions_ChatServer_Custom(Handle()).SendChatMessageExt(0, L"hi");
+    EXPECT_FALSE(PacketFunctions_ChatServer_Custom(Handle()).SendAuthenticateExt(1, 2));
+    EXPECT_FALSE(PacketFunctions_ChatServer_Custom(Handle()).SendChatMessageExt(0, L"hi"));
     PacketFunctions_ChatServer(Handle()).SendKeepAlive();
     EXPECT_EQ(Sent(3), (Bytes{0xC1, 0x03, 0x05})) << "something went out before the marker";
     EXPECT_EQ(std::count_if(ConsoleLines().begin(), ConsoleLines().end(),

@@ -9,6 +9,7 @@
 
 #include "Network/PacketCipherKeys.h"
 #include "Network/Support/TestCipherKeys.h"
+#include "Support/LogCapture.h"
 
 namespace {
 
@@ -123,12 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt}),
     [](const ::testing::TestParamInfo<BuildCase>& test) { return test.param.name; });
 
-TEST_F(CustomMessagesTest, ScramblingBuildersRefuseWithoutTheDeploymentTable)
+TEST_F(CustomMessagesTest, ScramblingBuildersRefuseWithoutTheDeploymentTableAndSaySo)
 {
     vaar::net::ClearPacketCipherKeys();
+    const vaar::test::LogCapture log("network");
     EXPECT_TRUE(BuildChatAuthenticatePacket(1, 2).empty());
     EXPECT_TRUE(BuildChatMessagePacket(0, "hi").empty());
     EXPECT_TRUE(BuildLoginPacket("hero", "pw", 0, kVersion, kSerial).empty());
+    const char* const frames[] = {"chat Authenticate", "chat ChatMessage", "LoginLongPassword"};
+    for (const char* frame : frames) {
+        EXPECT_EQ(log.CountExact("error", std::string(frame) +
+                                              " frame not built: no packet cipher keys are configured (deployment.cfg)"),
+                  1u)
+            << log.Text();
+    }
+    EXPECT_EQ(log.Lines().size(), 3u) << log.Text();
+    // Credentials that do not fit are refused before the keys are looked at.
+    EXPECT_TRUE(BuildLoginPacket("elevenbytes", "pw", 0, kVersion, kSerial).empty());
+    EXPECT_EQ(log.Lines().size(), 3u) << log.Text();
 }
 
 TEST_F(CustomMessagesTest, BugReportTextIsCutAtCharactersAndBytes)

@@ -15,7 +15,9 @@
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
 #include "Network/Packets/PacketFunctions_ClientToServer_Custom.h"
 #include "Network/Packets/PacketFunctions_ConnectServer.h"
+#include "Network/PacketCipherKeys.h"
 #include "Network/Packets/RequestConnection.h"
+#include "Support/LogCapture.h"
 
 namespace {
 
@@ -171,7 +173,7 @@ void RecordBox(int code) { g_boxes.push_back(code); }
 TEST_F(LoginTest, SendsTheScrambledLoginAndNeverLogsThePassword)
 {
     const PacketFunctions_ClientToServer_Custom custom(*m_connection->ToGameServer());
-    custom.SendLogin(L"hero", L"s3cr\u00E9t", kVersion, kSerial);
+    EXPECT_TRUE(custom.SendLogin(L"hero", L"s3cr\u00E9t", kVersion, kSerial));
     const auto sent = Sent(60);
     ASSERT_TRUE(sent);
     EXPECT_EQ(Bytes(sent->begin(), sent->begin() + 4), (Bytes{0xC3, 0x3C, 0xF1, 0x01}));
@@ -211,7 +213,7 @@ TEST_P(RefusedLoginTest, SendsNothingAndShowsTheBox)
     const RefusedLoginCase& c = GetParam();
     g_boxes.clear();
     const LoginMessageBoxHandler previous = SetLoginMessageBoxHandler(RecordBox);
-    PacketFunctions_ClientToServer_Custom(Handle()).SendLogin(c.account, c.password, kVersion, kSerial);
+    EXPECT_FALSE(PacketFunctions_ClientToServer_Custom(Handle()).SendLogin(c.account, c.password, kVersion, kSerial));
     SetLoginMessageBoxHandler(previous);
     EXPECT_TRUE(NothingMoreSent());
     EXPECT_EQ(g_boxes, std::vector<int>{c.box});
@@ -230,6 +232,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLoginCase{"BothTooLongNamesTheAccount", L"elevenbytes", L"twentyone-characters!",
                          "net -- login not sent: the user name is 11 UTF-8 bytes, its field holds 10", 22}),
     [](const ::testing::TestParamInfo<RefusedLoginCase>& test) { return test.param.name; });
+
+TEST_F(LoginTest, WithoutCipherKeysNothingIsSentAndTheAnswerIsFalse)
+{
+    vaar::net::ClearPacketCipherKeys();
+    const vaar::test::LogCapture log("network");
+    EXPECT_FALSE(PacketFunctions_ClientToServer_Custom(Handle()).SendLogin(L"hero", L"pw", kVersion, kSerial));
+    EXPECT_TRUE(NothingMoreSent());
+    EXPECT_EQ(log.Count("error", "LoginLongPassword frame not built: no packet cipher keys"), 1u) << log.Text();
+    for (const std::string& console : ConsoleLines())
+        EXPECT_EQ(console.find("sending"), std::string::npos) << console;
+}
+
+TEST_F(LoginTest, LoginOnAnUnknownConnectionAnswersFalse)
+{
+    EXPECT_FALSE(PacketFunctions_ClientToServer_Custom(987654).SendLogin(L"hero", L"pw", kVersion, kSerial));
+}
 
 TEST_F(LoginTest, TicketLoginSendsItsFrameOrAnswersFalse)
 {

@@ -500,6 +500,25 @@ TEST_F(GameConnectionTest, ResetToLoginSceneClearsTheSessionOfEverySubsystem)
     UI::Windows::Hide(52);
 }
 
+TEST_F(GameConnectionTest, InitGameClosesTheNpcDialogOnTheOpenGameConnection)
+{
+    vaar::test::LoopbackListener listener;
+    ASSERT_TRUE(ConnectForLogin(L"127.0.0.1", listener.Port(), nullptr));
+    vaar::test::LoopbackPeer peer = listener.Accept();
+    ASSERT_TRUE(peer.IsValid());
+    ASSERT_TRUE(Drive([] { return SocketClient->GetState() == Connection::State::Open; }));
+
+    InitGame();
+    // A three-byte C1 frame passes the outgoing cipher unchanged.
+    EXPECT_EQ(peer.ReadExactly(3, 2000), (std::vector<std::uint8_t>{0xC1, 0x03, 0x31}));
+
+    // The return to the login scene closes the connection first: nothing more goes out.
+    ResetClientToLoginScene();
+    EXPECT_TRUE(peer.WaitForClose(2000));
+    DeleteSocket();
+    InitGame();
+}
+
 TEST_F(GameConnectionTest, InitGameResetsTheSessionStateOfTheModels)
 {
     SummonLife = 40;

@@ -1,9 +1,15 @@
 #include "Render/Renderer/GpuDeviceProperties.h"
+#include "Render/Renderer/TargetPlatform.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(TargetPlatformTest, TheDesktopLetsFramesWait)
+{
+    EXPECT_TRUE(Render::TargetFramesMayWait());
+}
 
 struct BackendCase {
     const char* name;

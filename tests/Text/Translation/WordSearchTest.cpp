@@ -33,7 +33,7 @@ TEST_P(HasWordsTest, NeedsABoundaryOnBothSides)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HasWordsTest,
-    testing::Values(WordsCase{"Start", "Sword of Kings", "Sword", true},
+    testing::Values(WordsCase{"Start", "Sword of Tivaro", "Sword", true},
                     WordsCase{"Middle", "a (Sword), b", "Sword", true}, WordsCase{"End", "the Sword", "Sword", true},
                     WordsCase{"LetterBefore", "xSword", "Sword", false},
                     WordsCase{"DigitAfter", "Sword2", "Sword", false},

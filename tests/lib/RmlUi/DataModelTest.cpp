@@ -16,7 +16,7 @@ struct Item {
 
 struct Inventory {
   Rml::String owner = "Ayla";
-  int zen = 1500;
+  int zud = 1500;
   bool locked = false;
   float weight = 12.5f;
   std::vector<Item> items;
@@ -26,7 +26,7 @@ class DataModelTest : public RmlFixture {
  protected:
   void SetUp() override {
     RmlFixture::SetUp();
-    inventory_.items = {{"Jewel of Bless", 3, 9.5f, {1, 2}}, {"Jewel of Soul", 1, 12.0f, {}}};
+    inventory_.items = {{"Jewel of Dorevi", 3, 9.5f, {1, 2}}, {"Jewel of Rizovi", 1, 12.0f, {}}};
     Rml::DataModelConstructor constructor = context_->CreateDataModel("inventory");
     ASSERT_TRUE(constructor);
     ASSERT_TRUE(constructor.RegisterArray<std::vector<int>>());
@@ -37,7 +37,7 @@ class DataModelTest : public RmlFixture {
     ASSERT_TRUE(item.RegisterMember("sockets", &Item::sockets));
     ASSERT_TRUE(constructor.RegisterArray<std::vector<Item>>());
     ASSERT_TRUE(constructor.Bind("owner", &inventory_.owner));
-    ASSERT_TRUE(constructor.Bind("zen", &inventory_.zen));
+    ASSERT_TRUE(constructor.Bind("zud", &inventory_.zud));
     ASSERT_TRUE(constructor.Bind("locked", &inventory_.locked));
     ASSERT_TRUE(constructor.Bind("weight", &inventory_.weight));
     ASSERT_TRUE(constructor.Bind("items", &inventory_.items));
@@ -50,11 +50,11 @@ class DataModelTest : public RmlFixture {
     handle_ = constructor.GetModelHandle();
     LoadBody(".row { height: 20px; }",
              "<div id='panel' data-model='inventory'>"
-             "<p id='title'>{{ owner }}'s bag: {{ items.size }} items, {{ zen >= 1000 ? 'rich' : 'poor' }}</p>"
+             "<p id='title'>{{ owner }}'s bag: {{ items.size }} items, {{ zud >= 1000 ? 'rich' : 'poor' }}</p>"
              "<div id='lock' data-if='locked'>locked</div>"
              "<div id='weight' data-class-heavy='weight > 20' data-attr-title=\"'kg ' + weight\" "
              "data-style-width='weight * 2 + \"px\"'/>"
-             "<input id='zen' type='text' data-value='zen'/>"
+             "<input id='zud' type='text' data-value='zud'/>"
              "<div class='row' data-for='item, i : items' data-event-click='select(i, item.name, item.count * 2)'>"
              "<span class='name'>{{ item.name }} x{{ item.count }}</span>"
              "<span class='sockets' data-for='s : item.sockets'>[{{ s }}]</span></div>"
@@ -89,11 +89,11 @@ TEST_F(DataModelTest, FirstUpdateFillsEveryView) {
   EXPECT_FALSE(Get("weight")->IsClassSet("heavy"));
   EXPECT_EQ(Get("weight")->GetAttribute<Rml::String>("title", ""), "kg 12.5");
   EXPECT_EQ(Get("weight")->GetBox().GetSize().x, 25.0f);
-  EXPECT_EQ(Get("zen")->GetAttribute<Rml::String>("value", ""), "1500");
+  EXPECT_EQ(Get("zud")->GetAttribute<Rml::String>("value", ""), "1500");
   const Rml::ElementList rows = Rows();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(Text(rows[0]), "Jewel of Bless x3[1][2]");
-  EXPECT_EQ(Text(rows[1]), "Jewel of Soul x1");
+  EXPECT_EQ(Text(rows[0]), "Jewel of Dorevi x3[1][2]");
+  EXPECT_EQ(Text(rows[1]), "Jewel of Rizovi x1");
 }
 
 // Code that walks the rows relies on the template staying, hidden, first.
@@ -107,7 +107,7 @@ TEST_F(DataModelTest, TemplateRowStaysInTheTreeHidden) {
 }
 
 TEST_F(DataModelTest, RowsFollowTheArrayWhenDirty) {
-  inventory_.items.push_back({"Jewel of Life", 7, 30.0f, {5}});
+  inventory_.items.push_back({"Jewel of Zuvado", 7, 30.0f, {5}});
   context_->Update();
   EXPECT_EQ(Rows().size(), 2u) << "not dirty yet";
   handle_.DirtyVariable("items");
@@ -115,7 +115,7 @@ TEST_F(DataModelTest, RowsFollowTheArrayWhenDirty) {
   context_->Update();
   EXPECT_FALSE(handle_.IsVariableDirty("items"));
   ASSERT_EQ(Rows().size(), 3u);
-  EXPECT_EQ(Text(Rows()[2]), "Jewel of Life x7[5]");
+  EXPECT_EQ(Text(Rows()[2]), "Jewel of Zuvado x7[5]");
   EXPECT_EQ(Text(Get("title")), "Ayla's bag: 3 items, rich");
   inventory_.items.clear();
   handle_.DirtyVariable("items");
@@ -138,26 +138,26 @@ TEST_F(DataModelTest, OnlyDirtyVariablesUpdateTheirViews) {
 
 TEST_F(DataModelTest, ScalarViewsFollowChanges) {
   inventory_.weight = 30.0f;
-  inventory_.zen = 10;
+  inventory_.zud = 10;
   handle_.DirtyVariable("weight");
-  handle_.DirtyVariable("zen");
+  handle_.DirtyVariable("zud");
   context_->Update();
   EXPECT_TRUE(Get("weight")->IsClassSet("heavy"));
   EXPECT_EQ(Get("weight")->GetBox().GetSize().x, 60.0f);
   EXPECT_EQ(Text(Get("title")), "Ayla's bag: 2 items, poor");
-  EXPECT_EQ(Get("zen")->GetAttribute<Rml::String>("value", ""), "10");
+  EXPECT_EQ(Get("zud")->GetAttribute<Rml::String>("value", ""), "10");
 }
 
 TEST_F(DataModelTest, EditedInputWritesBack) {
-  Get("zen")->SetAttribute("value", "250");
-  (void)Get("zen")->DispatchEvent("change", {{"value", Rml::Variant("250")}});
-  EXPECT_EQ(inventory_.zen, 250);
-  EXPECT_TRUE(handle_.IsVariableDirty("zen"));
+  Get("zud")->SetAttribute("value", "250");
+  (void)Get("zud")->DispatchEvent("change", {{"value", Rml::Variant("250")}});
+  EXPECT_EQ(inventory_.zud, 250);
+  EXPECT_TRUE(handle_.IsVariableDirty("zud"));
   context_->Update();
   EXPECT_EQ(Text(Get("title")), "Ayla's bag: 2 items, poor");
   // Text that is no number leaves the value alone.
-  (void)Get("zen")->DispatchEvent("change", {{"value", Rml::Variant("lots")}});
-  EXPECT_EQ(inventory_.zen, 250);
+  (void)Get("zud")->DispatchEvent("change", {{"value", Rml::Variant("lots")}});
+  EXPECT_EQ(inventory_.zud, 250);
 }
 
 TEST_F(DataModelTest, RowEventsReachTheCallbackWithArguments) {
@@ -168,7 +168,7 @@ TEST_F(DataModelTest, RowEventsReachTheCallbackWithArguments) {
   context_->ProcessMouseButtonDown(0, 0);
   context_->ProcessMouseButtonUp(0, 0);
   rows[0]->Click();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"click 1 Jewel of Soul 2", "click 0 Jewel of Bless 6"}));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"click 1 Jewel of Rizovi 2", "click 0 Jewel of Dorevi 6"}));
 }
 
 TEST_F(DataModelTest, BadBindingsAreRefused) {

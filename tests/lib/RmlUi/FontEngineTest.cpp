@@ -49,7 +49,7 @@ TEST_F(FontEngineTest, MeasuresStringsAndMetrics) {
   ASSERT_NE(small, 0u);
   const int one = fonts->GetStringWidth(small, "Sword");
   EXPECT_GT(one, 0);
-  EXPECT_GT(fonts->GetStringWidth(small, "Sword of Kundun"), one);
+  EXPECT_GT(fonts->GetStringWidth(small, "Jewel of Zevida"), one);
   EXPECT_NEAR(fonts->GetStringWidth(large, "Sword"), 2 * one, 2);
   EXPECT_EQ(fonts->GetStringWidth(small, "Sword", 2.0f), one + 10);  // five characters
   EXPECT_EQ(fonts->GetStringWidth(small, ""), 0);

@@ -40,16 +40,16 @@ TEST_P(WrapTest, BreaksLines) {
 }
 
 const WrapCase kWrapCases[] = {
-    {"FitsOnOneLine", "width: 400px;", "Sword of Light", {"Sword of Light"}},
-    {"CollapsesSpaces", "width: 400px;", "  Sword \n\t of   Light  ", {"Sword of Light"}},
+    {"FitsOnOneLine", "width: 400px;", "Lantern of Vozu", {"Lantern of Vozu"}},
+    {"CollapsesSpaces", "width: 400px;", "  Lantern \n\t of   Vozu  ", {"Lantern of Vozu"}},
     {"WrapsAtWidth", "width: 60px;", "aaa bbb ccc", {"aaa", "bbb", "ccc"}},
     {"LongWordOverflows", "width: 10px;", "unbreakable", {"unbreakable"}},
     {"NowrapKeepsOneLine", "width: 60px; white-space: nowrap;", "aaa bbb ccc", {"aaa bbb ccc"}},
     {"PreKeepsSpacesAndNewlines", "width: 400px; white-space: pre;", "a  b\nc", {"a  b", "c"}},
     {"PreLineCollapsesButBreaks", "width: 400px; white-space: pre-line;", "a   b\nc", {"a b", "c"}},
     {"PreWrapKeepsSpaces", "width: 400px; white-space: pre-wrap;", "a  b", {"a  b"}},
-    {"Uppercase", "width: 400px; text-transform: uppercase;", "zen élan", {"ZEN ÉLAN"}},
-    {"Lowercase", "width: 400px; text-transform: lowercase;", "ZEN ÉLAN", {"zen élan"}},
+    {"Uppercase", "width: 400px; text-transform: uppercase;", "zud élan", {"ZUD ÉLAN"}},
+    {"Lowercase", "width: 400px; text-transform: lowercase;", "ZUD ÉLAN", {"zud élan"}},
     {"Capitalize", "width: 400px; text-transform: capitalize;", "blade of ruin", {"Blade Of Ruin"}},
 };
 
@@ -106,7 +106,7 @@ TEST_F(TextTest, LinesStackByLineHeightAndAlign) {
 
 TEST_F(TextTest, InlineSpansFlowWithText) {
   LoadBody("#t { width: 400px; font-size: 16px; } b { font-weight: bold; }",
-           "<div id='t'>Gold: <b id='g'>1200</b> zen</div>");
+           "<div id='t'>Gold: <b id='g'>1200</b> zud</div>");
   Rml::Element* bold = Get("g");
   const float x = bold->GetAbsoluteOffset(Rml::BoxArea::Border).x;
   EXPECT_GT(x, 20.0f);

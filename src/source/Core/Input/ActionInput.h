@@ -15,8 +15,8 @@ struct SDL_Window;
 
 namespace Core::Input {
 
-/// Calls into later parts of the client; an empty member means the part is
-/// absent.
+/// Calls into parts of the client that the shell does not link; an empty
+/// member means the part is absent and is skipped.
 struct ActionInputHooks {
     /// The PvP mode's key hook: SDL scancode and repeat flag, for every
     /// key-down event after the UI saw it, whether or not the UI used it.

@@ -4,19 +4,6 @@
 
 #include "Core/Platform/MainWindow.h"
 
-namespace Render {
-
-void AddTargetGpuDeviceProperties(std::uint32_t)
-{
-}
-
-bool TargetFramesMayWait()
-{
-    return true;
-}
-
-}  // namespace Render
-
 namespace Core::Platform {
 
 Insets WindowSafeAreaInsets()

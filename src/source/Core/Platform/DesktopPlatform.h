@@ -1,20 +1,11 @@
 #pragma once
 // What the desktop platform answers where other platforms (a browser, a
-// phone) differ: fixed values and calls that have nothing to do here.
+// phone) differ: fixed values and calls that have nothing to do here. What
+// the renderer asks of the platform is answered in
+// Render/Renderer/TargetPlatform.h.
 
 #include <array>
-#include <cstdint>
 #include <vector>
-
-namespace Render {
-
-/// Nothing to add to the GPU device's creation properties on the desktop.
-void AddTargetGpuDeviceProperties(std::uint32_t properties);
-
-/// The desktop may wait for the swapchain inside a frame.
-bool TargetFramesMayWait();
-
-}  // namespace Render
 
 namespace Core::Platform {
 

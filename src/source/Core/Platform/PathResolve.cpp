@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/Platform/AsciiText.h"
+#include "Core/Platform/Folders.h"
 
 namespace {
 
@@ -23,9 +24,58 @@ std::string FindEntryIgnoringCase(const std::filesystem::path& folder, const std
     return best;
 }
 
+// Compared name by name after "." and ".." are folded away, so that
+// "/root/../etc" is not taken for a path inside "/root".
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    if (folder.empty())
+        return false;
+    const std::filesystem::path normal = path.lexically_normal();
+    const std::filesystem::path root = folder.lexically_normal();
+    auto it = normal.begin();
+    for (const auto& name : root) {
+        if (name.empty())
+            continue;  // the trailing separator of "/root/"
+        if (it == normal.end() || *it != name)
+            return false;
+        ++it;
+    }
+    return true;
+}
+
+bool IsInsideAny(const std::string& path, std::span<const std::filesystem::path> folders)
+{
+    for (const auto& folder : folders) {
+        if (IsInside(path, folder))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string VaarResolvePath(const char* path)
+{
+    const bool absolute = path != nullptr && (path[0] == '/' || path[0] == '\\');
+    if (!absolute)
+        return Core::Platform::ResolveLegacyPath(path, {});
+    // The user folder is looked up only for absolute paths, which are rare.
+    std::filesystem::path roots[2];
+    std::error_code ec;
+    roots[0] = std::filesystem::current_path(ec);
+    if (ec)
+        roots[0].clear();
+    if (const std::filesystem::path& user = Core::Platform::UserFolder(); !user.empty()) {
+        roots[1] = std::filesystem::absolute(user, ec);
+        if (ec)
+            roots[1].clear();
+    }
+    return Core::Platform::ResolveLegacyPath(path, roots);
+}
+
+namespace Core::Platform {
+
+std::string ResolveLegacyPath(const char* path, std::span<const std::filesystem::path> absoluteRoots)
 {
     if (path == nullptr)
         return {};
@@ -35,6 +85,8 @@ std::string VaarResolvePath(const char* path)
             c = '/';
     }
     const bool absolute = !text.empty() && text.front() == '/';
+    if (absolute && !IsInsideAny(text, absoluteRoots))
+        return {};
 
     std::vector<std::string> components;
     std::size_t start = 0;
@@ -77,3 +129,5 @@ std::string VaarResolvePath(const char* path)
         result += '/';
     return result;
 }
+
+}  // namespace Core::Platform

@@ -11,7 +11,10 @@
 namespace Random {
 namespace {
 
-std::uint32_t s_legacyState = 1;
+// One stream for every caller. Each draw advances it with one atomic
+// compare-and-swap, so a worker thread's draw is never lost or repeated; the
+// main thread's draws keep their order.
+std::atomic<std::uint32_t> s_legacyState{1};
 std::atomic<std::uint64_t> s_drawFrame{0};
 
 struct ThreadEngines {
@@ -83,18 +86,21 @@ bool ChanceBelow(double u, int n, double factor)
 
 int Rand()
 {
-    s_legacyState = NextLegacyState(s_legacyState);
-    return LegacyValue(s_legacyState);
+    std::uint32_t state = s_legacyState.load(std::memory_order_relaxed);
+    std::uint32_t next = NextLegacyState(state);
+    while (!s_legacyState.compare_exchange_weak(state, next, std::memory_order_relaxed))
+        next = NextLegacyState(state);
+    return LegacyValue(next);
 }
 
 void SetSeed(std::uint32_t seed)
 {
-    s_legacyState = seed;
+    s_legacyState.store(seed, std::memory_order_relaxed);
 }
 
 std::uint32_t Seed()
 {
-    return s_legacyState;
+    return s_legacyState.load(std::memory_order_relaxed);
 }
 
 int RangeInt(int low, int high)

@@ -2,10 +2,11 @@
 // The game's random numbers.
 //
 // Three families, each with its own rules:
-// - Rand(): the legacy linear congruential stream. One process-wide state,
-//   unlocked and meant for the main thread; every legacy caller draws from it
-//   in call order, so the sequence for a given seed is part of the game's
-//   behaviour.
+// - Rand(): the legacy linear congruential stream. One process-wide state;
+//   every legacy caller draws from it in call order, so the sequence for a
+//   given seed is part of the game's behaviour. Safe from any thread: each
+//   draw advances the state atomically, so draws from worker threads are
+//   neither lost nor repeated (their order among threads is not fixed).
 // - RangeInt, RangeFloat, Unit, FpsCheck: independent engines, one per thread,
 //   for code that needs good uniform numbers from any thread.
 // - DrawRand, DrawFpsCheck: hashes of (draw frame, object key, salt), stable
@@ -18,9 +19,11 @@ namespace Random {
 
 /// The legacy stream's next value, 0..32767: the state becomes
 /// state * 214013 + 2531011 and the result is bits 16..30 of the new state.
+/// Thread-safe.
 [[nodiscard]] int Rand();
 
 /// Restarts the legacy stream from `seed`. The stream starts at seed 1.
+/// Thread-safe, but a draw racing with it may come from either seed.
 void SetSeed(std::uint32_t seed);
 
 /// The legacy stream's current state.

@@ -1,5 +1,5 @@
 #pragma once
-// The steps later subsystems plug into the frame body and the event route.
+// The slots of the frame body and the event route that other libraries fill.
 //
 // The shell owns the order of a frame; what runs in each slot belongs to the
 // subsystem that registers it (the transport's poll, the dispatcher's drain,

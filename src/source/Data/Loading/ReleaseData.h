@@ -1,6 +1,7 @@
 #pragma once
-// Unloading what a scene loaded, so far kept as a record of the requests:
-// the loaders that fill these sets join here later.
+// Unloading what a scene loaded. Nothing here holds scene data, so each
+// call only counts the request in a record that the connection flow's
+// tests read.
 
 struct ReleaseRecord {
     int mainData = 0;        ///< ReleaseMainData calls

@@ -96,11 +96,16 @@ std::unique_ptr<std::uint8_t[]> ReadBuffer(SDL_IOStream* stream, const IOConfig&
 std::uint32_t ComputeChecksum(const std::uint8_t* buffer, std::size_t size, std::uint16_t key)
 {
     std::uint32_t value = 0x9E3779B9u ^ (static_cast<std::uint32_t>(key) * 0x10001u);
-    for (std::size_t offset = 0; buffer != nullptr && offset + 4 <= size; offset += 4) {
-        const std::uint32_t word = static_cast<std::uint32_t>(buffer[offset])
-                                   | (static_cast<std::uint32_t>(buffer[offset + 1]) << 8)
-                                   | (static_cast<std::uint32_t>(buffer[offset + 2]) << 16)
-                                   | (static_cast<std::uint32_t>(buffer[offset + 3]) << 24);
+    if (buffer == nullptr)
+        return value;
+    // Whole words, then the 1 to 3 bytes after the last one as a word padded
+    // with zeros: a change to any byte of the area changes the fold. An area
+    // of whole words folds exactly as before the tail was taken in, so the
+    // files written then still read.
+    for (std::size_t offset = 0; offset < size; offset += 4) {
+        std::uint32_t word = 0;
+        for (std::size_t i = 0; i < 4 && offset + i < size; ++i)
+            word |= static_cast<std::uint32_t>(buffer[offset + i]) << (8 * i);
         value = RotateLeft(value ^ word, 5) + static_cast<std::uint32_t>(offset / 4) * key + 0x7F4A7C15u;
     }
     return value;

@@ -44,8 +44,9 @@ inline constexpr std::size_t kMaxBufferBytes = 256u * 1024u * 1024u;
 [[nodiscard]] std::unique_ptr<std::uint8_t[]> ReadBuffer(SDL_IOStream* stream, const IOConfig& config,
                                                          std::uint32_t& storedChecksum);
 
-/// The keyed fold of the records as stored: 32-bit little-endian words (a
-/// last partial word is left out) folded into a value seeded from the key.
+/// The keyed fold of the records as stored: 32-bit little-endian words
+/// folded into a value seeded from the key; the 1 to 3 bytes after the last
+/// whole word fold in as one more word padded with zeros.
 [[nodiscard]] std::uint32_t ComputeChecksum(const std::uint8_t* buffer, std::size_t size, std::uint16_t key);
 
 /// True when the records' checksum equals the stored one.

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include <spdlog/spdlog.h>
+
 #include "Core/Platform/AsciiText.h"
+#include "Core/Utilities/Log/Log.h"
 #include "Network/PacketCipherKeys.h"
 #include "Network/XorCipher.h"
 
@@ -24,6 +27,17 @@ struct FieldRule {
 constexpr FieldRule kLoginNameRule = {3, 3, 10, 0x21};
 constexpr FieldRule kPasswordRule = {13, 3, 20, 0x20};
 constexpr FieldRule kEmailRule = {33, 1, 64, 0x21};
+
+// The deployment's keys; without them one line names the frame that could
+// not be built, so a caller that sends nothing is not left unexplained.
+const PacketCipherKeys* KeysFor(const char* frame)
+{
+    const PacketCipherKeys* keys = ConfiguredPacketCipherKeys();
+    if (keys == nullptr)
+        SPDLOG_LOGGER_ERROR(vaar::log::Get("network"),
+                            "{} frame not built: no packet cipher keys are configured (deployment.cfg)", frame);
+    return keys;
+}
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -133,7 +147,7 @@ std::optional<Frame> BuildBugReportPacket(std::string_view text)
 
 Frame BuildChatAuthenticatePacket(std::uint16_t room, std::uint32_t ticket)
 {
-    const PacketCipherKeys* keys = ConfiguredPacketCipherKeys();
+    const PacketCipherKeys* keys = KeysFor("chat Authenticate");
     if (keys == nullptr)
         return {};
     Frame frame(16, 0);
@@ -149,7 +163,7 @@ Frame BuildChatAuthenticatePacket(std::uint16_t room, std::uint32_t ticket)
 
 Frame BuildChatMessagePacket(std::uint8_t value, std::string_view text)
 {
-    const PacketCipherKeys* keys = ConfiguredPacketCipherKeys();
+    const PacketCipherKeys* keys = KeysFor("chat ChatMessage");
     if (keys == nullptr)
         return {};
     if (text.size() > kChatLineBytes) {
@@ -198,8 +212,10 @@ CredentialsProblem CheckLoginCredentials(std::string_view accountName, std::stri
 Frame BuildLoginPacket(std::string_view accountName, std::string_view password, std::uint32_t time,
                        std::span<const std::uint8_t> version, std::span<const std::uint8_t> serial)
 {
-    const PacketCipherKeys* keys = ConfiguredPacketCipherKeys();
-    if (keys == nullptr || CheckLoginCredentials(accountName, password) != CredentialsProblem::None)
+    if (CheckLoginCredentials(accountName, password) != CredentialsProblem::None)
+        return {};
+    const PacketCipherKeys* keys = KeysFor("LoginLongPassword");
+    if (keys == nullptr)
         return {};
     Frame frame(60, 0);
     frame[0] = 0xC3;

@@ -49,13 +49,16 @@ using Frame = std::vector<std::uint8_t>;
 /// and 3000 bytes (never inside a character). Points into `text`.
 [[nodiscard]] std::string_view PrepareBugReportText(std::string_view text);
 [[nodiscard]] std::optional<Frame> BuildBugReportPacket(std::string_view text);
+/// The chat frames scramble their fields with the deployment's keys; without
+/// keys they are empty and one error line on the "network" channel says so.
 [[nodiscard]] Frame BuildChatAuthenticatePacket(std::uint16_t room, std::uint32_t ticket);
 [[nodiscard]] Frame BuildChatMessagePacket(std::uint8_t value, std::string_view text);
 [[nodiscard]] Frame BuildDudeJoinRequest(DudeFaction faction);
 [[nodiscard]] Frame BuildDudeRewardRequest(DudeFaction faction);
 [[nodiscard]] Frame BuildHudLayoutSavePacket(std::string_view layout);
 [[nodiscard]] CredentialsProblem CheckLoginCredentials(std::string_view accountName, std::string_view password);
-/// The 60-byte login frame; empty when the credentials do not fit.
+/// The 60-byte login frame; empty when the credentials do not fit, or when
+/// no cipher keys are configured (then with one error line, as above).
 [[nodiscard]] Frame BuildLoginPacket(std::string_view accountName, std::string_view password, std::uint32_t time,
                                      std::span<const std::uint8_t> version, std::span<const std::uint8_t> serial);
 /// 43 characters of the URL-safe Base64 alphabet, no padding.

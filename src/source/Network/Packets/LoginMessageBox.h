@@ -1,7 +1,8 @@
 #pragma once
-// How a refused login reaches the login scene's message boxes. The window
-// system installs the handler (it shows box `code` when the scene allows
-// one); until then refusals show nothing.
+// How a refused login reaches the login scene's message boxes: through the
+// handler installed here (it shows box `code` when the scene allows one).
+// No handler is installed in this client, so refusals show no box; the
+// console line of the refusal is written all the same.
 
 using LoginMessageBoxHandler = void (*)(int code);
 

@@ -16,26 +16,27 @@ PacketFunctions_ChatServer_Custom::PacketFunctions_ChatServer_Custom(const Packe
 {
 }
 
-void PacketFunctions_ChatServer_Custom::SendAuthenticateExt(std::uint16_t room, std::uint32_t ticket) const
+bool PacketFunctions_ChatServer_Custom::SendAuthenticateExt(std::uint16_t room, std::uint32_t ticket) const
 {
     std::vector<std::uint8_t> frame = vaar::net::packets::BuildChatAuthenticatePacket(room, ticket);
     if (frame.empty())
-        return;
+        return false;
     if (vaar::net::packets::LogEachPacketInThisBuild())
         SDL_Log("net -- sending chat Authenticate for room %u, %zu bytes, handle %d", static_cast<unsigned>(room),
                 frame.size(), m_handle);
-    (void)SendOnConnection(m_handle, frame.data(), static_cast<std::int32_t>(frame.size()));
+    const bool sent = SendOnConnection(m_handle, frame.data(), static_cast<std::int32_t>(frame.size()));
     vaar::net::packets::WipeFrame(frame);
+    return sent;
 }
 
-void PacketFunctions_ChatServer_Custom::SendChatMessageExt(std::uint8_t value, const wchar_t* text) const
+bool PacketFunctions_ChatServer_Custom::SendChatMessageExt(std::uint8_t value, const wchar_t* text) const
 {
     const std::u16string text16 = vaar_wchar_to_char16(text);
     const std::string utf8 = vaar::net::packets::Utf16ToUtf8(text16.c_str());
     const std::vector<std::uint8_t> frame = vaar::net::packets::BuildChatMessagePacket(value, utf8);
     if (frame.empty())
-        return;
+        return false;
     if (vaar::net::packets::LogEachPacketInThisBuild())
         SDL_Log("net -- sending chat ChatMessage, %zu bytes, handle %d", frame.size(), m_handle);
-    (void)SendOnConnection(m_handle, frame.data(), static_cast<std::int32_t>(frame.size()));
+    return SendOnConnection(m_handle, frame.data(), static_cast<std::int32_t>(frame.size()));
 }

@@ -16,11 +16,13 @@ public:
     [[nodiscard]] std::int32_t GetHandle() const { return m_handle; }
 
     /// Logs in to `room` with its ticket. Nothing is sent when the builder
-    /// refuses (no scrambling table deployed).
-    void SendAuthenticateExt(std::uint16_t room, std::uint32_t ticket) const;
+    /// refuses (no cipher keys configured; it logs why). False when nothing
+    /// was sent.
+    bool SendAuthenticateExt(std::uint16_t room, std::uint32_t ticket) const;
     /// A line of wide text; one over 250 UTF-8 bytes is cut before the
-    /// character that would pass the limit. Null sends an empty line.
-    void SendChatMessageExt(std::uint8_t value, const wchar_t* text) const;
+    /// character that would pass the limit. Null sends an empty line. False
+    /// when nothing was sent, as for SendAuthenticateExt.
+    bool SendChatMessageExt(std::uint8_t value, const wchar_t* text) const;
 
 private:
     std::int32_t m_handle;

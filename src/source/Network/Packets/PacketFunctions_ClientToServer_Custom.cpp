@@ -57,15 +57,17 @@ PacketFunctions_ClientToServer_Custom::PacketFunctions_ClientToServer_Custom(
 {
 }
 
-void PacketFunctions_ClientToServer_Custom::SendLogin(const wchar_t* accountName, const wchar_t* password,
+bool PacketFunctions_ClientToServer_Custom::SendLogin(const wchar_t* accountName, const wchar_t* password,
                                                       const std::uint8_t* version, const std::uint8_t* serial) const
 {
     using vaar::net::packets::CredentialsProblem;
     const std::u16string name16 = vaar_wchar_to_char16(accountName);
-    const std::u16string password16 = vaar_wchar_to_char16(password);
+    std::u16string password16 = vaar_wchar_to_char16(password);
     const std::string name = vaar::net::packets::Utf16ToUtf8(name16.c_str());
     std::string secret = vaar::net::packets::Utf16ToUtf8(password16.c_str());
+    vaar::net::packets::WipeText(password16);
 
+    bool sent = false;
     const CredentialsProblem problem = vaar::net::packets::CheckLoginCredentials(name, secret);
     if (problem == CredentialsProblem::AccountNameTooLong) {
         SDL_Log("net -- login not sent: the user name is %zu UTF-8 bytes, its field holds %zu", name.size(),
@@ -82,10 +84,11 @@ void PacketFunctions_ClientToServer_Custom::SendLogin(const wchar_t* accountName
             if (vaar::net::packets::LogEachPacketInThisBuild())
                 SDL_Log("net -- sending LoginLongPassword for a %zu byte user name, %zu bytes, handle %d",
                         name.size(), frame.size(), m_handle);
-            (void)SendSecretFrame(m_handle, frame);
+            sent = SendSecretFrame(m_handle, frame);
         }
     }
     vaar::net::packets::WipeText(secret);
+    return sent;
 }
 
 bool PacketFunctions_ClientToServer_Custom::SendLoginWithTicket(std::string_view ticket, const std::uint8_t* version,

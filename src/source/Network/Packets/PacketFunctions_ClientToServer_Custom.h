@@ -34,8 +34,10 @@ public:
     /// Signs in with account and password (wide texts); `version` points at
     /// the 5 client version bytes, `serial` at the 16 serial bytes. A name
     /// or password too long for its field is refused with a console line
-    /// and the login message box; the password is never logged.
-    void SendLogin(const wchar_t* accountName, const wchar_t* password, const std::uint8_t* version,
+    /// and the login message box; the password is never logged, and every
+    /// copy of it made here is wiped. False when nothing was sent (refused,
+    /// no cipher keys configured, unknown connection).
+    bool SendLogin(const wchar_t* accountName, const wchar_t* password, const std::uint8_t* version,
                    const std::uint8_t* serial) const;
     /// False when nothing was sent (bad ticket, null version or serial,
     /// unknown connection).

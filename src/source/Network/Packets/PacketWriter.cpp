@@ -64,6 +64,23 @@ std::string Utf16ToUtf8(const char16_t* text)
     std::string out;
     if (text == nullptr)
         return out;
+    // Sized before it is filled: a password passes through here, and a buffer
+    // that grew would leave copies behind in freed memory.
+    std::size_t bytes = 0;
+    for (const char16_t* p = text; *p != 0; ++p) {
+        const std::uint32_t u = *p;
+        if (u < 0x80) {
+            bytes += 1;
+        } else if (u < 0x800) {
+            bytes += 2;
+        } else if (u >= 0xD800 && u <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
+            bytes += 4;
+            ++p;
+        } else {
+            bytes += 3;
+        }
+    }
+    out.reserve(bytes);
     for (const char16_t* p = text; *p != 0; ++p) {
         const std::uint32_t u = *p;
         if (u < 0x80) {
@@ -112,6 +129,13 @@ void WipeText(std::string& text)
     volatile char* bytes = text.data();
     for (std::size_t i = 0; i < text.size(); ++i)
         bytes[i] = 0;
+}
+
+void WipeText(std::u16string& text)
+{
+    volatile char16_t* units = text.data();
+    for (std::size_t i = 0; i < text.size(); ++i)
+        units[i] = 0;
 }
 
 }  // namespace vaar::net::packets

@@ -32,7 +32,8 @@ void WriteBinary(std::span<std::uint8_t> frame, std::size_t offset, std::size_t 
 void WriteString(std::span<std::uint8_t> frame, std::size_t offset, std::size_t width, std::string_view text);
 
 /// UTF-8 of a zero-terminated UTF-16 text; pairs are joined, a lone
-/// surrogate is encoded as it is. Null gives an empty string.
+/// surrogate is encoded as it is. Null gives an empty string. The result is
+/// allocated once at its final size, so no copy of a secret is left behind.
 [[nodiscard]] std::string Utf16ToUtf8(const char16_t* text);
 
 /// Whether each sent request is logged (VAAR_PACKET_LOG exactly "1", read once).
@@ -42,8 +43,10 @@ void WriteString(std::span<std::uint8_t> frame, std::size_t offset, std::size_t 
 /// <bytes> bytes, handle <handle>", then the frame goes to the connection.
 void SendRequest(const char* name, std::int32_t handle, std::span<const std::uint8_t> frame);
 
-/// Overwrites a frame that held a secret before its memory is released.
+/// Overwrites a frame or text that held a secret before its memory is
+/// released (the UTF-16 form too).
 void WipeFrame(std::vector<std::uint8_t>& frame);
 void WipeText(std::string& text);
+void WipeText(std::u16string& text);
 
 }  // namespace vaar::net::packets

@@ -23,6 +23,7 @@
 #include "I18N/GameTexts.h"
 #include "Network/EndpointDescription.h"
 #include "Network/IncomingPacketQueue.h"
+#include "Network/Packets/PacketFunctions_ClientToServer.h"
 #include "Network/Packets/RegisterAccountSession.h"
 #include "Network/Protocol/PacketDebugRing.h"
 #include "Network/Protocol/ProtocolState.h"
@@ -222,7 +223,7 @@ void ResetClientToLoginScene()
 
 void InitGame()
 {
-    // The locks, selections and timers of subsystems that have not joined yet.
+    // The per-session resets registered by libraries this one does not link.
     for (const auto& step : Hooks().initGame) {
         if (step)
             step();
@@ -230,6 +231,12 @@ void InitGame()
     SummonLife = 0;
     SoccerObserver = false;
     g_wtMatchTimeLeft = {};
+    // An NPC dialog the server still holds open for the hero ends with the
+    // session; a closed connection sends nothing.
+    if (SocketClient != nullptr) {
+        if (const PacketFunctions_ClientToServer* requests = SocketClient->ToGameServer())
+            requests->SendCloseNpcRequest();
+    }
     g_iFollowCharacter = -1;
     UI::Notices::Clear();
     g_shEventChipCount = 0;

@@ -77,7 +77,8 @@ struct ConnectionFlowHooks {
     std::function<void()> sendChangeMapServer;
     /// The map-server change: forget a change under way.
     std::function<void()> resetMapServerChange;
-    /// Per-session state of subsystems that InitGame cannot name yet, reset first, in order.
+    /// Per-session resets of libraries that the connection flow does not
+    /// link; InitGame runs them first, in order.
     std::vector<std::function<void()>> initGame;
 };
 

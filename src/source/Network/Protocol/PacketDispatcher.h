@@ -4,9 +4,9 @@
 //
 // Workflow: each subsystem binds its handlers to routes by name at start-up
 // (Bind); the frame body's drain calls ProcessPacket for every frame of the
-// game connection. A route with nothing bound yet drops its frames and
-// counts them, so a later subsystem wires its handlers without touching the
-// table. Main thread only.
+// game connection. A route with nothing bound drops its frames and counts
+// them (UnboundFrames); binding a handler never changes the table. Main
+// thread only.
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Joins the game protocol to the client: the per-frame connection poll and
-// packet drain, the dispatcher behind the queue consumer, and the handlers
-// built so far.
+// packet drain, the dispatcher behind the queue consumer, and the route
+// handlers that exist (other routes drop their frames and count them).
 
 namespace Core {
 struct FrameSteps;

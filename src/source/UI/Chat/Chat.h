@@ -1,6 +1,7 @@
 #pragma once
-// The chat log's entry for lines the client itself writes, so far kept as
-// a list that the chat window will take over when it joins.
+// The chat log's entry for lines the client itself writes. The lines are
+// kept in a list, oldest first, which is all the chat log holds here:
+// nothing shows them on screen.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// The HUD's centre-screen notices and the hot-key bar's game-over state,
-// kept as state until the HUD draws them.
+// The HUD's centre-screen notices and the hot-key bar's game-over state.
+// Only the state is kept: nothing here draws them.
 
 #include <string>
 #include <vector>

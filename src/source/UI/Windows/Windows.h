@@ -1,6 +1,6 @@
 #pragma once
-// Which windows show, by window id, kept as state until the window system
-// draws them.
+// Which windows show, by window id. Only the state is kept: nothing here
+// draws a window.
 
 namespace UI::Windows {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The map-change load, so far the part the packet drain and the connection
-// flow ask: whether a load runs, and ending one. The staged loader joins
-// here later and sets the state through Begin/Finish.
+// The map-change load's state, as the packet drain and the connection flow
+// ask it: whether a load runs, and ending one. It holds no load steps: a
+// load is whatever lies between MarkStarted and MarkFinished (or Cancel).
 
 namespace World::MapLoad {
 

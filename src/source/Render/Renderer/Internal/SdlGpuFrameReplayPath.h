@@ -2,9 +2,9 @@
 // How the frame end replays the frame: straight into its target (the plain
 // path) or through the post-processing passes (the post-processed path).
 //
-// The post-processing passes join by installing their replay; until then,
-// and whenever post-processing is off or the scene boundary was not marked,
-// every frame takes the plain path.
+// A frame takes the post-processed path only when a post-processed replay
+// is installed, post-processing is on and the scene boundary was marked;
+// none is installed in this client, so every frame takes the plain path.
 
 #include <cstddef>
 #include <functional>
