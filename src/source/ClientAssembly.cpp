@@ -4,6 +4,7 @@
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
 #include "Client/RendererStartup.h"
+#include "Client/SceneStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Protocol/ProtocolInstall.h"
 
@@ -18,6 +19,7 @@ void AssembleClient()
     client::InstallFonts();
     client::InstallBasicScripts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
+    client::InstallScenes();
 }
 
 }  // namespace vaar

@@ -17,3 +17,5 @@ int AllStopSoundCount()
 {
     return g_allStops;
 }
+
+void Set3DSoundPosition() {}

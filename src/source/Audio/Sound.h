@@ -8,3 +8,6 @@ void StopMusic();
 void AllStopSound();
 /// How often AllStopSound ran since the start of the process.
 [[nodiscard]] int AllStopSoundCount();
+/// Updates the listener-relative positions of the 3D sounds; nothing while
+/// no back end exists.
+void Set3DSoundPosition();

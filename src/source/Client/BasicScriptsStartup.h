@@ -1,10 +1,10 @@
 #pragma once
-// The start-up step that reads the basic data tables (the server list so
-// far) once the game data is in place.
+// The basic scripts step (the server list so far) among the basic data
+// steps that the intro scene runs.
 
 namespace vaar::client {
 
-/// Registers the step with the shell. Call once from the program's
+/// Adds the step to the start-up load. Call once from the program's
 /// assembly, before the start-up.
 void InstallBasicScripts();
 

@@ -19,7 +19,6 @@
 #include "Core/Shell/CommandLine.h"
 #include "Core/Shell/ConnectServer.h"
 #include "Core/Shell/DataLanguage.h"
-#include "Core/Shell/FramePacing.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/TeardownStack.h"
 #include "Core/Shell/WindowState.h"
@@ -29,6 +28,7 @@
 #include "Data/Content/Content.h"
 #include "Data/Deployment/DeploymentConfig.h"
 #include "Network/PacketCipherKeys.h"
+#include "Scenes/Frame/FramePacing.h"
 
 namespace vaar::client {
 namespace {
@@ -82,7 +82,8 @@ void ApplyConfiguration(const GameConfigValues& values)
         OpenglWindowHeight = values.windowHeight;
     }
     g_bUseWindowMode = values.windowMode == WindowMode::Windowed ? 1 : 0;
-    Core::SetFrameRateCap(values.fpsCap > 0 ? values.fpsCap : 0);
+    // FpsCap is the player's frame-rate request; -1 (or 0) leaves it unlimited.
+    SetTargetFps(values.fpsCap);
     if (values.enableAnimationTaskPool)
         g_bDisableAnimationTaskPool = false;
 

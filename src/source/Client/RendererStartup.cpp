@@ -10,9 +10,11 @@
 #include "Core/Shell/TeardownStack.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Data/Config/GameConfig.h"
+#include "Render/Drawing/LegacyView.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Render/Renderer/RendererImageOutput.h"
+#include "Scenes/Frame/FramePacing.h"
 
 namespace vaar::client {
 namespace {
@@ -27,8 +29,13 @@ void ApplyPendingVSync()
         SPDLOG_LOGGER_INFO(vaar::log::Get("render"), "VSync stays on: the display cannot present without it");
         return;
     }
-    if (!renderer.SetVSyncEnabled(*wanted))
+    if (!renderer.SetVSyncEnabled(*wanted)) {
         SPDLOG_LOGGER_WARN(vaar::log::Get("render"), "VSync could not be turned {}", *wanted ? "on" : "off");
+        return;
+    }
+    Render::Drawing::SetVSyncInForce(*wanted);
+    // Whether a frame-rate request needs pacing depends on VSync: ask again.
+    SetTargetFps(GameConfig::GetInstance().Values().fpsCap);
 }
 
 bool StartRenderer(Core::TeardownStack& teardown)

@@ -1,11 +1,24 @@
 #pragma once
-// What the connection flow asks of the scene layer, so far kept as state:
-// the loading-screen overlay and the per-scene initialised flags.
+// The scene flags other subsystems read and reset, and the loading-screen
+// overlay as the connection flow asks it.
 
 #include <array>
 
-/// One flag per scene number (0 to 5): the scene ran its first-frame set-up.
-extern std::array<bool, 6> g_sceneInit;
+/// The five scene-init flags in one block, each also reached through its own
+/// pointer: the login, loading, character and world scenes were built, and
+/// the world scene draws. A flag is set by whoever creates that scene's
+/// resources and cleared by whoever releases them; leaving the world for the
+/// login or character scene clears them all. All false at start.
+extern std::array<bool, 5> g_sceneInit;
+extern bool* const InitLogIn;
+extern bool* const InitLoading;
+extern bool* const InitCharacterScene;
+extern bool* const InitMainScene;
+extern bool* const EnableMainRender;
+
+/// The selected character slot, -1 at start; SelectedHero points at it.
+extern int g_characterSelection;
+extern int* const SelectedHero;
 
 /// Closes the loading-screen overlay when it is open. Main thread.
 void HideLoadingSceneOverlay();

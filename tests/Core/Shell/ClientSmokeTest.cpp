@@ -115,6 +115,9 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "SDL_gpu -- first frame presented", 60s))
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
+    // The intro has run the start-up load, the server list among it.
+    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "title -- loaded", 60s))
+        << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     EXPECT_TRUE(std::filesystem::is_directory(m_dataHome / "VaarCindral"));
 
     ASSERT_TRUE(client.Signal(SIGTERM));
@@ -128,9 +131,8 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
                              "Vaar Cindral 1.0.55", "start-up -- deployment configuration",
                              "start-up -- configuration", "> Data language = Eng.",
                              "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
-                             "on the x11 video driver", "start-up -- renderer", "start-up -- basic scripts",
-                             "start-up complete",
-                             "first frame presented", "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
+                             "on the x11 video driver", "start-up -- renderer", "start-up complete",
+                             "first frame presented", "basic scripts -- server list with 2 groups", "title -- loaded", "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
                              "shutdown -- renderer", "shutdown -- window", "shutdown -- video", "shutdown -- content store",
                              "shutdown -- closing the log", "shutdown complete"};
     size_t position = 0;
@@ -180,7 +182,9 @@ TEST_F(ClientSmokeTest, StopsWhenTheServerListHasAFatalIssue)
     const auto dialog = log.find("Server list error: The server list in Data/Local/ServerList.json cannot be used");
     ASSERT_NE(dialog, std::string::npos) << log;
     EXPECT_NE(log.find("groups[1].name: missing or empty", dialog), std::string::npos) << log;
-    EXPECT_EQ(log.find("start-up complete"), std::string::npos) << log;
+    // The dialog holds the intro inside its load: the login scene is not
+    // reached.
+    EXPECT_EQ(log.find("title -- loaded"), std::string::npos) << log;
 }
 
 TEST_F(ClientSmokeTest, ReportsADataRootThatCannotBeCreated)

@@ -16,14 +16,15 @@ class FrameBodyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Core::SetFramePacingEnabled(false);
         Core::Platform::ResetQuitRequestForTests();
         Destroy = false;
-        FramesPaused = false;
         g_bUseWindowMode = 1;
         Core::FrameSteps& steps = Core::GetFrameSteps();
         steps = Core::FrameSteps{};
         auto record = [this](const char* name) { return [this, name] { m_calls.emplace_back(name); }; };
+        steps.framesPaused = [this] { return m_paused; };
+        steps.frameDue = [this] { return m_due; };
+        steps.waitForNextActivity = [this](bool precise) { m_calls.emplace_back(precise ? "wait precise" : "wait"); };
         steps.pollConnections = record("poll");
         steps.drainIncomingPackets = record("drain");
         steps.pumpMapLoad = record("mapload");
@@ -44,16 +45,17 @@ protected:
     void TearDown() override
     {
         Core::GetFrameSteps() = Core::FrameSteps{};
-        Core::SetFramePacingEnabled(true);
         Core::Platform::ResetQuitRequestForTests();
         Destroy = false;
-        FramesPaused = false;
+        g_preciseTimer = false;
         g_bUseWindowMode = 1;
         g_bWndActive = false;
     }
 
     std::vector<std::string> m_calls;
     bool m_overlayDue = false;
+    bool m_paused = false;
+    bool m_due = true;
 };
 
 using Calls = std::vector<std::string>;
@@ -75,9 +77,17 @@ TEST_F(FrameBodyTest, DrawsTheLoadingOverlayInsteadOfTheScene)
 
 TEST_F(FrameBodyTest, PausedFramesDoNothing)
 {
-    FramesPaused = true;
+    m_paused = true;
     RunFrameBody();
     EXPECT_TRUE(m_calls.empty());
+}
+
+TEST_F(FrameBodyTest, AFrameNotDueWaitsAfterThePumps)
+{
+    m_due = false;
+    g_preciseTimer = true;
+    RunFrameBody();
+    EXPECT_EQ(m_calls, (Calls{"poll", "drain", "mapload", "reconnect", "timers", "wait precise"}));
 }
 
 TEST_F(FrameBodyTest, UnfocusedFullScreenWindowSkipsDrawing)

@@ -129,6 +129,7 @@ std::string FontCodes(const GameConfigValues& v)
 std::string Favourites(const GameConfigValues& v) { return Join(v.chatCommandFavourites); }
 std::string Language(const GameConfigValues& v) { return Narrow(v.dataLanguage); }
 std::string FpsCap(const GameConfigValues& v) { return std::to_string(v.fpsCap); }
+std::string Zoom(const GameConfigValues& v) { return std::to_string(v.zoom); }
 
 const std::string kAudio = "[Audio]\n";
 const std::string kRender = "[Render]\n";
@@ -162,6 +163,10 @@ const ValueCase kValueCases[] = {
     {"FlagWord", kRender + "VSync=Off\n", VSync, "off"},
     {"FlagWrongType", kRender + "VSync=maybe\n", VSync, "on"},
     {"FpsCapNegative", kRender + "FpsCap=-30\n", FpsCap, "-1"},
+    {"ZoomZeroIsTheDefault", "[Camera]\nZoom=0\n", Zoom, "1735"},
+    {"ZoomMissingIsTheDefault", "[Camera]\n", Zoom, "1735"},
+    {"ZoomNegativeIsTheDefault", "[Camera]\nZoom=-40\n", Zoom, "1735"},
+    {"ZoomOutOfRangeKeptForTheCamera", "[Camera]\nZoom=9000\n", Zoom, "9000"},
     {"LookBlanksAndCase", kRender + "Look= enhanced\t\n", Look, "Enhanced"},
     {"LookUnknown", kRender + "Look=Shiny\n", Look, "Classic"},
     {"ModeByName", "[Window]\nMode=borderless\nWindowed=0\n", Mode, "Borderless"},

@@ -40,7 +40,7 @@ protected:
 TEST_F(BasicScriptsTest, ReadsTheServerListFromTheDataRoot)
 {
     m_root.Write("Data/Local/ServerList.json", R"({"formatVersion": 2, "groups": [{"id": 0, "name": "Main"}]})");
-    EXPECT_TRUE(OpenBasicScripts());
+    OpenBasicScripts();
     EXPECT_TRUE(m_shown.empty());
     EXPECT_FALSE(Core::Platform::QuitRequested());
     ASSERT_EQ(CServerListManager::GetInstance()->GetListData().groups.size(), 1u);
@@ -52,7 +52,7 @@ TEST_F(BasicScriptsTest, WarningsAloneDoNotStopTheRun)
     m_root.Write("Data/Local/ServerList.json",
                  R"({"formatVersion": 2, "note": 1, "groups": [{"id": 0, "name": "Main"}, {"id": 1, "name": "Side",
                      "testServer": true}, {"id": 2, "name": "Other", "testServer": true}]})");
-    EXPECT_TRUE(OpenBasicScripts());
+    OpenBasicScripts();
     EXPECT_TRUE(m_shown.empty());
     EXPECT_FALSE(Core::Platform::QuitRequested());
     EXPECT_EQ(CServerListManager::GetInstance()->GetListData().groups.size(), 3u);
@@ -61,7 +61,7 @@ TEST_F(BasicScriptsTest, WarningsAloneDoNotStopTheRun)
 TEST_F(BasicScriptsTest, AFatalIssueStopsTheRunWithTheServerListError)
 {
     m_root.Write("data/local/serverlist.json", R"({"formatVersion": 2, "groups": [{"id": 0}]})");
-    EXPECT_FALSE(OpenBasicScripts());
+    OpenBasicScripts();
     ASSERT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(m_shown[0].title, "Server list error");
     EXPECT_FALSE(m_shown[0].withContinue);
@@ -73,7 +73,7 @@ TEST_F(BasicScriptsTest, AFatalIssueStopsTheRunWithTheServerListError)
 
 TEST_F(BasicScriptsTest, AMissingFileStopsTheRun)
 {
-    EXPECT_FALSE(OpenBasicScripts());
+    OpenBasicScripts();
     ASSERT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(m_shown[0].title, "Server list error");
     EXPECT_NE(m_shown[0].message.find("could not be read"), std::string::npos) << m_shown[0].message;

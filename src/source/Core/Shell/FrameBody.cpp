@@ -6,7 +6,6 @@
 #include "Core/Platform/Quit.h"
 #include "Core/Shell/FramePacing.h"
 #include "Core/Shell/FrameSteps.h"
-#include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/WindowState.h"
 
 namespace {
@@ -25,7 +24,7 @@ void RunFrameBody()
     const Core::FrameSteps& steps = Core::GetFrameSteps();
     if (Destroy || Core::Platform::QuitRequested())
         return;
-    if (FramesPaused) {
+    if (steps.framesPaused && steps.framesPaused()) {
         SDL_Delay(10);
         return;
     }
@@ -37,8 +36,9 @@ void RunFrameBody()
     for (const auto& timer : steps.frameTimers)
         RunIfSet(timer);
 
-    if (!CheckRenderNextFrame()) {
-        WaitForNextActivity(g_preciseTimer);
+    if (steps.frameDue && !steps.frameDue()) {
+        if (steps.waitForNextActivity)
+            steps.waitForNextActivity(g_preciseTimer);
         return;
     }
     if (!g_bUseWindowMode && !g_bWndActive && !(steps.drawWhileInactive && steps.drawWhileInactive()))
@@ -47,7 +47,6 @@ void RunFrameBody()
     RunIfSet(steps.applyPendingVSync);
     RunIfSet(steps.beforeFrame);
     RunIfSet(steps.prepareScene);
-    Core::UpdateFrameTiming();
 
     if (steps.loadingOverlayDue && steps.loadingOverlayDue()) {
         RunIfSet(steps.renderLoadingOverlay);

@@ -14,6 +14,13 @@ union SDL_Event;
 namespace Core {
 
 struct FrameSteps {
+    // Frame pacing: while frames are paused the turn only sleeps briefly; a
+    // turn whose frame is not due waits (never long) instead of drawing.
+    // Without them every turn draws.
+    std::function<bool()> framesPaused;
+    std::function<bool()> frameDue;
+    std::function<void(bool precise)> waitForNextActivity;
+
     // Before pacing, every loop turn, in this order.
     std::function<void()> pollConnections;       // read sockets, cut frames
     std::function<void()> drainIncomingPackets;  // dispatch queued packets

@@ -93,7 +93,7 @@ constexpr IntKey kIntKeys[] = {
      [](int v, int d) { return v >= 0 && v <= 2 ? v : d; }},
     {kAudio, "MusicVolume", &GameConfigValues::musicVolume, [](int v, int) { return Clamp(v, 0, 10); }},
     {kAudio, "SoundVolume", &GameConfigValues::soundVolume, [](int v, int) { return Clamp(v, 0, 10); }},
-    {kCamera, "Zoom", &GameConfigValues::zoom, [](int v, int d) { return v >= 0 ? v : d; }},
+    {kCamera, "Zoom", &GameConfigValues::zoom, [](int v, int d) { return v > 0 ? v : d; }},
 };
 
 struct TextKey {

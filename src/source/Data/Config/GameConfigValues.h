@@ -82,8 +82,9 @@ struct GameConfigValues {
     std::int32_t musicVolume = 5;
     std::int32_t soundVolume = 5;
 
-    // Camera; 0: the camera's own distance
-    std::int32_t zoom = 0;
+    // Camera: the orbital camera's distance; a missing, zero or negative key
+    // reads as the default (the camera clamps it to 600..3000 when it starts)
+    std::int32_t zoom = 1735;
 
     // Login: account and password hold protected texts, never the secrets.
     bool rememberMe = false;

@@ -6,6 +6,6 @@
 // order as their readers arrive.
 
 /// Loads the basic scripts. A table that cannot be used stops the run
-/// through StopOnDataError ("Server list error" for the server list) and the
-/// loads after it still run. False when such a stop happened. Main thread.
-[[nodiscard]] bool OpenBasicScripts();
+/// through StopOnDataError ("Server list error" for the server list), and
+/// the loads after it still run; the step itself never fails. Main thread.
+void OpenBasicScripts();

@@ -1,5 +1,7 @@
 #include "UI/Social/Social.h"
 
+int g_dwMouseUseUIID = 0;
+
 namespace UI::Social {
 namespace {
 

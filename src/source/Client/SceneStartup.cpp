@@ -1,0 +1,44 @@
+#include "Client/SceneStartup.h"
+
+#include <SDL3/SDL_events.h>
+
+#include "Core/Shell/FrameSteps.h"
+#include "Core/Shell/WindowState.h"
+#include "Render/Drawing/LegacyView.h"
+#include "Render/Renderer/BitmapGpuResources.h"
+#include "Scenes/Cameras/CameraManager.h"
+#include "Scenes/Cameras/ZoomSetting.h"
+#include "Scenes/Frame/FramePacing.h"
+#include "Scenes/Frame/SceneManager.h"
+#include "Scenes/Intro/IntroScene.h"
+
+namespace vaar::client {
+namespace {
+
+// F10 locks and unlocks the cameras' wheel zoom.
+bool OnCameraKey(SDL_Event& event)
+{
+    if (event.type == SDL_EVENT_KEY_DOWN && event.key.scancode == SDL_SCANCODE_F10 && !event.key.repeat) {
+        CameraManager& cameras = CameraManager::Instance();
+        cameras.SetWheelZoomLocked(!cameras.WheelZoomLocked());
+    }
+    return true;
+}
+
+}  // namespace
+
+void InstallScenes()
+{
+    Core::FrameSteps& steps = Core::GetFrameSteps();
+    Scenes::InstallFramePacing(steps);
+    Scenes::InstallSceneFrame(steps);
+    Scenes::GetIntroHooks().uploadsOverStagingCap = [] { return vaar::BitmapUploadsOverStagingCap(); };
+    steps.eventHandlers.push_back(&OnCameraKey);
+    static Scenes::Cameras::GameConfigZoom configurationZoom;
+    Scenes::Cameras::SetProcessZoomSetting(&configurationZoom);
+
+    Render::Drawing::UpdateScreenRates(WindowWidth, WindowHeight);
+    Core::AddWindowResizeListener([](int width, int height) { Render::Drawing::UpdateScreenRates(width, height); });
+}
+
+}  // namespace vaar::client

@@ -1,0 +1,15 @@
+#include "Engine/Object/Character.h"
+
+std::array<CHARACTER, kMaxCharactersClient> CharactersClient;
+CHARACTER* Hero = &CharactersClient[0];
+
+namespace Engine::Object {
+
+void ResetCharactersForTests()
+{
+    for (CHARACTER& character : CharactersClient)
+        character = CHARACTER{};
+    Hero = &CharactersClient[0];
+}
+
+}  // namespace Engine::Object

@@ -1,0 +1,40 @@
+#pragma once
+// The world objects' per-frame entry points as the scene frame calls them,
+// in least form: the cloth physics manager, the start of a frame's object and
+// attachment draws, and the screen shake. The object, cloth and attachment
+// code joins here later; until then the calls are counted.
+//
+// Main thread only.
+
+/// The current screen-shake offset (degrees of camera pitch).
+extern float EarthQuake;
+
+/// Steps and draws every cloth simulation.
+class CPhysicsManager {
+public:
+    /// Advances the simulations by `step` (seconds scaled to the frame rate).
+    void Move(float step);
+    void Render();
+
+    [[nodiscard]] int MoveCount() const { return m_moves; }
+    [[nodiscard]] int RenderCount() const { return m_renders; }
+    /// Counts back to 0: for tests.
+    void ResetCountsForTests();
+
+private:
+    int m_moves = 0;
+    int m_renders = 0;
+};
+
+/// The process-wide physics manager.
+extern CPhysicsManager g_PhysicsManager;
+
+/// Clears the list of objects drawn after the characters.
+void BeginObjectDraws();
+
+namespace Engine::Object::Attachments {
+
+/// Starts a new draw frame for the attachment tracking.
+void BeginFrame();
+
+}  // namespace Engine::Object::Attachments

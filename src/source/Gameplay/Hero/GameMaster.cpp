@@ -1,0 +1,21 @@
+#include "Gameplay/Hero/GameMaster.h"
+
+#include "Engine/Object/Character.h"
+
+namespace {
+
+constexpr int kPlayerKind = 1;
+constexpr int kPlayerModel = 1198;
+constexpr int kGameMasterLook = 195;
+
+}  // namespace
+
+bool IsGMCharacter()
+{
+    if (Hero == nullptr)
+        return false;
+    const OBJECT& body = Hero->Object;
+    if (body.Kind == kPlayerKind && body.Type == kPlayerModel && body.SubType == kGameMasterLook)
+        return true;
+    return (Hero->ControlCode & (0x20 | 0x08)) != 0;
+}

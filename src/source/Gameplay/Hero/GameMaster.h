@@ -1,0 +1,9 @@
+#pragma once
+// Whether the hero is a game master, as the camera switch and the attack
+// rules ask it.
+
+/// True when the hero is a player drawn with the game-master model (model
+/// type 1198, sub-type 195) or its control code has bit 0x20 or 0x08. (The
+/// game-master buff state joins with the buff set.) False without a hero.
+/// Main thread.
+[[nodiscard]] bool IsGMCharacter();

@@ -1,0 +1,19 @@
+#include "UI/EventBattle/CatapultWindow.h"
+
+#include "Engine/Object/Character.h"
+
+namespace vaar::ui::window {
+
+CCatapultWindow& CCatapultWindow::Instance()
+{
+    static CCatapultWindow window;
+    return window;
+}
+
+void CCatapultWindow::GetCameraPos(float position[3]) const
+{
+    for (int axis = 0; axis < 3; ++axis)
+        position[axis] = Hero != nullptr ? Hero->Object.Position[axis] : 0.0f;
+}
+
+}  // namespace vaar::ui::window

@@ -1,0 +1,29 @@
+#include "UI/Hud/Overlays.h"
+
+namespace UI::Notices {
+void Move() {}
+void Render() {}
+}  // namespace UI::Notices
+
+namespace UI::Moments {
+void Move() {}
+void Render() {}
+}  // namespace UI::Moments
+
+namespace UI::LevelCallout {
+void Move() {}
+void Render() {}
+}  // namespace UI::LevelCallout
+
+namespace UI::InvasionCounter {
+void Move() {}
+void Render() {}
+}  // namespace UI::InvasionCounter
+
+namespace UI::BossHealth {
+void Move() {}
+}  // namespace UI::BossHealth
+
+namespace UI::BossDamage {
+void Move() {}
+}  // namespace UI::BossDamage

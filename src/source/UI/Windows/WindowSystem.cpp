@@ -1,0 +1,35 @@
+#include "UI/Windows/WindowSystem.h"
+
+namespace vaar::ui::window {
+
+CNewKeyInput& CNewKeyInput::GetInstance()
+{
+    static CNewKeyInput input;
+    return input;
+}
+
+void CNewKeyInput::ScanAsyncKeyState() {}
+
+CSystem& CSystem::GetInstance()
+{
+    static CSystem system;
+    return system;
+}
+
+bool CSystem::LoadMainSceneInterface()
+{
+    ++m_mainSceneLoads;
+    return true;
+}
+
+}  // namespace vaar::ui::window
+
+CSceneUICoordinator& CSceneUICoordinator::Instance()
+{
+    static CSceneUICoordinator coordinator;
+    return coordinator;
+}
+
+void CSceneUICoordinator::Update(double /*elapsedMs*/) {}
+
+void CSceneUICoordinator::Render() {}
