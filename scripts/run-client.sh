@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build/release" --target vaar_client -j "$(nproc)"
+cmake --build "$root/build/release" --target vaar_client vaar_sample_data -j "$(nproc)"
 
 if [ -n "${XDG_DATA_HOME:-}" ] && [ "${XDG_DATA_HOME#/}" != "$XDG_DATA_HOME" ]; then
   data_root="$XDG_DATA_HOME/VaarCindral"
@@ -26,6 +26,11 @@ if [ ! -d "$data_root/Data" ]; then
   grep -v '^#' "$root/sample-data/fonts.list" | while read -r from to; do
     [ -n "$from" ] && cp -f "/usr/share/fonts/truetype/dejavu/$from" "$sample_home/VaarCindral/fonts/$to"
   done
+  # The generated part of the sample data (textures and the server list in
+  # the game's formats),
+  # written by the project's own writers; files already written by this
+  # build of the generator are kept.
+  "$root/build/release/tools/sample-data/vaar_sample_data" "$sample_home/VaarCindral"
   export XDG_DATA_HOME="$sample_home"
   echo "run-client -- no game data in $data_root; using the bundled sample data"
 fi

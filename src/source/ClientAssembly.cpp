@@ -5,6 +5,7 @@
 #include "Client/FontStartup.h"
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
+#include "Client/TextureStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Protocol/ProtocolInstall.h"
 
@@ -16,6 +17,7 @@ void AssembleClient()
     // (Core::AddStartupStep) and frame steps (Core::GetFrameSteps).
     client::InstallContentAndConfiguration();
     client::InstallRenderer();
+    client::InstallTextures();
     client::InstallFonts();
     client::InstallBasicScripts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());

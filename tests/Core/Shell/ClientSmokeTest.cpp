@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "SampleServerList.h"
 #include "Support/ChildProcess.h"
 #include "Support/TempFolder.h"
 
@@ -31,14 +30,20 @@ protected:
     }
 
     /// The bundled sample data as the data root, with the generated files
-    /// that start-up reads.
+    /// the sample-data generator writes into it.
     void UseSampleData() const
     {
         std::filesystem::create_directories(m_dataHome);
         std::filesystem::copy(VAAR_SAMPLE_DATA_DIR, m_dataHome / "VaarCindral",
                               std::filesystem::copy_options::recursive);
-        std::string error;
-        ASSERT_TRUE(Tools::SampleData::WriteSampleServerList(m_dataHome / "VaarCindral", error)) << error;
+        vaar::test::ChildProcess::Options options;
+        options.program = VAAR_SAMPLE_DATA_TOOL;
+        options.arguments = {(m_dataHome / "VaarCindral").string()};
+        options.environment = vaar::test::CurrentEnvironment();
+        vaar::test::ChildProcess generator(options);
+        ASSERT_TRUE(generator.Started());
+        const auto exit = generator.Wait(60s);
+        ASSERT_TRUE(exit.has_value() && exit->exited && exit->code == 0) << "the sample-data generator failed";
     }
 
     /// The font files the renderer opens at start-up: the sample data ships
@@ -115,7 +120,8 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "SDL_gpu -- first frame presented", 60s))
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
-    // The intro has run the start-up load, the server list among it.
+    // The intro's start-up load, over frames: the server list, and the
+    // textures in one batch.
     ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "title -- loaded", 60s))
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     EXPECT_TRUE(std::filesystem::is_directory(m_dataHome / "VaarCindral"));
@@ -131,8 +137,10 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
                              "Vaar Cindral 1.0.55", "start-up -- deployment configuration",
                              "start-up -- configuration", "> Data language = Eng.",
                              "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
-                             "on the x11 video driver", "start-up -- renderer", "start-up complete",
-                             "first frame presented", "basic scripts -- server list with 2 groups", "title -- loaded", "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
+                             "on the x11 video driver", "start-up -- renderer", "start-up -- textures",
+                             "start-up complete", "basic scripts -- server list with 2 groups",
+                             "Texture load batch: 6 files decoded on", "Texture filtering (startup)", "title -- loaded",
+                             "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
                              "shutdown -- renderer", "shutdown -- window", "shutdown -- video", "shutdown -- content store",
                              "shutdown -- closing the log", "shutdown complete"};
     size_t position = 0;
@@ -151,6 +159,7 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         }
     }
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("LoadBitmap Failed"), std::string::npos) << "the sample data holds every start-up texture";
     // The options were saved on the way out, into the seeded config.ini.
     EXPECT_TRUE(std::filesystem::exists(UserFolder() / "config.ini"));
 }

@@ -1,5 +1,6 @@
 #include "SampleServerList.h"
 
+#include <system_error>
 #include <vector>
 
 #include "Data/Issues/ItemDataIssue.h"
@@ -64,7 +65,9 @@ ServerListData MakeSampleServerList()
 bool WriteSampleServerList(const std::filesystem::path& dataRoot, std::string& error)
 {
     std::vector<Data::Items::ItemDataIssue> issues;
-    if (SaveServerListFile(dataRoot / ServerListPath, MakeSampleServerList(), issues) && issues.empty())
+    std::error_code ignored;
+    const std::filesystem::path root = std::filesystem::absolute(dataRoot, ignored);
+    if (SaveServerListFile(root / ServerListPath, MakeSampleServerList(), issues) && issues.empty())
         return true;
     error.clear();
     for (const Data::Items::ItemDataIssue& issue : issues)

@@ -3,8 +3,9 @@
 // test server), a VIP type, a custom colour with shades, button colour rules
 // and channel-name templates of its own.
 //
-// The sample-data generator writes it through the client's own writer, so
-// the sample file is always in the canonical form and never edited by hand.
+// The sample-data generator (vaar_sample_data) writes it through the
+// client's own writer, so the sample file is always in the canonical form
+// and never edited by hand.
 
 #include <filesystem>
 #include <string>

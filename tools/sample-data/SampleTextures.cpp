@@ -1,0 +1,291 @@
+#include "SampleTextures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <system_error>
+
+#include "Core/Platform/TextConversion.h"
+#include "Render/Textures/GlobalBitmap.h"
+#include "Render/Textures/ZzzTexture.h"
+
+namespace Tools::SampleData {
+namespace {
+
+using Color = std::array<int, 4>;
+/// The colour of pixel (x, y), y from the top.
+using Painter = std::function<Color(int x, int y)>;
+
+constexpr int kSide = 64;
+
+std::uint8_t Clamp(double value)
+{
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0));
+}
+
+/// A repeatable hash of a position, 0 to 1.
+double Noise(int x, int y, int seed)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+                      static_cast<std::uint32_t>(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<double>((h ^ (h >> 16)) & 0xFFFF) / 65535.0;
+}
+
+Color Shade(Color base, double factor)
+{
+    return {Clamp(base[0] * factor), Clamp(base[1] * factor), Clamp(base[2] * factor), base[3]};
+}
+
+Painter Radial(Color centre, Color edge)
+{
+    return [centre, edge](int x, int y) {
+        const double dx = (x + 0.5) / kSide - 0.5;
+        const double dy = (y + 0.5) / kSide - 0.5;
+        const double t = std::min(1.0, std::sqrt(dx * dx + dy * dy) * 2.0);
+        Color c{};
+        for (int i = 0; i < 4; ++i)
+            c[static_cast<std::size_t>(i)] = Clamp(centre[static_cast<std::size_t>(i)] * (1 - t) +
+                                                   edge[static_cast<std::size_t>(i)] * t);
+        return c;
+    };
+}
+
+Painter Bands(Color light, Color dark, int period, bool diagonal)
+{
+    return [=](int x, int y) {
+        const int along = diagonal ? x + y : y;
+        const double wave = 0.5 + 0.5 * std::sin(along * 6.2831853 / period);
+        Color c{};
+        for (std::size_t i = 0; i < 4; ++i)
+            c[i] = Clamp(dark[i] + (light[i] - dark[i]) * wave);
+        return c;
+    };
+}
+
+Painter Sparkles(Color background, Color spark)
+{
+    return [=](int x, int y) { return Noise(x, y, 7) > 0.97 ? spark : Shade(background, 0.8 + 0.4 * Noise(x, y, 3)); };
+}
+
+Painter Ground(Color base, int seed, double variation)
+{
+    return [=](int x, int y) {
+        const double coarse = Noise(x / 8, y / 8, seed);
+        const double fine = Noise(x, y, seed + 1);
+        return Shade(base, 1.0 - variation + variation * (coarse + fine));
+    };
+}
+
+Painter Planks(Color base)
+{
+    return [=](int x, int y) {
+        const bool seam = y % 16 == 0 || (x + (y / 16) * 23) % 48 == 0;
+        return Shade(base, seam ? 0.55 : 0.85 + 0.25 * Noise(x, y / 4, 11));
+    };
+}
+
+Painter Water(Color base)
+{
+    return [=](int x, int y) {
+        const double wave = std::sin((x + 2.0 * std::sin(y * 0.3)) * 0.4) * 0.5 + 0.5;
+        return Shade(base, 0.8 + 0.35 * wave);
+    };
+}
+
+/// Grass blades with holes between them, for the alpha test.
+Painter Blades(Color base, int seed)
+{
+    return [=](int x, int y) {
+        const int blade = x / 4;
+        const int top = 8 + static_cast<int>(Noise(blade, 0, seed) * 40.0);
+        const bool inside = y >= top && (x % 4) != 3;
+        Color c = Shade(base, 0.7 + 0.5 * (static_cast<double>(y) / kSide));
+        c[3] = inside ? 255 : 0;
+        return c;
+    };
+}
+
+/// A round emblem on a transparent ground.
+Painter Emblem(Color color)
+{
+    return [=](int x, int y) {
+        const double dx = (x + 0.5) / kSide - 0.5;
+        const double dy = (y + 0.5) / kSide - 0.5;
+        const double radius = std::sqrt(dx * dx + dy * dy);
+        Color c = Shade(color, radius < 0.3 ? 1.0 : 0.7);
+        c[3] = radius < 0.45 ? 255 : 0;
+        return c;
+    };
+}
+
+struct Entry {
+    SampleTexture texture;
+    Painter paint;
+};
+
+std::vector<Entry> Entries()
+{
+    const auto jpeg = [](std::string path, Painter paint) {
+        return Entry{{std::move(path), kSide, kSide, false}, std::move(paint)};
+    };
+    const auto tga = [](std::string path, Painter paint) {
+        return Entry{{std::move(path), kSide, kSide, true}, std::move(paint)};
+    };
+    std::vector<Entry> entries = {
+        jpeg("Data/Effect/Chrome01.OZJ", Radial({255, 255, 255, 255}, {60, 90, 140, 255})),
+        jpeg("Data/Effect/Chrome02.OZJ", Bands({230, 230, 235, 255}, {90, 95, 110, 255}, 16, false)),
+        jpeg("Data/Effect/Chrome03.OZJ", Bands({255, 220, 120, 255}, {120, 80, 20, 255}, 32, true)),
+        jpeg("Data/Effect/Chrome06.OZJ", Bands({200, 240, 255, 255}, {20, 60, 110, 255}, 12, true)),
+        jpeg("Data/Effect/Chrome07.OZJ", Radial({180, 200, 255, 255}, {10, 20, 60, 255})),
+        jpeg("Data/Effect/Shiny01.OZJ", Sparkles({30, 30, 50, 255}, {255, 255, 255, 255})),
+        jpeg("Data/World41/TileGrass01.OZJ", Ground({70, 140, 50, 255}, 21, 0.3)),
+        jpeg("Data/World41/TileGrass02.OZJ", Ground({90, 150, 60, 255}, 23, 0.35)),
+        jpeg("Data/World41/TileGround01.OZJ", Ground({130, 100, 70, 255}, 31, 0.3)),
+        jpeg("Data/World41/TileGround02.OZJ", Ground({150, 120, 80, 255}, 33, 0.3)),
+        jpeg("Data/World41/TileGround03.OZJ", Ground({110, 90, 75, 255}, 35, 0.4)),
+        jpeg("Data/World41/TileWater01.OZJ", Water({40, 90, 160, 255})),
+        jpeg("Data/World41/TileWood01.OZJ", Planks({140, 95, 55, 255})),
+    };
+    for (int rock = 1; rock <= 7; ++rock) {
+        const int grey = 90 + rock * 12;
+        entries.push_back(jpeg("Data/World41/TileRock0" + std::to_string(rock) + ".OZJ",
+                               Ground({grey, grey, grey - 10, 255}, 40 + rock, 0.45)));
+    }
+    for (int grass = 1; grass <= 3; ++grass)
+        entries.push_back(tga("Data/World41/TileGrass0" + std::to_string(grass) + ".OZT",
+                              Blades({60 + grass * 15, 150, 50, 255}, 50 + grass)));
+
+    // The title screen's pictures, which the intro loads before the rest.
+    entries.push_back(jpeg("Data/Interface/New_lo_back_01.OZJ", Radial({70, 60, 110, 255}, {10, 10, 30, 255})));
+    entries.push_back(jpeg("Data/Interface/New_lo_back_02.OZJ", Radial({60, 70, 110, 255}, {10, 10, 30, 255})));
+    entries.push_back(tga("Data/Interface/lo_121518.OZT", Emblem({230, 200, 120, 255})));
+    entries.push_back(jpeg("Data/Interface/lo_lo.OZJ", Bands({40, 40, 70, 255}, {20, 20, 40, 255}, 8, false)));
+    entries.push_back(jpeg("Data/Interface/lo_back_e5_03.OZJ", Radial({90, 70, 60, 255}, {20, 10, 10, 255})));
+    entries.push_back(jpeg("Data/Interface/lo_back_e5_04.OZJ", Radial({60, 90, 70, 255}, {10, 20, 10, 255})));
+    for (int picture = 1; picture <= 6; ++picture) {
+        const std::string number = "0" + std::to_string(picture);
+        entries.push_back(jpeg("Data/Interface/lo_back_im" + number + ".OZJ",
+                               Ground({40 + picture * 10, 50, 90, 255}, 60 + picture, 0.5)));
+        entries.push_back(jpeg("Data/Interface/lo_back_e5_im" + number + ".OZJ",
+                               Ground({90, 50, 40 + picture * 10, 255}, 70 + picture, 0.5)));
+    }
+    return entries;
+}
+
+std::vector<std::uint8_t> Paint(const Entry& entry, int components)
+{
+    const int width = entry.texture.width;
+    const int height = entry.texture.height;
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * components);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Color c = entry.paint(x, y);
+            for (int i = 0; i < components; ++i)
+                pixels.push_back(static_cast<std::uint8_t>(c[static_cast<std::size_t>(i)]));
+        }
+    return pixels;
+}
+
+/// A plain uncompressed 32-bit TGA of top-down RGBA rows (stored bottom-up).
+bool WriteTga(const std::filesystem::path& path, const std::vector<std::uint8_t>& rgba, int width, int height)
+{
+    std::array<std::uint8_t, 18> header{};
+    header[2] = 2;
+    header[12] = static_cast<std::uint8_t>(width & 0xFF);
+    header[13] = static_cast<std::uint8_t>(width >> 8);
+    header[14] = static_cast<std::uint8_t>(height & 0xFF);
+    header[15] = static_cast<std::uint8_t>(height >> 8);
+    header[16] = 32;
+    header[17] = 8;
+    std::vector<std::uint8_t> bytes(header.begin(), header.end());
+    for (int row = height - 1; row >= 0; --row)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + x) * 4;
+            bytes.insert(bytes.end(), {rgba[at + 2], rgba[at + 1], rgba[at], rgba[at + 3]});
+        }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+/// Writes one texture; the working folder is the data root, as the
+/// client's writers expect.
+bool WriteOne(const Entry& entry)
+{
+    const std::filesystem::path target = entry.texture.path;
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    if (error)
+        return false;
+    std::filesystem::path plain = target;
+    plain.replace_extension(entry.texture.hasAlpha ? ".tga" : ".jpg");
+    const std::wstring plainName = Core::Platform::Utf8ToWide(plain.string());
+    bool written = false;
+    if (entry.texture.hasAlpha) {
+        written = WriteTga(plain, Paint(entry, 4), entry.texture.width, entry.texture.height);
+    } else {
+        // WriteJpeg takes the bottom row first.
+        std::vector<std::uint8_t> rgb = Paint(entry, 3);
+        std::vector<std::uint8_t> bottomUp(rgb.size());
+        const std::size_t row = static_cast<std::size_t>(entry.texture.width) * 3;
+        for (int y = 0; y < entry.texture.height; ++y)
+            std::copy_n(rgb.data() + static_cast<std::size_t>(y) * row, row,
+                        bottomUp.data() + static_cast<std::size_t>(entry.texture.height - 1 - y) * row);
+        written = WriteJpeg(plainName.c_str(), entry.texture.width, entry.texture.height, bottomUp.data(), 95);
+    }
+    written = written && CGlobalBitmap::Convert_Format(plainName);
+    std::filesystem::remove(plain, error);
+    return written;
+}
+
+}  // namespace
+
+const std::vector<SampleTexture>& SampleTextures()
+{
+    static const std::vector<SampleTexture> textures = [] {
+        std::vector<SampleTexture> list;
+        for (const Entry& entry : Entries())
+            list.push_back(entry.texture);
+        return list;
+    }();
+    return textures;
+}
+
+WriteSummary WriteSampleTextures(const std::filesystem::path& dataRoot,
+                                 std::optional<std::filesystem::file_time_type> upToDateSince)
+{
+    WriteSummary summary;
+    std::error_code error;
+    std::filesystem::create_directories(dataRoot, error);
+    const std::filesystem::path previous = std::filesystem::current_path(error);
+    std::filesystem::current_path(dataRoot, error);
+    if (error) {
+        for (const Entry& entry : Entries())
+            summary.failures.push_back(entry.texture.path);
+        return summary;
+    }
+    for (const Entry& entry : Entries()) {
+        const std::filesystem::path target = entry.texture.path;
+        std::error_code statusError;
+        if (upToDateSince && std::filesystem::is_regular_file(target, statusError)) {
+            const auto written = std::filesystem::last_write_time(target, statusError);
+            if (!statusError && written >= *upToDateSince) {
+                ++summary.upToDate;
+                continue;
+            }
+        }
+        if (WriteOne(entry))
+            ++summary.written;
+        else
+            summary.failures.push_back(entry.texture.path);
+    }
+    std::filesystem::current_path(previous, error);
+    return summary;
+}
+
+}  // namespace Tools::SampleData
