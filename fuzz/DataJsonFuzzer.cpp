@@ -1,8 +1,10 @@
 // Feeds arbitrary text through the shared JSON data-file helpers: the file
 // head, the repeated-key search, the folded layout, localized strings,
-// colour folders, data path checks and item references in texts. None may
-// crash or let an exception out; a folded document and a formatted reference
-// must read back the same.
+// colour folders, data path checks and item references in texts, and reads
+// it as a server list. None may crash or let an exception out; a folded
+// document and a formatted reference must read back the same, and a server
+// list read without a fatal issue must write a text that reads back to the
+// same data without one.
 // Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
 
 #include <cstddef>
@@ -22,6 +24,8 @@
 #include "Data/Json/RepeatedKeys.h"
 #include "Data/Localization/LocalizedString.h"
 #include "Data/Paths/DataPaths.h"
+#include "Data/ServerList/ServerListReader.h"
+#include "Data/ServerList/ServerListWriter.h"
 #include "Text/Translation/Internal/WordSearch.h"
 #include "Text/Translation/ItemReference.h"
 
@@ -52,6 +56,21 @@ void ReadMembers(const Document& document, std::vector<Data::Items::ItemDataIssu
     (void)Data::Colors::WriteColorFolders(folders, anything, Data::Colors::ColorFolderKeys);
 }
 
+void ReadAsServerList(std::string_view text)
+{
+    Data::ServerList::ServerListData data;
+    std::vector<Data::Items::ItemDataIssue> issues;
+    (void)Data::ServerList::ReadServerListJson(text, "ServerList.json", data, issues);
+    if (Data::Items::HasFatal(issues))
+        return;
+    const std::string written = Data::ServerList::WriteServerListJson(data);
+    Data::ServerList::ServerListData readBack;
+    std::vector<Data::Items::ItemDataIssue> readBackIssues;
+    (void)Data::ServerList::ReadServerListJson(written, "ServerList.json", readBack, readBackIssues);
+    if (Data::Items::HasFatal(readBackIssues) || !(readBack == data))
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -77,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     (void)Data::Translation::HasWords(text, text.substr(0, size / 3));
+    ReadAsServerList(text);
     if (!document.is_object())
         return 0;
     ReadMembers(document, issues);

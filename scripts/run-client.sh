@@ -26,7 +26,8 @@ if [ ! -d "$data_root/Data" ]; then
   grep -v '^#' "$root/sample-data/fonts.list" | while read -r from to; do
     [ -n "$from" ] && cp -f "/usr/share/fonts/truetype/dejavu/$from" "$sample_home/VaarCindral/fonts/$to"
   done
-  # The generated part of the sample data (textures in the game's formats),
+  # The generated part of the sample data (textures and the server list in
+  # the game's formats),
   # written by the project's own writers; files already written by this
   # build of the generator are kept.
   "$root/build/release/tools/sample-data/vaar_sample_data" "$sample_home/VaarCindral"

@@ -1,12 +1,14 @@
 // Frame recording and replay of N textured quads through the GPU renderer,
-// the cost of an idle (cleared) frame, and of a frame that first draws with
-// pipelines not built yet.
+// the cost of an idle (cleared) frame, of a frame that first draws with
+// pipelines not built yet, and of one scene through each post-processing
+// stage (bloom and composite, ambient occlusion, FXAA, EASU and RCAS).
 //
 // Needs an X display with a Vulkan device (lavapipe works):
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/Render/vaar_renderer_benchmarks
 // Each quad is its own draw call; with one texture they merge into few
 // commands, with a texture per quad every quad stays a command of its own.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -174,5 +176,112 @@ void BM_FrameBuildingPipelines(benchmark::State& state)
     state.counters["pipelines"] = static_cast<double>(Render::SdlGpu::CountCachedPipelines().built);
 }
 BENCHMARK(BM_FrameBuildingPipelines)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+// One scene through each stage of post-processing at the window's size:
+// lit-looking geometry in depth, a few glowing additive quads and a 2D layer
+// on top. Argument: the configuration (below); each iteration is a whole
+// presented frame with VSync off.
+namespace {
+
+enum PostConfiguration : int { kPlain, kBloomComposite, kAmbientOcclusion, kFxaa, kScaledEasuRcas };
+
+constexpr const char* kPostConfigurationNames[] = {"plain replay", "bloom and composite", "ambient occlusion",
+                                                   "FXAA", "render scale 67 % with EASU and RCAS"};
+
+std::vector<std::uint8_t> TintTable()
+{
+    std::vector<std::uint8_t> table(1024u * 32u * 4u);
+    for (std::size_t y = 0; y < 32; ++y) {
+        for (std::size_t x = 0; x < 1024; ++x) {
+            const std::size_t at = (y * 1024 + x) * 4;
+            table[at] = static_cast<std::uint8_t>((x % 32) * 255 / 31);
+            table[at + 1] = static_cast<std::uint8_t>(y * 245 / 31);
+            table[at + 2] = static_cast<std::uint8_t>(20 + (x / 32) * 235 / 31);
+            table[at + 3] = 255;
+        }
+    }
+    return table;
+}
+
+void Configure(vaar::IVaarRenderer& renderer, int configuration)
+{
+    (void)renderer.SetPostProcessing(configuration != kPlain);
+    renderer.SetPostProcessingLook(
+        vaar::PostProcessingLook{0.6f, 0.5f, 1.0f, configuration == kAmbientOcclusion ? 1.0f : 0.0f, 1.5f});
+    (void)renderer.SetEdgeSmoothing(configuration == kFxaa);
+    (void)renderer.SetRenderScale(configuration == kScaledEasuRcas ? 67 : 100);
+    (void)renderer.SetSharpness(configuration == kScaledEasuRcas ? 50 : 0);
+}
+
+void RecordPostScene(vaar::IVaarRenderer& renderer)
+{
+    // A perspective view of rows of boxes' faces meeting the ground.
+    const float f = 1.0f / std::tan(0.5f);
+    const float aspect = static_cast<float>(kWidth) / static_cast<float>(kHeight);
+    const float projection[16] = {f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, -50.0f / 49.0f, -1, 0, 0, -50.0f / 49.0f, 0};
+    renderer.SetMatrixMode(5889);
+    renderer.LoadMatrix(projection);
+    renderer.SetMatrixMode(5888);
+    renderer.LoadIdentity();
+    renderer.SetSceneLighting(vaar::SceneLighting{});
+    renderer.DisableBlend();
+    renderer.SetDepthTest(true);
+    renderer.SetDepthMask(true);
+    const std::uint32_t ground = 0xFF506070u;
+    const vaar::Vertex3D floor[4] = {{-20, -2, -2, 0, 1, 0, 0, 0, ground}, {20, -2, -2, 0, 1, 0, 1, 0, ground},
+                                     {20, -2, -40, 0, 1, 0, 1, 1, ground}, {-20, -2, -40, 0, 1, 0, 0, 1, ground}};
+    renderer.RenderQuad3D(floor, TheScene().textures[0]);
+    for (int i = 0; i < 40; ++i) {
+        const float x = -10.0f + static_cast<float>(i % 10) * 2.2f;
+        const float z = -6.0f - static_cast<float>(i / 10) * 6.0f;
+        const std::uint32_t color = 0xFF000000u | (0x30u + static_cast<std::uint32_t>(i) * 4u) * 0x010101u;
+        const vaar::Vertex3D face[4] = {{x, -2, z, 0, 0, 1, 0, 0, color}, {x + 1.5f, -2, z, 0, 0, 1, 1, 0, color},
+                                        {x + 1.5f, 1, z, 0, 0, 1, 1, 1, color}, {x, 1, z, 0, 0, 1, 0, 1, color}};
+        renderer.RenderQuad3D(face, TheScene().textures[static_cast<std::size_t>(i % kTextureCount)]);
+    }
+    renderer.SetBlendMode(vaar::BlendMode::Add);
+    renderer.SetDepthMask(false);
+    for (int i = 0; i < 12; ++i) {
+        const float x = -9.0f + static_cast<float>(i) * 1.6f;
+        const std::uint32_t glow = 0xFF40C0FFu;
+        const vaar::Vertex3D spark[4] = {{x, 1.2f, -8, 0, 0, 1, 0, 0, glow}, {x + 0.5f, 1.2f, -8, 0, 0, 1, 1, 0, glow},
+                                         {x + 0.5f, 1.7f, -8, 0, 0, 1, 1, 1, glow}, {x, 1.7f, -8, 0, 0, 1, 0, 1, glow}};
+        renderer.RenderQuad3D(spark, 0);
+    }
+    renderer.EndSceneGeometry();
+    renderer.SetBlendMode(vaar::BlendMode::Alpha);
+    RecordQuads(renderer, 200, false);
+}
+
+void BM_PostProcessedFrame(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    vaar::IVaarRenderer& renderer = vaar::GetRenderer();
+    const int configuration = static_cast<int>(state.range(0));
+    static const std::vector<std::uint8_t> table = TintTable();
+    (void)renderer.SetColorGradingTable(table);
+    (void)renderer.SetVSyncEnabled(false);
+    Configure(renderer, configuration);
+    // The first frame builds the pipelines and targets it draws with.
+    renderer.BeginFrame();
+    RecordPostScene(renderer);
+    renderer.EndFrame();
+    for (auto _ : state) {
+        renderer.BeginFrame();
+        RecordPostScene(renderer);
+        renderer.EndFrame();
+    }
+    state.SetLabel(kPostConfigurationNames[configuration]);
+    Configure(renderer, kPlain);
+    (void)renderer.SetColorGradingTable({});
+}
+BENCHMARK(BM_PostProcessedFrame)
+    ->DenseRange(kPlain, kScaledEasuRcas)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(60);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ClientAssembly.h"
 
+#include "Client/BasicScriptsStartup.h"
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
 #include "Client/RendererStartup.h"
@@ -18,6 +19,7 @@ void AssembleClient()
     client::InstallRenderer();
     client::InstallTextures();
     client::InstallFonts();
+    client::InstallBasicScripts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     client::InstallScenes();
 }

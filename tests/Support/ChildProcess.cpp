@@ -51,6 +51,9 @@ ChildProcess::ChildProcess(const Options& options)
 
     m_pid = fork();
     if (m_pid == 0) {
+        // A group of its own, so that the processes the program forks (SDL
+        // shows its X11 message boxes from a forked copy) end with it.
+        setpgid(0, 0);
         if (!options.standardErrorFile.empty()) {
             const int fd = open(options.standardErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd >= 0) {
@@ -63,12 +66,14 @@ ChildProcess::ChildProcess(const Options& options)
         execve(options.program.c_str(), argvPointers.data(), envPointers.data());
         _exit(127);
     }
+    if (m_pid > 0)
+        setpgid(m_pid, m_pid);
 }
 
 ChildProcess::~ChildProcess()
 {
     if (m_pid > 0 && !m_exit) {
-        kill(m_pid, SIGKILL);
+        kill(-m_pid, SIGKILL);
         int status = 0;
         waitpid(m_pid, &status, 0);
     }

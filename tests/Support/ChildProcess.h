@@ -29,7 +29,7 @@ public:
     };
 
     explicit ChildProcess(const Options& options);
-    ~ChildProcess();  // kills and reaps a process still running
+    ~ChildProcess();  // kills a process still running, with what it forked, and reaps it
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 

@@ -4,9 +4,27 @@
 // is quick. Exits with 1 when a file could not be written.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
+#include "Data/ServerList/ServerListReader.h"
+#include "SampleGrading.h"
+#include "SampleServerList.h"
 #include "SampleTextures.h"
+
+namespace {
+
+bool IsUpToDate(const std::filesystem::path& file, const std::optional<std::filesystem::file_time_type>& since)
+{
+    std::error_code error;
+    if (!since || !std::filesystem::is_regular_file(file, error))
+        return false;
+    const auto written = std::filesystem::last_write_time(file, error);
+    return !error && written >= *since;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,9 +34,23 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path root = argv[1];
     std::error_code error;
-    const auto built = std::filesystem::last_write_time("/proc/self/exe", error);
-    const auto summary = Tools::SampleData::WriteSampleTextures(
-        root, error ? std::nullopt : std::optional<std::filesystem::file_time_type>(built));
+    const auto builtTime = std::filesystem::last_write_time("/proc/self/exe", error);
+    const auto built = error ? std::nullopt : std::optional<std::filesystem::file_time_type>(builtTime);
+    auto summary = Tools::SampleData::WriteSampleTextures(root, built);
+
+    std::string listError;
+    if (IsUpToDate(root / Data::ServerList::ServerListPath, built))
+        ++summary.upToDate;
+    else if (Tools::SampleData::WriteSampleServerList(root, listError))
+        ++summary.written;
+    else
+        summary.failures.push_back(std::string(Data::ServerList::ServerListPath) + " (" + listError + ")");
+
+    const auto grading = Tools::SampleData::WriteSampleGradingTable(root, built);
+    summary.written += grading.written;
+    summary.upToDate += grading.upToDate;
+    summary.failures.insert(summary.failures.end(), grading.failures.begin(), grading.failures.end());
+
     for (const std::string& failed : summary.failures)
         std::fprintf(stderr, "sample-data -- could not write %s\n", (root / failed).string().c_str());
     std::printf("sample-data -- %d files written, %d up to date, in %s\n", summary.written, summary.upToDate,

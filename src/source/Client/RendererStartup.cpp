@@ -5,6 +5,7 @@
 #include "Client/FontStartup.h"
 #include "Core/FontSetup/FontPointSizes.h"
 #include "Core/GraphicsPreferences/GraphicsPreferences.h"
+#include "Core/Platform/DebugConsole.h"
 #include "Core/Platform/TextConversion.h"
 #include "Core/Shell/Client.h"
 #include "Core/Shell/FrameSteps.h"
@@ -12,6 +13,7 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Data/Config/GameConfig.h"
 #include "Render/Drawing/LegacyView.h"
+#include "Render/Renderer/ConsoleCommands.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Render/Renderer/RendererImageOutput.h"
@@ -57,6 +59,7 @@ bool StartRenderer(Core::TeardownStack& teardown)
     });
     Core::GraphicsPreferences::SetImageOutput(&RendererImageOutput());
     teardown.Push("image output", [] { Core::GraphicsPreferences::SetImageOutput(nullptr); });
+    Render::Renderer::AddConsoleCommands(CvaarConsoleDebug::GetInstance());
 
     Core::FrameSteps& steps = Core::GetFrameSteps();
     steps.waitForSwapchain = [] { GetRenderer().WaitForSwapchain(); };

@@ -120,7 +120,8 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "SDL_gpu -- first frame presented", 60s))
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
-    // The intro's start-up load, over frames: its textures in one batch.
+    // The intro's start-up load, over frames: the server list, and the
+    // textures in one batch.
     ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "title -- loaded", 60s))
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     EXPECT_TRUE(std::filesystem::is_directory(m_dataHome / "VaarCindral"));
@@ -137,9 +138,9 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
                              "start-up -- configuration", "> Data language = Eng.",
                              "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
                              "on the x11 video driver", "start-up -- renderer", "start-up -- textures",
-                             "start-up complete", "Texture load batch: 7 files decoded on",
-                             "Texture filtering (startup)", "title -- loaded", "quit requested",
-                             "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
+                             "start-up complete", "basic scripts -- server list with 2 groups",
+                             "Texture load batch: 7 files decoded on", "Texture filtering (startup)", "title -- loaded",
+                             "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
                              "shutdown -- renderer", "shutdown -- window", "shutdown -- video", "shutdown -- content store",
                              "shutdown -- closing the log", "shutdown complete"};
     size_t position = 0;
@@ -161,6 +162,38 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     EXPECT_EQ(log.find("LoadBitmap Failed"), std::string::npos) << "the sample data holds every start-up texture";
     // The options were saved on the way out, into the seeded config.ini.
     EXPECT_TRUE(std::filesystem::exists(UserFolder() / "config.ini"));
+}
+
+TEST_F(ClientSmokeTest, StopsWhenTheServerListHasAFatalIssue)
+{
+    vaar::test::XvfbServer xvfb;
+    if (xvfb.Display().empty())
+        GTEST_SKIP() << "Xvfb is not installed";
+
+    UseSampleData();
+    AddSystemFonts();
+    m_folder.Write("data-home/VaarCindral/Data/Local/ServerList.json",
+                   R"({"formatVersion": 2, "groups": [{"id": 0, "name": "Main", "color": 1}, {"id": 1}]})");
+    vaar::test::ChildProcess client(ClientOptions(xvfb.Display(), "x11"));
+    ASSERT_TRUE(client.Started());
+    // The failure waits in its error dialog; the test reads the log and
+    // leaves the dialog to the child's end.
+    ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "Server list error: The server list in", 120s))
+        << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
+    const std::string log = m_folder.Read("user/VaarError.log");
+    EXPECT_NE(log.find("Server list: warning: Data/Local/ServerList.json: groups[0].color: unknown field, ignored"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Server list: fatal: Data/Local/ServerList.json: groups[1].name: missing or empty"),
+              std::string::npos)
+        << log;
+    // The dialog's text, logged with its title, names the fatal issue.
+    const auto dialog = log.find("Server list error: The server list in Data/Local/ServerList.json cannot be used");
+    ASSERT_NE(dialog, std::string::npos) << log;
+    EXPECT_NE(log.find("groups[1].name: missing or empty", dialog), std::string::npos) << log;
+    // The dialog holds the intro inside its load: the login scene is not
+    // reached.
+    EXPECT_EQ(log.find("title -- loaded"), std::string::npos) << log;
 }
 
 TEST_F(ClientSmokeTest, ReportsADataRootThatCannotBeCreated)

@@ -8,8 +8,8 @@
 
 #include "Core/Platform/Quit.h"
 #include "Render/Renderer/FrameProtocol.h"
-#include "Render/Renderer/Internal/SdlGpuFrameReplayPath.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
+#include "Render/Renderer/Internal/SdlGpuPostPasses.h"
 #include "Render/Renderer/Internal/SdlGpuSkinnedFrame.h"
 #include "Render/Renderer/SamplerRegistry.h"
 #include "Render/Renderer/ShaderBlobs.h"
@@ -89,8 +89,9 @@ void ResetRendererState()
     renderer.SetPreSubmitCallback({});
     renderer.SetPostRmlUiCallback({});
     renderer.SetOffscreenRenderCallback({});
-    Render::SdlGpu::SetPostProcessedReplay({});
-    (void)renderer.SetPostProcessing(false);
+    // Post-processing off, with the settings and the grading table it starts with.
+    Render::SdlGpu::PostProcessingSettings() = Render::SdlGpu::PostSettings{};
+    (void)renderer.SetColorGradingTable({});
     renderer.SetDrawReorderingEnabled(true);
     SetTextureFilteringEnabled(false);
     Render::SdlGpu::SkinnedFrame() = Render::SdlGpu::SkinnedFrameData{};

@@ -4,8 +4,8 @@
 // machine has) for the whole test program, made when the first case needs
 // them and kept to the program's end. Every case starts from the same
 // renderer state: the fixture resets what cases change (render state and
-// matrices, clear colour, lighting, anti-aliasing, VSync, callbacks, the
-// window's size) before and after each case, and brings a fresh renderer up
+// matrices, clear colour, lighting, anti-aliasing, VSync, callbacks,
+// post-processing settings, the window's size) before and after each case, and brings a fresh renderer up
 // after a case that stopped it or lost its device. Skips only when the
 // machine has no Vulkan device at all.
 

@@ -9,7 +9,7 @@
 
 namespace vaar::test {
 
-class MinimalRenderer final : public IVaarRenderer {
+class MinimalRenderer : public IVaarRenderer {
 public:
     struct TrianglesCall {
         std::vector<Vertex3D> vertices;

@@ -1,13 +1,11 @@
 // Offscreen captures, render targets and the frame capture, drawn on the GPU
 // and checked at chosen pixels of the read-back frame (rows from the top).
 #include <array>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GpuRendererFixture.h"
 #include "Render/Renderer/IVaarRenderer.h"
-#include "Render/Renderer/Internal/SdlGpuFrameReplayPath.h"
 #include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Render/Renderer/TextureRegistry.h"
@@ -153,54 +151,6 @@ TEST(Offscreen2DRectProjectionTest, MapsTheWindowRectangleOntoClipSpace)
     EXPECT_FLOAT_EQ(clip(50, 80)[1], 1.0f);
     EXPECT_FLOAT_EQ(m[10], -0.5f);
     EXPECT_FLOAT_EQ(m[14], 0.5f);
-}
-
-}  // namespace
-
-namespace {
-
-class SdlGpuPostProcessedPathGpuTest : public SdlGpuOffscreenGpuTest {
-protected:
-    void TearDown() override
-    {
-        Render::SdlGpu::SetPostProcessedReplay({});
-        if (!IsSkipped())
-            (void)GetRenderer().SetPostProcessing(false);
-        SdlGpuOffscreenGpuTest::TearDown();
-    }
-};
-
-TEST_F(SdlGpuPostProcessedPathGpuTest, TheSceneGoesThroughTheInstalledReplayOnlyWhenSplit)
-{
-    vaar::IVaarRenderer& renderer = GetRenderer();
-    EXPECT_TRUE(renderer.SetPostProcessing(false));
-    EXPECT_FALSE(renderer.SetPostProcessing(true)) << "no post-processing passes yet";
-
-    std::vector<std::size_t> calls;
-    Render::SdlGpu::SetPostProcessedReplay([&calls](SDL_GPUTexture* target, std::size_t sceneCommands) {
-        calls.push_back(sceneCommands);
-        // Stands in for the passes: the whole frame, drawn plainly.
-        return Render::SdlGpu::ReplayFrame(target, true);
-    });
-    EXPECT_TRUE(renderer.SetPostProcessing(true));
-
-    const auto drawSceneAndOverlay = [](vaar::IVaarRenderer& r, bool markScene) {
-        r.RenderQuad2D(Quad2D(0, 0, 32, 48, kRed), 0);
-        if (markScene)
-            r.EndSceneGeometry();
-        r.RenderQuad2D(Quad2D(32, 0, 64, 48, kGreen), 0);
-    };
-    const auto pixels = Frame([&](vaar::IVaarRenderer& r) { drawSceneAndOverlay(r, true); });
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0], 1u) << "one scene command before the boundary";
-    EXPECT_TRUE(Near(PixelAt(pixels, 16, 24), {255, 0, 0}));
-    EXPECT_TRUE(Near(PixelAt(pixels, 48, 24), {0, 255, 0}));
-
-    (void)Frame([&](vaar::IVaarRenderer& r) { drawSceneAndOverlay(r, false); });
-    EXPECT_EQ(calls.size(), 1u) << "without a scene boundary the frame is plain";
-    EXPECT_TRUE(renderer.SetPostProcessing(false));
-    (void)Frame([&](vaar::IVaarRenderer& r) { drawSceneAndOverlay(r, true); });
-    EXPECT_EQ(calls.size(), 1u) << "post-processing off";
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ struct ColorFolder {
     std::string name;                 // unique among its siblings
     std::vector<ColorFolder> folders;  // sub-folders, in order
     std::vector<std::string> colors;   // entry names filed here, in order
+
+    friend bool operator==(const ColorFolder&, const ColorFolder&) = default;
 };
 
 /// The JSON member names of one file family.

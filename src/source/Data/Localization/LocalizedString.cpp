@@ -1,6 +1,5 @@
 #include "Data/Localization/LocalizedString.h"
 
-#include <cctype>
 #include <utility>
 
 namespace Data {
@@ -75,7 +74,8 @@ bool LocalizedString::IsValidLocaleCode(std::string_view code)
     if (code.empty())
         return false;
     for (const char c : code) {
-        if (c != '-' && std::isalnum(static_cast<unsigned char>(c)) == 0)
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (c != '-' && !letter && !(c >= '0' && c <= '9'))
             return false;
     }
     return true;

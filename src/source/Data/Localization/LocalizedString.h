@@ -43,8 +43,8 @@ struct LocalizedString {
 
     /// True when `value` holds the separator "||".
     [[nodiscard]] static bool ContainsSeparator(std::string_view value);
-    /// Not empty, and every byte '-' or a letter or digit of the process's
-    /// character classes.
+    /// Not empty, and every byte '-', an ASCII letter or an ASCII digit,
+    /// whatever the process's character classes.
     [[nodiscard]] static bool IsValidLocaleCode(std::string_view code);
 
     /// The one-string form.

@@ -3,7 +3,9 @@
 // a device, and which draws use alpha to coverage.
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 struct SDL_GPUGraphicsPipeline;
 
@@ -21,6 +23,10 @@ struct SupportedSampleCounts {
 /// The largest usable count not above the request's step, falling back to 1.
 [[nodiscard]] std::int32_t SelectSampleCount(std::int32_t requested, const SupportedSampleCounts& supported);
 [[nodiscard]] std::int32_t HighestSupportedSampleCount(const SupportedSampleCounts& supported);
+
+/// The argument of the console's "$msaa": "off", "0" and "1" give 1, "2",
+/// "4" and "8" themselves (trimmed, any letter case); anything else nothing.
+[[nodiscard]] std::optional<std::int32_t> ParseCommandArgument(std::wstring_view text);
 
 /// What decides whether a cutout draw takes its alpha-to-coverage twin.
 struct CutoutDraw {

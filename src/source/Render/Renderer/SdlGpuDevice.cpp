@@ -14,6 +14,7 @@
 #include "Render/Renderer/Internal/SdlGpuFonts.h"
 #include "Render/Renderer/Internal/SdlGpuLighting.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
+#include "Render/Renderer/Internal/SdlGpuPostPasses.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
@@ -172,6 +173,8 @@ bool VaarRendererSDLGpu::Init(SDL_Window* window, std::string_view fontFace, std
         Shutdown();
         return false;
     }
+    // Without its samplers post-processing only stays off.
+    Render::SdlGpu::AttachPostProcessing();
     int pixelW = 0;
     int pixelH = 0;
     if (SDL_GetWindowSizeInPixels(window, &pixelW, &pixelH) && pixelW > 0 && pixelH > 0)
@@ -215,6 +218,7 @@ void VaarRendererSDLGpu::Shutdown()
     Render::SdlGpu::ReleaseFixedResources();
     Render::SdlGpu::DestroyFrameBuffers();
     Render::SdlGpu::ReleaseLightingResources();
+    Render::SdlGpu::ReleasePostProcessing();
     Render::SdlGpu::ReleaseMultisampleTargets();
     Render::SdlGpu::ReleasePipelines();
     Render::SdlGpu::ReleaseShaders();

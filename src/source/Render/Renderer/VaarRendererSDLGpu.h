@@ -101,9 +101,18 @@ public:
     std::size_t BeginReorderableDraws() override;
     void EndReorderableDraws(std::size_t token) override;
     void SetDrawReorderingEnabled(bool on) override;
-    bool SetPostProcessing(bool on) override;
     bool IsDrawReorderingEnabled() const override;
     void FlushRenderCommands() override;
+
+    // Post-processing settings: each stores its value and answers whether
+    // it can be honoured now (SdlGpuPostProcessingSettings.cpp).
+    bool SetPostProcessing(bool on) override;
+    bool SetEdgeSmoothing(bool on) override;
+    bool SetRenderScale(std::int32_t percent) override;
+    bool SetSharpness(std::int32_t percent) override;
+    void SetPostProcessingLook(const PostProcessingLook& look) override;
+    void SetPostProcessingView(PostProcessingView view) override;
+    bool SetColorGradingTable(std::span<const std::uint8_t> table) override;
 
     /// The frame's targets are cleared by the replay; nothing to do here.
     void ClearScreen() override {}

@@ -68,6 +68,7 @@ void VaarRendererSDLGpu::SetSceneLighting(const SceneLighting& lighting)
     std::memcpy(fog.color, m_state.fogParams.color, sizeof fog.color);
     state.sceneBlock = PackSceneLightingUniform(lighting, fog);
     state.sceneBlock.lightingParameters[1] = state.terrainSunLight != nullptr ? 1.0f : 0.0f;
+    std::memcpy(state.sceneProjection, m_state.projection.data(), sizeof state.sceneProjection);
 
     state.sun.Cancel();
     if (lighting.sunShadowResolution != 0)

@@ -66,6 +66,9 @@ struct LightingState {
     vaar::DynamicLightsUniform dynamicLights{};
     bool enhancedEnabled = false;
     SunShadowMap sun;
+    /// The projection in force when the scene lighting was set (column-major);
+    /// ambient occlusion rebuilds view positions with it.
+    float sceneProjection[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     /// Sun clip space from scene clip space (column-major); identity while unused.
     float sunFromScene[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     /// The 256 x 256 terrain sun light map; null: the white texture is bound.

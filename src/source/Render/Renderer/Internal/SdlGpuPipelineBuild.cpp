@@ -38,6 +38,10 @@ bool IsWeighted(PipelineLayout layout)
 VertexInput InputOf(PipelineLayout layout)
 {
     VertexInput input;
+    if (layout == PipelineLayout::Fullscreen) {
+        input.bufferCount = 0;
+        return input;
+    }
     SDL_GPUVertexBufferDescription& vertices = input.buffers[0];
     vertices.slot = 0;
     vertices.input_rate = SDL_GPU_VERTEXINPUTRATE_VERTEX;
@@ -94,6 +98,8 @@ ShaderIndex VertexShaderOf(PipelineLayout layout)
         return kVertSkinnedShadow;
     case PipelineLayout::LayoutSkinnedWeightedShadow:
         return kVertSkinnedWeightedShadow;
+    case PipelineLayout::Fullscreen:
+        return kVertPostFullscreen;
     default:
         return kVertTextured;
     }
@@ -112,6 +118,22 @@ ShaderIndex FragmentShaderOf(PipelineFragment fragment)
         return kFragShadowMask;
     case PipelineFragment::SunDepth:
         return kFragSunDepth;
+    case PipelineFragment::PostBloomDown:
+        return kFragPostBloomDown;
+    case PipelineFragment::PostBloomUp:
+        return kFragPostBloomUp;
+    case PipelineFragment::PostComposite:
+        return kFragPostComposite;
+    case PipelineFragment::PostAmbientOcclusion:
+        return kFragPostAmbientOcclusion;
+    case PipelineFragment::PostAmbientOcclusionBlur:
+        return kFragPostAmbientOcclusionBlur;
+    case PipelineFragment::PostFxaa:
+        return kFragPostFxaa;
+    case PipelineFragment::PostEasu:
+        return kFragPostEasu;
+    case PipelineFragment::PostRcas:
+        return kFragPostRcas;
     default:
         return kFragTextured;
     }
@@ -173,9 +195,9 @@ PipelineBuildResult BuildPipeline(const PipelineBuildDescription& description)
     SDL_GPUGraphicsPipelineCreateInfo info{};
     info.vertex_shader = vertexShader;
     info.fragment_shader = fragmentShader;
-    info.vertex_input_state.vertex_buffer_descriptions = input.buffers.data();
+    info.vertex_input_state.vertex_buffer_descriptions = input.bufferCount != 0 ? input.buffers.data() : nullptr;
     info.vertex_input_state.num_vertex_buffers = input.bufferCount;
-    info.vertex_input_state.vertex_attributes = input.attributes.data();
+    info.vertex_input_state.vertex_attributes = input.attributeCount != 0 ? input.attributes.data() : nullptr;
     info.vertex_input_state.num_vertex_attributes = input.attributeCount;
     info.primitive_type = SDL_GPU_PRIMITIVETYPE_TRIANGLELIST;
     info.rasterizer_state.fill_mode = SDL_GPU_FILLMODE_FILL;
@@ -184,7 +206,7 @@ PipelineBuildResult BuildPipeline(const PipelineBuildDescription& description)
     // Depth clamping instead of clipping keeps GL's behaviour for geometry
     // that sticks out past the far plane.
     info.rasterizer_state.enable_depth_clip = true;
-    const bool depthTarget = !description.maskTarget;
+    const bool depthTarget = !description.maskTarget && !description.noDepthTarget;
     const bool colorTarget = !description.shadowDepth && !description.depthOnly;
     if (description.shadowDepth) {
         info.rasterizer_state.enable_depth_bias = true;

@@ -35,7 +35,7 @@ PipelineCache& Cache()
 /// The depth and mask families draw into targets of their own.
 bool OwnTargetFamily(std::uint8_t family)
 {
-    return family >= kFamilySunShadow;
+    return family >= kFamilySunShadow && family <= kFamilyLightShadowMask;
 }
 
 /// The target `key` is really built for: explicit format, one sample for the
@@ -48,6 +48,11 @@ PipelineTarget Normalised(PipelineKey key, PipelineTarget target)
         target.colorFormat = SDL_GetGPUSwapchainTextureFormat(State().device, State().window);
     if (target.samples != 2 && target.samples != 4 && target.samples != 8)
         target.samples = 1;
+    // The post passes into images of their own draw single-sampled.
+    if (key.family == kFamilyPost && !PostDrawsIntoFramePass(key.variant)) {
+        target.samples = 1;
+        target.alphaToCoverage = false;
+    }
     return target;
 }
 
@@ -125,6 +130,12 @@ bool PipelineCached(PipelineKey key, const PipelineTarget& target)
 {
     const auto found = Cache().entries.find(CacheKey(key, Normalised(key, target)));
     return found != Cache().entries.end() && found->second.pipeline != nullptr;
+}
+
+bool PipelineFailed(PipelineKey key, const PipelineTarget& target)
+{
+    const auto found = Cache().entries.find(CacheKey(key, Normalised(key, target)));
+    return found != Cache().entries.end() && found->second.pipeline == nullptr;
 }
 
 PipelineCacheCounts CountCachedPipelines()

@@ -150,6 +150,53 @@ void DescribeMask(bool light, int variant, PipelineBuildDescription& description
     description.maskTarget = true;
 }
 
+struct PostRow {
+    const char* name;
+    PipelineFragment fragment;
+};
+
+constexpr std::array<PostRow, kPostPipelineCount> kPostRows = {{
+    {"post-bloom-down", PipelineFragment::PostBloomDown},
+    {"post-bloom-up", PipelineFragment::PostBloomUp},
+    {"post-composite", PipelineFragment::PostComposite},
+    {"post-composite-image", PipelineFragment::PostComposite},
+    {"post-ambient-occlusion", PipelineFragment::PostAmbientOcclusion},
+    {"post-ambient-occlusion-blur", PipelineFragment::PostAmbientOcclusionBlur},
+    {"post-fxaa-image", PipelineFragment::PostFxaa},
+    {"post-fxaa", PipelineFragment::PostFxaa},
+    {"post-easu-image", PipelineFragment::PostEasu},
+    {"post-easu", PipelineFragment::PostEasu},
+    {"post-rcas-image", PipelineFragment::PostRcas},
+    {"post-rcas", PipelineFragment::PostRcas},
+}};
+
+/// One full-screen triangle without depth test; the bloom's upward chain
+/// adds onto the larger level.
+void DescribePost(int variant, PipelineBuildDescription& description)
+{
+    const PostRow& row = kPostRows[static_cast<std::size_t>(variant < kPostPipelineCount ? variant : 0)];
+    description.name = row.name;
+    description.layout = PipelineLayout::Fullscreen;
+    description.fragment = row.fragment;
+    description.blend = BlendStateOfSlot(8);
+    if (variant == kPostBloomUp) {
+        SDL_GPUColorTargetBlendState add{};
+        add.src_color_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+        add.dst_color_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+        add.color_blend_op = SDL_GPU_BLENDOP_ADD;
+        add.src_alpha_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+        add.dst_alpha_blendfactor = SDL_GPU_BLENDFACTOR_ONE;
+        add.alpha_blend_op = SDL_GPU_BLENDOP_ADD;
+        add.enable_blend = true;
+        description.blend = add;
+    }
+    if (!PostDrawsIntoFramePass(static_cast<std::uint8_t>(variant))) {
+        description.noDepthTarget = true;
+        description.samples = 1;
+        description.alphaToCoverage = false;
+    }
+}
+
 }  // namespace
 
 PipelineSettings& Pipelines()
@@ -236,6 +283,17 @@ PipelineKey GroundMaskPipelineKey(bool lightShadow, ShadowVertexKind kind)
     return {lightShadow ? kFamilyLightShadowMask : kFamilyGroundShadowMask, VertexKindVariant(kind)};
 }
 
+PipelineKey PostPipelineKey(PostPipeline pipeline)
+{
+    return {kFamilyPost, static_cast<std::uint8_t>(pipeline < kPostPipelineCount ? pipeline : 0)};
+}
+
+bool PostDrawsIntoFramePass(std::uint8_t variant)
+{
+    return variant == kPostCompositeFrame || variant == kPostFxaaFrame || variant == kPostEasuFrame ||
+           variant == kPostRcasFrame;
+}
+
 PipelineBuildDescription DescribePipeline(PipelineKey key, const PipelineTarget& target)
 {
     PipelineBuildDescription description;
@@ -257,6 +315,9 @@ PipelineBuildDescription DescribePipeline(PipelineKey key, const PipelineTarget&
     case kFamilySkinnedShadow:
     case kFamilySkinnedWeightedShadow:
         DescribeProjectedShadow(key.family == kFamilySkinnedWeightedShadow, variant, description);
+        return description;
+    case kFamilyPost:
+        DescribePost(variant, description);
         return description;
     case kFamilySunShadow:
     case kFamilySceneDepth:

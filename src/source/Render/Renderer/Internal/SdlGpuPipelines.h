@@ -54,7 +54,27 @@ enum PipelineFamily : std::uint8_t {
     kFamilySceneDepth = 13,             // variant: ShadowVertexKind
     kFamilyGroundShadowMask = 14,       // variant: ShadowVertexKind
     kFamilyLightShadowMask = 15,        // variant: ShadowVertexKind
-    kPipelineFamilyCount = 16
+    kFamilyPost = 16,                   // variant: PostPipeline
+    kPipelineFamilyCount = 17
+};
+
+/// The full-screen passes of post-processing. The "Frame" variants draw into
+/// the frame's pass (its sample count, a depth attachment declared); every
+/// other variant draws single-sampled into an image of its own, without depth.
+enum PostPipeline : std::uint8_t {
+    kPostBloomDown = 0,
+    kPostBloomUp = 1,
+    kPostCompositeFrame = 2,
+    kPostCompositeImage = 3,
+    kPostAmbientOcclusion = 4,
+    kPostAmbientOcclusionBlur = 5,
+    kPostFxaaImage = 6,
+    kPostFxaaFrame = 7,
+    kPostEasuImage = 8,
+    kPostEasuFrame = 9,
+    kPostRcasImage = 10,
+    kPostRcasFrame = 11,
+    kPostPipelineCount = 12
 };
 
 enum class PipelineLayout : std::int32_t {
@@ -65,6 +85,7 @@ enum class PipelineLayout : std::int32_t {
     LayoutSkinnedWeighted = 4,
     LayoutSkinnedShadow = 5,
     LayoutSkinnedWeightedShadow = 6,
+    Fullscreen = 7,  // no vertex input: one triangle from the vertex index
 };
 
 enum class PipelineFragment : std::int32_t {
@@ -74,6 +95,14 @@ enum class PipelineFragment : std::int32_t {
     WorldLit = 3,
     ShadowMask = 4,
     SunDepth = 5,
+    PostBloomDown = 6,
+    PostBloomUp = 7,
+    PostComposite = 8,
+    PostAmbientOcclusion = 9,
+    PostAmbientOcclusionBlur = 10,
+    PostFxaa = 11,
+    PostEasu = 12,
+    PostRcas = 13,
 };
 
 /// The vertex kinds of the depth and mask pipelines: plain 3D, skinned, weighted.
@@ -112,6 +141,7 @@ struct PipelineBuildDescription {
     bool maskTarget = false;   // one R8G8 colour target, single-sampled, no depth
     bool shadowDepth = false;  // depth only with bias, single-sampled
     bool depthOnly = false;    // depth only without bias, single-sampled
+    bool noDepthTarget = false;  // one colour target and no depth attachment
     int samples = 1;
     SDL_GPUTextureFormat colorFormat = SDL_GPU_TEXTUREFORMAT_INVALID;
     bool alphaToCoverage = false;
@@ -165,6 +195,9 @@ void DecidePipelineFeatures();
 [[nodiscard]] PipelineKey SunShadowPipelineKey(ShadowVertexKind kind);
 [[nodiscard]] PipelineKey SceneDepthPipelineKey(ShadowVertexKind kind);
 [[nodiscard]] PipelineKey GroundMaskPipelineKey(bool lightShadow, ShadowVertexKind kind);
+[[nodiscard]] PipelineKey PostPipelineKey(PostPipeline pipeline);
+/// Whether a post-processing variant draws into the frame's pass.
+[[nodiscard]] bool PostDrawsIntoFramePass(std::uint8_t variant);
 
 /// The world-set variant of a draw: group of its depth state plus blend slot.
 [[nodiscard]] int WorldPipelineIndex(bool depthTest, bool depthWrite, bool cull, int blendSlot);
@@ -194,6 +227,8 @@ struct PipelineCacheCounts {
 [[nodiscard]] PipelineCacheCounts CountCachedPipelines();
 /// Whether `key` for `target` is built already (no build is attempted).
 [[nodiscard]] bool PipelineCached(PipelineKey key, const PipelineTarget& target);
+/// Whether a build of `key` for `target` was tried and failed.
+[[nodiscard]] bool PipelineFailed(PipelineKey key, const PipelineTarget& target);
 
 /// Pipelines built (and their total time) since the last call; the frame end
 /// reports them.

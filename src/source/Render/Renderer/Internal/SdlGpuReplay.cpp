@@ -3,6 +3,7 @@
 #include "Render/Renderer/Internal/SdlGpuReplay.h"
 
 #include <cstring>
+#include <utility>
 
 #include <SDL3/SDL.h>
 #include <spdlog/spdlog.h>
@@ -12,23 +13,46 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/Internal/SdlGpuLighting.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
+#include "Render/Renderer/Internal/SdlGpuPostPasses.h"
 #include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
+#include "Render/Renderer/PostProcessing/PostProcessingRules.h"
 #include "Render/Renderer/ReplayBindCache.h"
 #include "Render/Renderer/TextureRegistry.h"
 
 namespace Render::SdlGpu {
 namespace {
 
-struct ReplayView {
-    float viewport[6];
-    std::int32_t scissor[4];
-};
+PostProcessing::FrameSize s_replayTargetSize;
 
-ReplayView WholeView(std::uint32_t width, std::uint32_t height)
+/// The recorded viewport taken from the swapchain's size to the scene's
+/// while the scene renders at another size.
+void ScaledViewport(const float (&recorded)[6], float (&out)[6])
 {
-    return ReplayView{{0, 0, static_cast<float>(width), static_cast<float>(height), 0, 1},
-                      {0, 0, static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)}};
+    std::memcpy(out, recorded, sizeof out);
+    if (s_replayTargetSize.IsEmpty())
+        return;
+    const PostProcessing::FrameSize from{State().swapW, State().swapH};
+    const PostProcessing::ViewRect scaled = PostProcessing::ScaleViewRect(
+        PostProcessing::ViewRect{recorded[0], recorded[1], recorded[2], recorded[3]}, from, s_replayTargetSize);
+    out[0] = scaled.x;
+    out[1] = scaled.y;
+    out[2] = scaled.width;
+    out[3] = scaled.height;
+}
+
+void ScaledScissor(const std::int32_t (&recorded)[4], std::int32_t (&out)[4])
+{
+    std::memcpy(out, recorded, sizeof out);
+    if (s_replayTargetSize.IsEmpty())
+        return;
+    const PostProcessing::FrameSize from{State().swapW, State().swapH};
+    const PostProcessing::PixelRect scaled = PostProcessing::ScalePixelRect(
+        PostProcessing::PixelRect{recorded[0], recorded[1], recorded[2], recorded[3]}, from, s_replayTargetSize);
+    out[0] = scaled.x;
+    out[1] = scaled.y;
+    out[2] = scaled.width;
+    out[3] = scaled.height;
 }
 
 SDL_GPUViewport ToViewport(const float (&v)[6])
@@ -72,6 +96,8 @@ bool CastsSunShadow(const vaar::RenderCmd& cmd)
     return cmd.depthWrite && (!cmd.blendEnabled || CutOutBlend(cmd));
 }
 
+}  // namespace
+
 /// Fragment blocks 1 and 2 and sampler slots 2 and 3 of the lit shaders.
 void BindLighting(SDL_GPURenderPass* pass)
 {
@@ -90,17 +116,29 @@ void BindLighting(SDL_GPURenderPass* pass)
     }
 }
 
-/// Replays commands [first, end) into the open pass, whose target `target` describes.
+ReplayView WholeView(std::uint32_t width, std::uint32_t height)
+{
+    return ReplayView{{0, 0, static_cast<float>(width), static_cast<float>(height), 0, 1},
+                      {0, 0, static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)}};
+}
+
+void SetReplayTargetSize(PostProcessing::FrameSize size)
+{
+    s_replayTargetSize = size;
+}
+
 void ReplayCommands(SDL_GPURenderPass* pass, std::size_t first, std::size_t end, ReplaySelection selection,
                     const ReplayView& view, ReplayPassKind kind, const PipelineTarget& target)
 {
     auto& rec = State().recording;
     SdlGpuReplayState cache;
     std::int32_t scissor[4];
-    std::memcpy(scissor, view.scissor, sizeof scissor);
-    (void)cache.SelectViewport(view.viewport);
+    ScaledScissor(view.scissor, scissor);
+    float startViewport[6];
+    ScaledViewport(view.viewport, startViewport);
+    (void)cache.SelectViewport(startViewport);
     (void)cache.SelectScissor(scissor);
-    const SDL_GPUViewport gpuViewport = ToViewport(view.viewport);
+    const SDL_GPUViewport gpuViewport = ToViewport(startViewport);
     SDL_SetGPUViewport(pass, &gpuViewport);
     const SDL_Rect rect = ClippedScissor(scissor);
     SDL_SetGPUScissor(pass, &rect);
@@ -116,12 +154,14 @@ void ReplayCommands(SDL_GPURenderPass* pass, std::size_t first, std::size_t end,
             if (selection == ReplaySelection::SunShadowCasters)
                 continue;
             if (cmd.kind == vaar::RenderCmdKind::Viewport) {
-                if (cache.SelectViewport(cmd.viewport)) {
-                    const SDL_GPUViewport v = ToViewport(cmd.viewport);
+                float viewport[6];
+                ScaledViewport(cmd.viewport, viewport);
+                if (cache.SelectViewport(viewport)) {
+                    const SDL_GPUViewport v = ToViewport(viewport);
                     SDL_SetGPUViewport(pass, &v);
                 }
             } else {
-                std::memcpy(scissor, cmd.scissor, sizeof scissor);
+                ScaledScissor(cmd.scissor, scissor);
                 if (cache.SelectScissor(scissor)) {
                     const SDL_Rect r = ClippedScissor(scissor);
                     SDL_SetGPUScissor(pass, &r);
@@ -136,7 +176,6 @@ void ReplayCommands(SDL_GPURenderPass* pass, std::size_t first, std::size_t end,
     }
 }
 
-/// Clears the sun's fallback map once, so that it reads as fully lit.
 void ClearSunFallback()
 {
     auto& sun = Lighting().sun;
@@ -157,10 +196,9 @@ void ClearSunFallback()
     sun.MarkFallbackCleared();
 }
 
-void ReplaySunShadow()
+void ReplaySunShadow(std::size_t first, std::size_t end)
 {
     FrameProfiler::Scope scope(FrameProfiler::Pass::SunShadow);
-    auto& rec = State().recording;
     auto& sun = Lighting().sun;
     SDL_GPUTexture* map = sun.PrepareMap();
     if (map == nullptr)
@@ -176,11 +214,16 @@ void ReplaySunShadow()
     SDL_GPURenderPass* pass = SDL_BeginGPURenderPass(State().cmdBuf, nullptr, 0, &depth);
     if (pass == nullptr)
         return;
-    ReplayCommands(pass, rec.replayedCount, rec.commands.size(), ReplaySelection::SunShadowCasters,
-                   WholeView(sun.Resolution(), sun.Resolution()), ReplayPassKind::SunShadow, PipelineTarget{});
+    // The sun's map has its own view, never scaled with the scene.
+    const PostProcessing::FrameSize sceneTarget = std::exchange(s_replayTargetSize, {});
+    ReplayCommands(pass, first, end, ReplaySelection::SunShadowCasters, WholeView(sun.Resolution(), sun.Resolution()),
+                   ReplayPassKind::SunShadow, PipelineTarget{});
+    s_replayTargetSize = sceneTarget;
     SDL_EndGPURenderPass(pass);
     sun.MarkRendered();
 }
+
+namespace {
 
 bool EnsureGroundShadowMask(std::uint32_t width, std::uint32_t height)
 {
@@ -207,13 +250,15 @@ bool EnsureGroundShadowMask(std::uint32_t width, std::uint32_t height)
     return true;
 }
 
-void ReplayGroundShadowMask()
+}  // namespace
+
+void ReplayGroundShadowMask(PostProcessing::FrameSize size, std::size_t first, std::size_t end)
 {
     auto& state = State();
     auto& rec = state.recording;
-    if (!rec.frameHasWorldLit || !Pipelines().groundShadowMaskUsable || state.swapW == 0 || state.swapH == 0)
+    if (!rec.frameHasWorldLit || !Pipelines().groundShadowMaskUsable || size.IsEmpty())
         return;
-    if (!EnsureGroundShadowMask(state.swapW, state.swapH))
+    if (!EnsureGroundShadowMask(size.width, size.height))
         return;
     SDL_GPUColorTargetInfo color{};
     color.texture = Lighting().groundShadowMask;
@@ -224,11 +269,13 @@ void ReplayGroundShadowMask()
     SDL_GPURenderPass* pass = SDL_BeginGPURenderPass(state.cmdBuf, &color, 1, nullptr);
     if (pass == nullptr)
         return;
-    ReplayCommands(pass, rec.replayedCount, rec.commands.size(), ReplaySelection::GroundShadowMask,
-                   WholeView(state.swapW, state.swapH), ReplayPassKind::GroundMask, PipelineTarget{});
+    ReplayCommands(pass, first, end, ReplaySelection::GroundShadowMask, WholeView(state.swapW, state.swapH),
+                   ReplayPassKind::GroundMask, PipelineTarget{});
     SDL_EndGPURenderPass(pass);
     Lighting().groundShadowMaskReady = true;
 }
+
+namespace {
 
 struct MultisampleTargets {
     SDL_GPUTexture* color = nullptr;
@@ -255,8 +302,24 @@ SDL_GPUTexture* CreateMultisampled(SDL_GPUTextureFormat format, SDL_GPUTextureUs
     return SDL_CreateGPUTexture(State().device, &info);
 }
 
-/// The multisampled colour and depth targets of the scene pass at the
-/// swapchain's size and format; false (none kept) when they cannot be made.
+}  // namespace
+
+SDL_GPUTexture* CreateMultisampledTexture(SDL_GPUTextureFormat format, SDL_GPUTextureUsageFlags usage,
+                                          std::uint32_t width, std::uint32_t height, int samples)
+{
+    return CreateMultisampled(format, usage, width, height, samples);
+}
+
+SDL_GPUTexture* MultisampleColor()
+{
+    return Multisample().color;
+}
+
+SDL_GPUTexture* MultisampleDepth()
+{
+    return Multisample().depth;
+}
+
 bool EnsureMultisampleTargets(SDL_GPUTextureFormat format)
 {
     auto& state = State();
@@ -286,10 +349,10 @@ bool EnsureMultisampleTargets(SDL_GPUTextureFormat format)
     return true;
 }
 
-}  // namespace
-
 void ReleaseMultisampleTargets()
 {
+    // The scene's own multisampled targets follow the sample count too.
+    ReleaseSceneTargets();
     auto& targets = Multisample();
     if (State().device != nullptr) {
         if (targets.color != nullptr)
@@ -324,11 +387,25 @@ std::optional<PipelineKey> SelectReplayPipeline(const vaar::RenderCmd& cmd, Repl
     }
     // Light shadows only feed the mask; ground shadows are drawn into the
     // scene only while no mask stands in for them.
-    if (cmd.lightShadow || (cmd.groundShadow && maskReady))
+    if (cmd.lightShadow || (cmd.groundShadow && maskReady) || cmd.pipelineKey == vaar::kNoPipelineKey)
         return std::nullopt;
-    if (selection != ReplaySelection::Color || cmd.pipelineKey == vaar::kNoPipelineKey)
+    const PipelineKey own = PipelineKey::FromPacked(cmd.pipelineKey);
+    if (selection == ReplaySelection::Color)
+        return own;
+    if (!PostProcessing::IsBloomSource(cmd.blendEnabled, static_cast<vaar::BlendMode>(cmd.blendMode),
+                                       cmd.bloomExcluded))
         return std::nullopt;
-    return PipelineKey::FromPacked(cmd.pipelineKey);
+    if (!cmd.depthTest || !cmd.depthWrite)
+        return own;
+    // A glowing draw that wrote depth in the scene pass finds its own depth
+    // there: drawn again without writing, it passes where it is in front.
+    if (own.family >= kWorldSetCount)
+        return std::nullopt;
+    const int state = own.variant / kBlendSlotCount;
+    if (state != kCulled && state != kNoCull)
+        return std::nullopt;
+    return PipelineKey{own.family,
+                       static_cast<std::uint8_t>(kDepthReadOnly * kBlendSlotCount + own.variant % kBlendSlotCount)};
 }
 
 bool ReplayFrame(SDL_GPUTexture* target, bool clear, bool shadows)
@@ -338,8 +415,8 @@ bool ReplayFrame(SDL_GPUTexture* target, bool clear, bool shadows)
     Lighting().groundShadowMaskReady = false;
     ClearSunFallback();
     if (shadows && !vaar::TexturesInvalidated()) {
-        ReplaySunShadow();
-        ReplayGroundShadowMask();
+        ReplaySunShadow(rec.replayedCount, rec.commands.size());
+        ReplayGroundShadowMask({state.swapW, state.swapH}, rec.replayedCount, rec.commands.size());
     }
 
     // The scene pass of a multisampled renderer draws into the multisampled

@@ -26,6 +26,15 @@ enum ShaderIndex : std::size_t {
     kFragWorldLit,
     kFragShadowMask,
     kFragSunDepth,
+    kVertPostFullscreen,
+    kFragPostBloomDown,
+    kFragPostBloomUp,
+    kFragPostComposite,
+    kFragPostAmbientOcclusion,
+    kFragPostAmbientOcclusionBlur,
+    kFragPostFxaa,
+    kFragPostEasu,
+    kFragPostRcas,
     kShaderCount
 };
 

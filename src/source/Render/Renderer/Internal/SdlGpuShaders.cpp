@@ -44,6 +44,15 @@ std::array<ShaderModule, kShaderCount> s_shaders = {{
     {"world_lit", "world_lit.frag", SDL_GPU_SHADERSTAGE_FRAGMENT, 4, 0, 3, false, nullptr},
     {"shadow_mask", "shadow_mask.frag", SDL_GPU_SHADERSTAGE_FRAGMENT, 0, 0, 0, false, nullptr},
     {"sun_depth", "sun_depth.frag", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 1, false, nullptr},
+    {"post_fullscreen", "post_fullscreen.vert", SDL_GPU_SHADERSTAGE_VERTEX, 0, 0, 0, false, nullptr},
+    {"post_bloom_down", "post_bloom_down.frag", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 1, false, nullptr},
+    {"post_bloom_up", "post_bloom_up.frag", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 1, false, nullptr},
+    {"post_composite", "post_composite.frag", SDL_GPU_SHADERSTAGE_FRAGMENT, 5, 0, 1, false, nullptr},
+    {"post_ao", "post_ao.frag", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 1, false, nullptr},
+    {"post_ao_blur", "post_ao_blur.frag", SDL_GPU_SHADERSTAGE_FRAGMENT, 2, 0, 1, false, nullptr},
+    {"post_fxaa", "post_fxaa.frag", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 1, false, nullptr},
+    {"post_fsr_easu", "post_fsr_easu.frag", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 1, false, nullptr},
+    {"post_fsr_rcas", "post_fsr_rcas.frag", SDL_GPU_SHADERSTAGE_FRAGMENT, 1, 0, 1, false, nullptr},
 }};
 
 SDL_GPUShader* LoadShader(const ShaderModule& module)
