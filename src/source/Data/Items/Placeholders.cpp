@@ -112,4 +112,37 @@ std::string_view GetPlaceholderTable(std::string_view name)
     return name.substr(kTablePrefix.size());
 }
 
+std::string MakeTablePlaceholder(std::string_view table)
+{
+    return std::string(kTablePrefix) + std::string(table);
+}
+
+std::string RenameTablePlaceholders(std::string_view text, std::string_view oldTable, std::string_view newTable)
+{
+    const std::string needle = "{" + MakeTablePlaceholder(oldTable) + "}";
+    const std::string replacement = "{" + MakeTablePlaceholder(newTable) + "}";
+    std::string result(text);
+    std::size_t position = 0;
+    while ((position = result.find(needle, position)) != std::string::npos) {
+        result.replace(position, needle.size(), replacement);
+        position += replacement.size();
+    }
+    return result;
+}
+
+bool NamesTable(std::string_view text, std::string_view table)
+{
+    const std::string wanted = MakeTablePlaceholder(table);
+    for (const std::string& name : ScanPlaceholders(text).names) {
+        if (name == wanted)
+            return true;
+    }
+    return false;
+}
+
+bool IsItemReferencePlaceholder(std::string_view name)
+{
+    return Data::Translation::ParseItemReferenceName(name).has_value();
+}
+
 }  // namespace Data::Items

@@ -43,5 +43,15 @@ struct FoundPlaceholders {
 /// The table of a "table:<table>" name; empty for every other name and for
 /// "table:" alone.
 [[nodiscard]] std::string_view GetPlaceholderTable(std::string_view name);
+/// "table:" + `table`.
+[[nodiscard]] std::string MakeTablePlaceholder(std::string_view table);
+/// A copy of `text` in which every "{table:<oldTable>}" names `newTable`.
+[[nodiscard]] std::string RenameTablePlaceholders(std::string_view text, std::string_view oldTable,
+                                                  std::string_view newTable);
+/// True when a placeholder read from `text` (up to a malformed brace) is
+/// "table:" + `table`.
+[[nodiscard]] bool NamesTable(std::string_view text, std::string_view table);
+/// True when the name parses as an item reference ("item:14,13+2:gen").
+[[nodiscard]] bool IsItemReferencePlaceholder(std::string_view name);
 
 }  // namespace Data::Items
