@@ -27,11 +27,8 @@ protected:
         static ItemDatabase database;
         return database;
     }
-    void SetUp() override
-    {
-        Database().SetDisplayLocale("en");
-        Database().Build({});
-    }
+    // Every test starts with Build, which empties every place first.
+    void SetUp() override { Database().SetDisplayLocale("en"); }
 };
 
 TEST_F(ItemDatabaseTest, FreshDatabaseIsEmpty)

@@ -92,8 +92,20 @@ void ItemDatabase::Store(int itemType, ItemDefinition definition)
 
 void ItemDatabase::Build(std::span<const ItemDefinition> given)
 {
-    for (int itemType = 0; itemType < ItemTypeCount; ++itemType)
-        Store(itemType, ItemDefinition{});
+    // The same as storing an empty definition at every place, without the
+    // per-place work an unnamed definition does not need.
+    const ItemTypeSummary empty;
+    for (int itemType = 0; itemType < ItemTypeCount; ++itemType) {
+        const auto index = static_cast<std::size_t>(itemType);
+        ItemDefinition& slot = definitions[index];
+        slot = ItemDefinition{};
+        slot.group = itemType / ItemsPerGroup;
+        slot.number = itemType % ItemsPerGroup;
+        summaries[index] = empty;
+        optionLinks[index].clear();
+    }
+    dataVersion += ItemTypeCount;
+    textVersion += ItemTypeCount;
     for (const ItemDefinition& definition : given) {
         if (InRange(definition.group, definition.number))
             Store(definition.group * ItemsPerGroup + definition.number, definition);
