@@ -3,6 +3,7 @@
 #include "Client/BasicScriptsStartup.h"
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
+#include "Client/ItemDataStartup.h"
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
@@ -19,6 +20,7 @@ void AssembleClient()
     client::InstallRenderer();
     client::InstallTextures();
     client::InstallFonts();
+    client::InstallItemData();
     client::InstallBasicScripts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     client::InstallScenes();

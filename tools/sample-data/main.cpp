@@ -10,6 +10,7 @@
 
 #include "Data/ServerList/ServerListReader.h"
 #include "SampleGrading.h"
+#include "SampleItems.h"
 #include "SampleServerList.h"
 #include "SampleTextures.h"
 
@@ -50,6 +51,11 @@ int main(int argc, char** argv)
     summary.written += grading.written;
     summary.upToDate += grading.upToDate;
     summary.failures.insert(summary.failures.end(), grading.failures.begin(), grading.failures.end());
+
+    const auto items = Tools::SampleData::WriteSampleItems(root, built);
+    summary.written += items.written;
+    summary.upToDate += items.upToDate;
+    summary.failures.insert(summary.failures.end(), items.failures.begin(), items.failures.end());
 
     for (const std::string& failed : summary.failures)
         std::fprintf(stderr, "sample-data -- could not write %s\n", (root / failed).string().c_str());

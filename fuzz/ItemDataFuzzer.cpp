@@ -1,0 +1,159 @@
+// Feeds arbitrary text to the item data readers: as an item group file, as
+// the item list of a group file, as one item object, as the name cases file
+// and the ground label file, and as a text with placeholders. None may
+// crash or let an exception out. Whatever reads without a fatal issue must
+// write a text that reads back without one, to equal data, and writes again
+// to the same bytes.
+// Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Data/Items/GroundLabelFile.h"
+#include "Data/Items/ItemGroupJson.h"
+#include "Data/Items/NameCasesJson.h"
+#include "Data/Items/PlaceholderValues.h"
+#include "Data/Items/Placeholders.h"
+#include "Data/Json/Internal/NestingDepth.h"
+
+namespace {
+
+using namespace Data::Items;  // NOLINT(google-build-using-namespace)
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void RoundTripGroup(int group, const std::vector<ItemDefinition>& items)
+{
+    std::vector<const ItemDefinition*> written;
+    for (const ItemDefinition& item : items) {
+        if (IsNamed(item) || item.listedWithoutName)
+            written.push_back(&item);
+    }
+    const std::string text = WriteItemGroupJson(group, items);
+    std::vector<ItemDefinition> readBack;
+    std::vector<ItemDataIssue> issues;
+    ReadItemGroupJson(text, "fuzz.json", readBack, issues);
+    Check(!HasFatal(issues));
+    Check(readBack.size() == written.size());
+    // The writer sorts by number, keeping the order of equal numbers.
+    std::stable_sort(written.begin(), written.end(),
+                     [](const ItemDefinition* a, const ItemDefinition* b) { return a->number < b->number; });
+    for (std::size_t i = 0; i < written.size(); ++i)
+        Check(readBack[i] == *written[i]);
+    Check(WriteItemGroupJson(group, readBack) == text);
+}
+
+void ReadAsGroupFile(std::string_view text)
+{
+    std::vector<ItemDefinition> items;
+    std::vector<ItemDataIssue> issues;
+    ReadItemGroupJson(text, "fuzz.json", items, issues);
+    if (!items.empty())
+        RoundTripGroup(items.front().group, items);
+}
+
+void ReadAsItemList(std::string_view text, int group)
+{
+    const std::string document = R"({"formatVersion": 1, "group": )" + std::to_string(group) + R"(, "items": [)" +
+                                 std::string(text) + "]}";
+    std::vector<ItemDefinition> items;
+    std::vector<ItemDataIssue> issues;
+    ReadItemGroupJson(document, "fuzz.json", items, issues);
+    for (const ItemDataIssue& issue : issues) {
+        Check(issue.file == "fuzz.json");
+        Check(issue.severity != ItemDataIssueSeverity::Fatal || issue.group == -1 || issue.group == group);
+    }
+    RoundTripGroup(group, items);
+}
+
+void ReadAsOneItem(std::string_view text, int group)
+{
+    if (Data::Items::Json::Internal::ExceedsNestingDepth(text, 64))
+        return;
+    const auto item = nlohmann::ordered_json::parse(text, nullptr, false, false);
+    if (item.is_discarded())
+        return;
+    ItemDefinition definition;
+    std::vector<ItemDataIssue> issues;
+    const bool read = ReadItemJson(item, "fuzz.json", group, definition, issues, true);
+    Check(read == !HasFatal(issues));
+    if (!read)
+        Check(definition == ItemDefinition{});
+    (void)WriteItemJson(definition);
+}
+
+void ReadAsNameCases(std::string_view text)
+{
+    ItemNameCases cases;
+    std::vector<ItemDataIssue> issues;
+    ReadItemNameCasesJson(text, "NameCases.json", cases, issues);
+    const std::string written = WriteItemNameCasesJson(cases);
+    ItemNameCases readBack;
+    std::vector<ItemDataIssue> readIssues;
+    ReadItemNameCasesJson(written, "NameCases.json", readBack, readIssues);
+    Check(readIssues.empty());
+    Check(readBack == cases);
+}
+
+void ReadAsGroundLabels(std::string_view text)
+{
+    GroundLabelFile labels;
+    std::vector<ItemDataIssue> issues;
+    ReadGroundLabelsJson(text, "GroundLabels.json", labels, issues);
+    if (HasFatal(issues))
+        return;
+    const std::string written = WriteGroundLabelsJson(labels);
+    GroundLabelFile readBack;
+    std::vector<ItemDataIssue> readIssues;
+    ReadGroundLabelsJson(written, "GroundLabels.json", readBack, readIssues);
+    Check(!HasFatal(readIssues));
+    Check(WriteGroundLabelsJson(readBack) == written);
+}
+
+void ReadAsPlaceholderText(std::string_view text)
+{
+    const PlaceholderScan scan = ScanPlaceholders(text);
+    const FoundPlaceholders found = FindPlaceholders(text);
+    Check(scan.names.size() == found.spans.size());
+    Check(scan.error.empty() == (found.errorAt == std::string_view::npos));
+    for (const PlaceholderSpan& span : found.spans)
+        Check(span.end <= text.size() && text[span.start] == '{' && text[span.end - 1] == '}');
+    // Filling every placeholder with its own braced name gives the text back
+    // up to a malformed brace.
+    const std::string same = FillPlaceholders(
+        text, [](std::string_view name) -> std::optional<std::string> { return "{" + std::string(name) + "}"; });
+    Check(same == text);
+    Data::LocalizedString localized(std::string(text.substr(0, text.size() / 2)));
+    localized.Set("de", std::string(text.substr(text.size() / 2)));
+    (void)CheckTextPlaceholders(localized, "text");
+    (void)ReadGameDataValue(text);
+    (void)ToParityPlaceholders(scan.names);
+    (void)SuggestPlaceholder(text.substr(0, 64), GetBuiltInPlaceholders());
+    (void)RenameTablePlaceholders(text, "a", "b");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const int group = size > 0 ? data[0] % 16 : 0;
+    ReadAsGroupFile(text);
+    ReadAsItemList(text, group);
+    ReadAsOneItem(text, group);
+    ReadAsNameCases(text);
+    ReadAsGroundLabels(text);
+    ReadAsPlaceholderText(text);
+    return 0;
+}
