@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "DrawingFixture.h"
+#include "Render/Drawing/DrawCallLog.h"
+
 namespace {
 
 using Render::Drawing::DrawParityReport;
@@ -115,6 +118,79 @@ TEST_F(DrawParityTest, TheReportCarriesTheRequestedLaterFlagAndReplacesTheLastOn
     EXPECT_EQ(report.firstDifference, 1u);
     EXPECT_TRUE(report.laterOnlySamples.empty());
     EXPECT_TRUE(report.laterLine.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Legacy drawing into two draw call logs, as the parity check does it.
+class DrawParityLogsTest : public vaar::test::DrawingFixture {
+protected:
+    void TearDown() override
+    {
+        vaar::test::DrawingFixture::TearDown();
+        Render::Drawing::ResetDrawParityForTests();
+    }
+
+    // Installs a fresh log, starts from the reset legacy state, draws, and
+    // closes the log as the world scene does.
+    static Lines Pass(bool swapped)
+    {
+        Render::Drawing::DrawCallLog log;
+        vaar::SetRendererOverride(&log);
+        Render::Drawing::ResetLegacyState();
+        const auto first = [] {
+            EnableAlphaTest();
+            RenderColorQuadARGB(10, 10, 50, 20, 0xFF00FF00);
+        };
+        const auto second = [] {
+            EnableAlphaBlend();
+            RenderColorLineARGB(0, 0, 100, 100, 2, 0x80FFFFFF);
+        };
+        RenderColor(0, 0, 640, 480, 0.5f);
+        if (swapped) {
+            second();
+            first();
+        } else {
+            first();
+            second();
+        }
+        log.lines.push_back("final" + log.State());
+        vaar::SetRendererOverride(nullptr);
+        return log.lines;
+    }
+};
+
+TEST_F(DrawParityLogsTest, TheSameLegacyDrawsGiveEqualLogs)
+{
+    const Lines direct = Pass(false);
+    const Lines later = Pass(false);
+    ReportDrawParity(direct, later);
+    const DrawParityReport& report = LastDrawParityReport();
+    ASSERT_EQ(direct.size(), 4u);
+    EXPECT_EQ(report.firstDifference, direct.size());
+    EXPECT_EQ(report.directOnly + report.laterOnly, 0);
+}
+
+TEST_F(DrawParityLogsTest, AReorderedDrawIsNamedAsTheFirstDifference)
+{
+    const Lines direct = Pass(false);
+    const Lines later = Pass(true);
+    ReportDrawParity(direct, later);
+    const DrawParityReport& report = LastDrawParityReport();
+    EXPECT_EQ(report.firstDifference, 1u);
+    EXPECT_EQ(report.directLine, direct[1]);
+    EXPECT_EQ(report.laterLine, later[1]);
+    // The swapped fills now run in each other's blend state.
+    EXPECT_NE(report.directLine.find(" | blend 0 "), std::string::npos) << report.directLine;
+    EXPECT_NE(report.laterLine.find(" | blend 6 "), std::string::npos) << report.laterLine;
+    // Each draw keeps its own line, only in another place; the closing
+    // lines differ in the state the passes end in.
+    EXPECT_EQ(report.directOnly, 1);
+    EXPECT_EQ(report.laterOnly, 1);
+    EXPECT_EQ(report.directOnlySamples, Lines{direct.back()});
+    EXPECT_EQ(report.laterOnlySamples, Lines{later.back()});
 }
 
 }  // namespace
