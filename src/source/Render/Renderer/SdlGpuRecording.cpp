@@ -1,7 +1,7 @@
 // Draw recording: every draw copies its vertices into the frame's arena and
 // becomes one command carrying the current state, merged into the previous
 // command of its family when they may share one GPU draw.
-#include <cmath>
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -13,6 +13,7 @@
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
 #include "Render/Renderer/Internal/SdlGpuOffscreen.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
+#include "Render/Renderer/LineQuad.h"
 #include "Render/Renderer/TextureRegistry.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
 
@@ -425,37 +426,10 @@ void VaarRendererSDLGpu::RenderLines(std::span<const Vertex3D> vertices, std::ui
 {
     if (vertices.size() < 2 || !State().frameActive)
         return;
+    std::array<Vertex3D, 4> quad;
     for (std::size_t i = 0; i + 1 < vertices.size(); i += 2) {
-        const Vertex3D& a = vertices[i];
-        const Vertex3D& b = vertices[i + 1];
-        const float dx = b.x - a.x;
-        const float dy = b.y - a.y;
-        const float dz = b.z - a.z;
-        const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
-        if (length < 0.000001f)
-            continue;
-        const float nx = dx / length;
-        const float ny = dy / length;
-        const float nz = dz / length;
-        float side[3] = {nz, 0.0f, -nx};
-        if (std::fabs(ny) >= 0.9f) {
-            side[0] = 0.0f;
-            side[1] = -nz;
-            side[2] = ny;
-        }
-        const float sideLength = std::sqrt(side[0] * side[0] + side[1] * side[1] + side[2] * side[2]);
-        if (sideLength < 0.000001f)
-            continue;
-        for (float& component : side)
-            component *= 0.5f / sideLength;
-        Vertex3D quad[4] = {a, a, b, b};
-        const float signs[4] = {1.0f, -1.0f, -1.0f, 1.0f};
-        for (int k = 0; k < 4; ++k) {
-            quad[k].x += signs[k] * side[0];
-            quad[k].y += signs[k] * side[1];
-            quad[k].z += signs[k] * side[2];
-        }
-        RenderQuad3D(quad, textureId);
+        if (BuildLineQuad(vertices[i], vertices[i + 1], quad))
+            RenderQuad3D(quad, textureId);
     }
 }
 
