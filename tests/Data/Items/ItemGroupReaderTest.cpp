@@ -196,6 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
         IssueCase{"AddedLineWithoutText",
                   R"({"number": 1, "tooltipLayoutChanges": {"add": [{"after": "x", "lines": [{"color": "red"}]}]}})",
                   Fatal, "tooltipLayoutChanges.add[0].lines[0]", "must be an object with a text"},
+        IssueCase{"AddedLineWithAfter",
+                  R"({"number": 1, "tooltipLayoutChanges": {"add": [{"after": "x", "lines": [{"text": "a", "after": "options"}]}]}})",
+                  Fatal, "tooltipLayoutChanges.add[0].lines[0].after",
+                  "does not apply to an added line: it comes after the line its entry names"},
         IssueCase{"GroundLabelNumberStyle", R"({"number": 1, "groundLabels": [{"style": 5}]})", Fatal,
                   "groundLabels[0]", "must be {\"style\": \"<name>\"}, the name of a style of the ground label file"}),
     [](const testing::TestParamInfo<IssueCase>& param) { return param.param.name; });

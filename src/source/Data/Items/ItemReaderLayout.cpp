@@ -51,11 +51,18 @@ void ItemReader::ReadTooltipLayoutChanges(const Document& item, ItemDefinition& 
                         AddFatal(linePlace, "must be an object with a text");
                         continue;
                     }
-                    if (line.contains("after"))
+                    ItemDescriptionLine read;
+                    bool usable = false;
+                    if (line.contains("after")) {
                         AddFatal(linePlace + ".after",
                                  "does not apply to an added line: it comes after the line its entry names");
-                    ItemDescriptionLine read;
-                    if (ReadLine(line, linePlace, kAddedLineLimit, read))
+                        Document withoutAfter = line;
+                        withoutAfter.erase("after");
+                        usable = ReadLine(withoutAfter, linePlace, kAddedLineLimit, read);
+                    } else {
+                        usable = ReadLine(line, linePlace, kAddedLineLimit, read);
+                    }
+                    if (usable)
                         addition.lines.push_back(std::move(read));
                 }
                 for (const auto& [key, member] : element.items()) {
