@@ -6,6 +6,7 @@
 // to the same bytes.
 // Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -264,3 +264,16 @@ TEST(ItemGroupWriterTest, ValueFormsOfSingleKeys)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ItemGroupWriterTest, LayOutKeepsEmptyListsAndQuotedTexts)
+{
+    const std::string printed = "{\n  \"tags\": [],\n  \"when\": [\n    \"a, \\\"b\\\" ]\",\n    \"c\"\n  ],\n"
+                                "  \"values\": {\n    \"x\": \"y z\"\n  },\n  \"other\": [\n    1\n  ]\n}";
+    EXPECT_EQ(Data::Items::LayOutItemJsonText(printed),
+              "{\n  \"tags\": [],\n  \"when\": [\"a, \\\"b\\\" ]\", \"c\"],\n  \"values\": {\"x\": \"y z\"},\n"
+              "  \"other\": [\n    1\n  ]\n}");
+}
+
+}  // namespace
