@@ -28,23 +28,25 @@
 
 namespace Data::Items {
 
-/// Restriction bits of ItemTypeSummary: a set bit forbids the action.
-enum ItemRestriction : std::uint16_t {
-    RestrictTrade = 1U << 0,
-    RestrictDrop = 1U << 1,
-    RestrictStore = 1U << 2,
-    RestrictSell = 1U << 3,
-    RestrictPersonalShop = 1U << 4,
-    RestrictRepair = 1U << 5,
-    RestrictDropWhileRented = 1U << 6,
-    RestrictPersonalShopWhileRented = 1U << 7,
-    RestrictSellWhenRentalExpired = 1U << 8,
-    RestrictAll = 0x1FF,
-};
+/// Restriction bits of ItemTypeSummary: a set bit forbids the action; bit n
+/// is set when the n-th of the definition's nine trade flags (tradable ...
+/// sellableWhenRentalExpired) is false.
+namespace Restriction {
+inline constexpr std::uint16_t Trade = 1U << 0;
+inline constexpr std::uint16_t Drop = 1U << 1;
+inline constexpr std::uint16_t Store = 1U << 2;
+inline constexpr std::uint16_t Sell = 1U << 3;
+inline constexpr std::uint16_t PersonalShop = 1U << 4;
+inline constexpr std::uint16_t Repair = 1U << 5;
+inline constexpr std::uint16_t DropWhileRented = 1U << 6;
+inline constexpr std::uint16_t PersonalShopWhileRented = 1U << 7;
+inline constexpr std::uint16_t SellWhenRentalExpired = 1U << 8;
+inline constexpr std::uint16_t All = 0x1FF;
+}  // namespace Restriction
 
 struct ItemTypeSummary {
     ItemTagSet tags;
-    std::uint16_t restrictions = RestrictAll;
+    std::uint16_t restrictions = Restriction::All;
     std::uint8_t slot = 255;
     std::uint8_t wingTier = 0;
     std::uint8_t weaponKind = 0;
