@@ -16,6 +16,10 @@ root="$(cd "$(dirname "$0")/../../.." && pwd)"
 client="${1:-$root/build/release/src/source/vaar_client}"
 seconds="${2:-10}"
 [ -x "$client" ] || { echo "idle-cost-probe -- no client at $client (build it first)" >&2; exit 1; }
+# The generated part of the sample data (textures, the server list) comes
+# from the sample-data generator of the same build.
+generator="$(dirname "$client")/../../../tools/sample-data/vaar_sample_data"
+[ -x "$generator" ] || { echo "idle-cost-probe -- no sample-data generator at $generator (build vaar_sample_data first)" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "idle-cost-probe -- Xvfb is not installed" >&2; exit 1; }
 
 work="$(mktemp -d)"
@@ -67,6 +71,7 @@ run() {
   grep -v '^#' "$root/sample-data/fonts.list" | while read -r from to; do
     [ -n "$from" ] && cp -f "/usr/share/fonts/truetype/dejavu/$from" "$home/VaarCindral/fonts/$to"
   done
+  "$generator" "$home/VaarCindral" >/dev/null
   sed "s/^VSync=.*/VSync=$vsync/" "$root/sample-data/config.ini.template" >"$user/config.ini"
   local log="$user/VaarError.log"
 
