@@ -8,6 +8,7 @@
 #include "Audio/Ids/SoundIds.h"
 #include "Data/Files/TextFile.h"
 #include "Data/Sounds/SoundFilesJson.h"
+#include "Data/Sounds/SoundFolders.h"
 
 namespace Tools::SampleData {
 namespace {
@@ -115,6 +116,15 @@ std::vector<SoundEvent> MakeSampleSoundEvents()
     return {click, selected};
 }
 
+std::vector<Data::Sounds::SoundFolder> MakeSampleSoundFolders()
+{
+    Data::Sounds::SoundFolder buttons{"Buttons", {}, {"SOUND_CLICK01", "SOUND_ERROR01", "SOUND_MENU01"}};
+    Data::Sounds::SoundFolder items{"Items", {}, {"SOUND_GET_ITEM01", "SOUND_DROP_ITEM01", "SOUND_DROP_GOLD01"}};
+    Data::Sounds::SoundFolder messages{"Messages", {}, {"SOUND_WHISPER", "SOUND_FRIEND_CHAT_ALERT", "SOUND_FRIEND_MAIL_ALERT",
+                                                        "SOUND_FRIEND_LOGIN_ALERT"}};
+    return {{"Interface", {buttons, items, messages}, {"SOUND_INTERFACE01", "SOUND_REPAIR", "SOUND_LEVEL_UP01"}}};
+}
+
 std::string MakeToneWav(double seconds, double frequency)
 {
     constexpr int rate = 22050;
@@ -147,6 +157,8 @@ WriteSummary WriteSampleSounds(const std::filesystem::path& dataRoot, std::optio
     WriteOne(dataRoot, std::string(Data::Sounds::kSoundFilesPath), Data::Sounds::WriteSoundFilesJson(MakeSampleSoundFiles()),
              upToDateSince, summary);
     WriteOne(dataRoot, std::string(Data::Sounds::kSoundEventsPath), Data::Sounds::WriteSoundEventsJson(MakeSampleSoundEvents()),
+             upToDateSince, summary);
+    WriteOne(dataRoot, std::string(Data::Sounds::kSoundFoldersPath), Data::Sounds::WriteSoundFoldersJson(MakeSampleSoundFolders()),
              upToDateSince, summary);
     for (const SampleSound& sound : kSounds)
         WriteOne(dataRoot, sound.file, MakeToneWav(sound.seconds, sound.frequency), upToDateSince, summary);

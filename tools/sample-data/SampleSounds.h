@@ -1,6 +1,6 @@
 #pragma once
-// The sound data of the bundled sample data: the sound file table and the
-// sound events, written through the client's own writers, and a short
+// The sound data of the bundled sample data: the sound file table, the
+// sound events and the sound folders, written through the client's own writers, and a short
 // generated tone (a WAV file) for each sound they name: the interface
 // sounds the login and HUD windows play, the click among them.
 
@@ -11,6 +11,7 @@
 
 #include "Data/Sounds/SoundEvents.h"
 #include "Data/Sounds/SoundFile.h"
+#include "Data/Sounds/SoundFolders.h"
 #include "SampleTextures.h"
 
 namespace Tools::SampleData {
@@ -21,11 +22,14 @@ namespace Tools::SampleData {
 /// kinds of the themes (confirm, cancel, select, menu, any other kind) and
 /// the character selection.
 [[nodiscard]] std::vector<Data::Sounds::SoundEvent> MakeSampleSoundEvents();
+/// The folders of Data/Audio/SoundFolders.json: every sample sound sorted
+/// under "Interface".
+[[nodiscard]] std::vector<Data::Sounds::SoundFolder> MakeSampleSoundFolders();
 /// A mono 16-bit PCM WAV file of `seconds` of a `frequency` Hz tone at
 /// 22,050 samples a second, faded in and out.
 [[nodiscard]] std::string MakeToneWav(double seconds, double frequency);
 
-/// Writes the two tables and the tones below `dataRoot`, leaving files
+/// Writes the two tables, the folders and the tones below `dataRoot`, leaving files
 /// written at or after `upToDateSince` alone.
 [[nodiscard]] WriteSummary WriteSampleSounds(const std::filesystem::path& dataRoot,
                                              std::optional<std::filesystem::file_time_type> upToDateSince = std::nullopt);
