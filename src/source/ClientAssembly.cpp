@@ -1,5 +1,6 @@
 #include "ClientAssembly.h"
 
+#include "Client/AudioStartup.h"
 #include "Client/BasicScriptsStartup.h"
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
@@ -22,6 +23,7 @@ void AssembleClient()
     client::InstallFonts();
     client::InstallItemData();
     client::InstallBasicScripts();
+    client::InstallAudio();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     client::InstallScenes();
 }
