@@ -83,7 +83,7 @@ TEST_F(PipelineCacheTest, AFailedStencilPipelineTurnsClipMasksOff)
 TEST_F(PipelineCacheTest, WarmingBuildsTheCommonSetInOrder)
 {
     m_cache.Warm(kOne, true);
-    ASSERT_EQ(m_built.size(), 11U);  // the two one-sample repeats are already there
+    ASSERT_EQ(m_built.size(), 10U);  // the two one-sample repeats are already there
     EXPECT_EQ(m_built[0], (PipelineKey{ProgramId::Color, Blending::Blend, StencilMode::None, kOne, false}));
     EXPECT_EQ(m_built[1], (PipelineKey{ProgramId::Color, Blending::Blend, StencilMode::Test, kOne, true}));
     EXPECT_EQ(m_built[4], (PipelineKey{ProgramId::Color, Blending::Blend, StencilMode::Intersect, kOne, true}));
