@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 SDL_GPU_STENCILOP_REPLACE, 0xFF},
                       StateCase{"Intersect", StencilMode::Intersect, true, SDL_GPU_COMPAREOP_EQUAL,
                                 SDL_GPU_STENCILOP_INCREMENT_AND_CLAMP, 0xFF}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(BlendStateTest, ModesAndMaskPasses)
 {

@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertKeyTest,
                                            KeyCase{"f16", SDLK_F16, 0}, KeyCase{"numLock", SDLK_NUMLOCKCLEAR, 131},
                                            KeyCase{"leftShift", SDLK_LSHIFT, 138},
                                            KeyCase{"rightAlt", SDLK_RALT, 143}, KeyCase{"rightGui", SDLK_RGUI, 176}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(RmlSdlConvertTest, ButtonsAndModifiers)
 {

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FitToWidthTest,
                                            FitCase{"halved", 16, 200, 100, 6, 8},
                                            FitCase{"floored", 16, 400, 100, 11, 11},
                                            FitCase{"floor_above_size", 10, 400, 100, 11, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(LayoutRulesTest, BoundsShrinkToTheTighterSide)
 {

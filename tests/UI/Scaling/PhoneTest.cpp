@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverrideCase{"infinity", "inf", OverrideKind::None, 1.0f},
                       OverrideCase{"nan", "nan", OverrideKind::None, 1.0f},
                       OverrideCase{"empty", "", OverrideKind::None, 1.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct QueryCase {
     const char* name;
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, QueryOverrideTest,
                                            QueryCase{"first_decides", "uiscale=bad&uiscale=2", OverrideKind::None,
                                                      1.0f},
                                            QueryCase{"only_mark", "?", OverrideKind::None, 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(PhoneTest, RemembersTheShortestText)
 {

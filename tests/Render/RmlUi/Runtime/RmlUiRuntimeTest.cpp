@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RmlUiSystemInterfaceLogTest,
                                            LogCase{"Info", Rml::Log::Type::Info, "info"},
                                            LogCase{"Always", Rml::Log::Type::Always, "info"},
                                            LogCase{"Debug", Rml::Log::Type::Debug, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(RmlUiSystemInterfaceTest, TimeCountsFromProcessStartAndKeyboardFlagFollows)
 {
