@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <RmlUi/Core.h>
+#include <RmlUi/Core/Internal/Declaration.h>
+#include <RmlUi/Core/Internal/ElementAccess.h>
 
 #include "Core/Input/UiRouting.h"
 #include "Render/Renderer/RendererAccess.h"
@@ -309,7 +311,8 @@ TEST_F(RmlUiRuntimeTest, HidingADocumentReleasesItsField)
     Click(10, 10);
     ASSERT_NE(m_runtime.GetFocusedTextField(), nullptr);
     document->GetElementById("field")->SetProperty("visibility", "hidden");
-    m_runtime.Update();
+    m_runtime.Update();  // lays the hidden field out
+    m_runtime.Update();  // finds it stranded
     EXPECT_EQ(m_runtime.MainContext()->GetFocusElement(), nullptr);
     EXPECT_EQ(m_runtime.GetFocusedTextField(), nullptr);
     EXPECT_TRUE(Send(Text("x")));
@@ -327,9 +330,14 @@ TEST_F(RmlUiRuntimeTest, AResizeUpdatesBothContextsAndTheScaleProperties)
         EXPECT_EQ(context->GetDimensions().y, 1080);
         EXPECT_FLOAT_EQ(context->GetDensityIndependentPixelRatio(), 2.0f);
     }
+    // The values as written on the root (the last declaration of a name).
     const auto property = [&](const char* name) {
-        const Rml::Property* value = root->GetLocalProperty(name);
-        return value != nullptr ? value->ToString() : std::string("<none>");
+        std::string found = "<none>";
+        for (const auto& declaration : Rml::Internal::ElementAccess::Local(*root)) {
+            if (declaration.IsRaw() && declaration.name == name)
+                found = declaration.raw;
+        }
+        return found;
     };
     EXPECT_EQ(property("--ui-scale"), "2.000000");
     EXPECT_EQ(property("--hud-scale"), "2.000000");
@@ -348,7 +356,7 @@ TEST_F(RmlUiRuntimeTest, RenderDrawsBothContextsUnlessTheCameraHidesWindows)
     m_renderer.frame.target = reinterpret_cast<SDL_GPUTexture*>(std::uintptr_t{0x20});
     m_renderer.frame.width = 800;
     m_renderer.frame.height = 600;
-    m_renderer.preSubmit();
+    m_runtime.RenderFrame();
     ASSERT_EQ(m_frames.size(), 2U);
     EXPECT_EQ(m_frames[0], "begin 800x600");
     const int drawn = m_backEnd->draws;

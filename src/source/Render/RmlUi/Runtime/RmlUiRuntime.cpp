@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Core/FrameProfiler/FrameProfiler.h"
+#include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Render/RmlUi/AdditiveDecorators.h"
 #include "Render/RmlUi/Backend/TextInputMethodEditorSdl.h"
