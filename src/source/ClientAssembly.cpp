@@ -7,6 +7,7 @@
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
+#include "Client/UiStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Protocol/ProtocolInstall.h"
 
@@ -24,6 +25,7 @@ void AssembleClient()
     client::InstallBasicScripts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     client::InstallScenes();
+    client::InstallUi();
 }
 
 }  // namespace vaar
