@@ -41,9 +41,9 @@ bool StartUiRuntime(Core::TeardownStack& teardown)
     RmlUiRuntime& runtime = RmlUiRuntime::Instance();
     runtime.hooks.createFileInterface = [] { return std::make_unique<ContentFileInterface>(); };
     runtime.hooks.afterScale = [](Rml::Context* context) { UI::RmlBridge::ApplyScaleInputs(context); };
-    Render::RmlUi::SetInterfaceHiddenQuery([] {
-        const Scenes::Cameras::CameraManager& cameras = Scenes::Cameras::CameraManager::Instance();
-        return cameras.Mode() == Scenes::Cameras::CameraMode::GmFree && cameras.HideInterfaceInFreeCamera();
+    ::Render::RmlUi::SetInterfaceHiddenQuery([] {
+        const ::CameraManager& cameras = ::CameraManager::Instance();
+        return cameras.Mode() == ::CameraMode::GmFree && cameras.HideInterfaceInFreeCamera();
     });
 
     int width = 0;
