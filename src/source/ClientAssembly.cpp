@@ -8,6 +8,7 @@
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
+#include "Client/UiStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Protocol/ProtocolInstall.h"
 
@@ -26,6 +27,7 @@ void AssembleClient()
     client::InstallAudio();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     client::InstallScenes();
+    client::InstallUi();
 }
 
 }  // namespace vaar
