@@ -31,18 +31,22 @@ constexpr std::array<NumberRange, 16> kLegacyNpcNumbers{{
     {467, 475}, {478, 479}, {492, 492}, {522, 522}, {540, 547}, {568, 568}, {577, 579},
 }};
 
-const KindRow& RowOf(MonsterKind kind)
+// A value outside the four kinds is no MonsterKind: a broken invariant, and
+// in release builds an empty name and object kind 0 rather than a read past
+// the table.
+const KindRow* RowOf(MonsterKind kind)
 {
     const auto index = static_cast<std::size_t>(kind);
     assert(index < kKinds.size());
-    return kKinds[index];
+    return index < kKinds.size() ? &kKinds[index] : nullptr;
 }
 
 }  // namespace
 
 std::string_view GetMonsterKindName(MonsterKind kind)
 {
-    return RowOf(kind).name;
+    const auto* row = RowOf(kind);
+    return row != nullptr ? row->name : std::string_view();
 }
 
 std::optional<MonsterKind> FindMonsterKind(std::string_view name)
@@ -56,7 +60,8 @@ std::optional<MonsterKind> FindMonsterKind(std::string_view name)
 
 std::int32_t ToObjectKind(MonsterKind kind)
 {
-    return RowOf(kind).objectKind;
+    const auto* row = RowOf(kind);
+    return row != nullptr ? row->objectKind : 0;
 }
 
 std::optional<MonsterKind> FromObjectKind(std::int32_t objectKind)
