@@ -10,6 +10,10 @@
 namespace Render::Models {
 
 struct ModelData {
+    /// Actions the Actions array has room for (the SMD conversion fills
+    /// them one by one); 0 when the count is all there is.
+    int ActionRoom = 0;
+
     /// A zero-initialised array of `count` elements (at least one), alive as
     /// long as this data set.
     template <typename T>
