@@ -34,7 +34,13 @@ bool BMD::Open2(const wchar_t* folder, const wchar_t* fileName, bool reload)
     if (joined.size() > kMaxOpenPathChars)
         joined.resize(kMaxOpenPathChars);
     const std::string path = Core::Platform::WideToUtf8(joined);
-    auto bytes = Content::ReadFile(path);
+    // The content store takes either separator; the disk without a store
+    // only '/'.
+    std::string readPath = path;
+    for (char& c : readPath)
+        if (c == '\\')
+            c = '/';
+    auto bytes = Content::ReadFile(readPath);
     if (!bytes) {
         Loaded = false;
         return false;
