@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Core/Shell/SceneState.h"
 #include "Engine/Object/Object.h"
 #include "Render/Models/AnimationSampling.h"
+#include "Render/Models/Gltf/SkinnedModel.h"
 #include "Render/Models/ModelFixture.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
@@ -238,6 +240,47 @@ TEST(BmdAnimationTest, BonePositionsAreTheMatricesTranslations)
     EXPECT_NEAR(positions[1][0], 8.0f, 1e-4f);  // 2 along y turned 90 degrees
     BMD empty;
     EXPECT_FALSE(empty.AnimationTransformOnlySelf(positions, &object));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BmdAnimationTest, ReplacedModelsSampleTheirJointsAndSkinByWeights)
+{
+    BMD model;
+    BuildModel(TurningModel(), model);
+    model.Scale = 1.0f;
+    auto skinned = std::make_shared<Render::Models::Gltf::SkinnedModel>();
+    skinned->joints.resize(3);
+    skinned->joints[1].parent = 0;
+    skinned->joints[1].restTranslation = {0, 0, 4};
+    Render::Models::Gltf::Clip clip;
+    clip.duration = 1.0f;
+    clip.tracks.resize(3);
+    clip.tracks[0].translationTimes = {0.0f, 1.0f};
+    clip.tracks[0].translations = {{0, 0, 0}, {30, 0, 0}};
+    skinned->clips.push_back(clip);
+    skinned->actionClip = {0};
+    Render::Models::Gltf::SkinnedVertex vertex;
+    vertex.count = 1;
+    vertex.joints[0] = 1;
+    vertex.weights[0] = 1.0f;
+    vertex.offsets[0][1] = 1.0f;
+    skinned->meshVertices = {{vertex, vertex, vertex}};
+    model.GltfModel = skinned;
+
+    float bones[kMaxBones][3][4];
+    const float zero[3] = {};
+    // Key 2 of an action of 3 intervals: two thirds into the clip.
+    model.Animation(bones, 2.0f, 2.0f, 0, zero, zero, false, true, nullptr, 0, kMaxBones);
+    EXPECT_NEAR(bones[0][0][3], 20.0f, 1e-4f);
+    EXPECT_NEAR(bones[1][2][3], 4.0f, 1e-4f);
+    model.TransformCheap(bones);
+    model.EnsureCpuVertices(0);
+    EXPECT_NEAR(VertexTransform[0][0][0], 20.0f, 1e-4f);
+    EXPECT_NEAR(VertexTransform[0][0][1], 1.0f, 1e-4f);
+    EXPECT_NEAR(VertexTransform[0][0][2], 4.0f, 1e-4f);
 }
 
 }  // namespace

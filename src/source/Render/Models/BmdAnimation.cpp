@@ -13,6 +13,7 @@
 #include "Engine/Object/Character.h"
 #include "Engine/Object/Object.h"
 #include "Render/Models/AnimationSampling.h"
+#include "Render/Models/Gltf/SkinnedModel.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
 #include "World/MapManager/MapManager.h"
@@ -73,6 +74,26 @@ struct BonePose {
     float rotation[4] = {0, 0, 0, 1};
     float position[3] = {};
 };
+
+// A glTF-replaced model's joint at a sample, turned like a legacy head.
+BonePose SampleGltfPose(const BMD& model, int joint, const Sampling::KeySample& sample, bool turned, float yawShare,
+                        float pitch)
+{
+    BonePose pose;
+    const auto* skinned = model.GltfModel.get();
+    if (joint < 0 || static_cast<std::size_t>(joint) >= skinned->joints.size() || sample.Action >= model.NumActions)
+        return pose;
+    const Action_t& action = model.Actions[sample.Action];
+    const int intervals = Render::Models::Gltf::SkinnedModel::ClipKeyIntervals(action.NumKeys, action.LockPositions,
+                                                                              action.HoldsLastKey);
+    Render::Models::Gltf::JointPose joined;
+    skinned->SampleJoint(joint, sample.Action, sample.Time, intervals, joined);
+    if (turned)
+        Render::Models::Gltf::SkinnedModel::TurnHead(joined.rotation, yawShare, pitch);
+    std::memcpy(pose.rotation, joined.rotation.data(), sizeof(pose.rotation));
+    std::memcpy(pose.position, joined.translation.data(), sizeof(pose.position));
+    return pose;
+}
 
 BonePose SamplePose(const BMD& model, const Bone_t& bone, const Sampling::KeySample& sample, bool turned,
                     float yawShare, float pitch)
@@ -169,6 +190,15 @@ void ApplyHeadLook(float local[3][4], const float parent[3][4], float heading, f
 
 }  // namespace
 
+std::optional<float> GltfCrossfadeKeyTime(const BMD& model, std::uint16_t action)
+{
+    const auto* skinned = model.GltfModel.get();
+    if (skinned == nullptr || action >= model.NumActions || action >= skinned->actionCrossfade.size() ||
+        !skinned->actionCrossfade[action])
+        return std::nullopt;
+    return Sampling::CrossfadeKeyTime(TimelineOf(model.Actions[action]), *skinned->actionCrossfade[action]);
+}
+
 bool BMD::PlayAnimation(float* frame, float* priorFrame, std::uint16_t* priorAction, float speed, float*, float*)
 {
     if (frame == nullptr || priorFrame == nullptr || priorAction == nullptr || Actions == nullptr ||
@@ -179,9 +209,11 @@ bool BMD::PlayAnimation(float* frame, float* priorFrame, std::uint16_t* priorAct
         return true;
     const float old = *frame;
     *frame = old + speed * FPS_ANIMATION_FACTOR;
-    // Plain models have no crossfade setting: the prior frame follows at
-    // every whole-frame step.
-    if (std::trunc(old) != std::trunc(*frame)) {
+    bool crossfading = false;
+    if (PlayingAction != *priorAction)
+        if (const auto crossfade = GltfCrossfadeKeyTime(*this, PlayingAction))
+            crossfading = Sampling::CrossfadeContinues(*frame, *crossfade);
+    if (!crossfading && std::trunc(old) != std::trunc(*frame)) {
         *priorAction = PlayingAction;
         *priorFrame = std::trunc(old);
     }
@@ -223,8 +255,17 @@ void BMD::Animation(BoneMatrix34* matrices, float frame, float priorFrame, std::
         priorAction = 0;
     const auto fromTimeline = TimelineOf(Actions[priorAction]);
     const auto toTimeline = TimelineOf(Actions[current]);
-    const Sampling::PosePlan plan =
-        Sampling::PlanPose(fromTimeline, priorAction, priorFrame, toTimeline, current, frame);
+    Sampling::PosePlan plan = Sampling::PlanPose(fromTimeline, priorAction, priorFrame, toTimeline, current, frame);
+    const bool gltf = GltfModel != nullptr;
+    if (gltf) {
+        if (const auto crossfade = GltfCrossfadeKeyTime(*this, current))
+            Sampling::SetCrossfadeLength(plan, frame, *crossfade);
+        if (const auto phase = Sampling::VaarBlendPhase(toTimeline, plan)) {
+            plan.From = *phase;
+            plan.To = *phase;
+            plan.Weight = 0.0f;
+        }
+    }
     const float w = plan.Weight;
 
     float root[3][4];
@@ -268,7 +309,7 @@ void BMD::Animation(BoneMatrix34* matrices, float frame, float priorFrame, std::
     }
 
     ThirdPose third;
-    if (blend != nullptr && blend->Weight > 0.0f && blend->Action < NumActions && Actions[blend->Action].NumKeys > 0) {
+    if (!gltf && blend != nullptr && blend->Weight > 0.0f && blend->Action < NumActions && Actions[blend->Action].NumKeys > 0) {
         const int k = Actions[blend->Action].NumKeys;
         const float u = std::fmod(std::max(blend->Frame, 0.0f), static_cast<float>(k));
         const int key0 = std::min(static_cast<int>(std::floor(u)), k - 1);
@@ -286,7 +327,7 @@ void BMD::Animation(BoneMatrix34* matrices, float frame, float priorFrame, std::
     for (int i = 0; i < bones; ++i) {
         const Bone_t& bone = Bones[i];
         float (*m)[4] = matrices[i];
-        if (bone.Dummy || bone.Keys == nullptr) {
+        if (bone.Dummy || (!gltf && bone.Keys == nullptr)) {
             Identity(m);
             continue;
         }
@@ -298,8 +339,10 @@ void BMD::Animation(BoneMatrix34* matrices, float frame, float priorFrame, std::
                 share = shares[k];
             }
         const float bonePitch = (turned && i == TurnBone) ? pitch : 0.0f;
-        const BonePose from = SamplePose(*this, bone, plan.From, turned, share, bonePitch);
-        const BonePose to = SamplePose(*this, bone, plan.To, turned, share, bonePitch);
+        const BonePose from = gltf ? SampleGltfPose(*this, i, plan.From, turned, share, bonePitch)
+                                   : SamplePose(*this, bone, plan.From, turned, share, bonePitch);
+        const BonePose to = gltf ? SampleGltfPose(*this, i, plan.To, turned, share, bonePitch)
+                                 : SamplePose(*this, bone, plan.To, turned, share, bonePitch);
         float rotation[4];
         if (QuaternionCompare(from.rotation, to.rotation))
             std::memcpy(rotation, from.rotation, sizeof(rotation));
@@ -314,8 +357,17 @@ void BMD::Animation(BoneMatrix34* matrices, float frame, float priorFrame, std::
             QuaternionNLERP(rotation, extra.rotation, rotation, third.weight);
         }
         QuaternionMatrix(rotation, m);
-        if (i == 0 && rootLocked && bone.Keys[current].Position != nullptr) {
-            const float* first = bone.Keys[current].Position[0];
+        const float* first = nullptr;
+        BonePose gltfFirst;
+        if (i == 0 && rootLocked) {
+            if (gltf) {
+                gltfFirst = SampleGltfPose(*this, 0, Sampling::KeyAt(current, 0), false, 0.0f, 0.0f);
+                first = gltfFirst.position;
+            } else if (bone.Keys[current].Position != nullptr) {
+                first = bone.Keys[current].Position[0];
+            }
+        }
+        if (first != nullptr) {
             float base[3] = {first[0], first[1], position[2] + HeightOffset};
             if (third.active) {
                 float target[3] = {extra.position[0], extra.position[1], extra.position[2]};

@@ -9,6 +9,7 @@
 
 #include "Core/Math/LegacyMath.h"
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Models/Gltf/SkinnedModel.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
 
@@ -74,7 +75,20 @@ void BMD::ClaimSkinStamp() const
 void BMD::SkinVertexWith(int mesh, int vertex, const BoneMatrix34* bones, float boneScale, float vertexScale,
                          bool toWorld, float out[3]) const
 {
-    const Vertex_t& v = Meshes[mesh].Vertices[vertex];
+    if (GltfModel != nullptr && static_cast<std::size_t>(mesh) < GltfModel->meshVertices.size() &&
+        static_cast<std::size_t>(vertex) < GltfModel->meshVertices[static_cast<std::size_t>(mesh)].size()) {
+        GltfModel->SkinPosition(mesh, vertex, bones, boneScale, vertexScale, out);
+    } else {
+        SkinLegacyVertex(Meshes[mesh].Vertices[vertex], bones, boneScale, vertexScale, out);
+    }
+    if (toWorld)
+        for (int k = 0; k < 3; ++k)
+            out[k] = out[k] * Scale + Origin[k];
+}
+
+void BMD::SkinLegacyVertex(const Vertex_t& v, const BoneMatrix34* bones, float boneScale, float vertexScale,
+                           float out[3])
+{
     const float (*m)[4] = bones[std::clamp<int>(v.Node, 0, kMaxBones - 1)];
     if (boneScale != 1.0f) {
         VectorRotate(v.Position, m, out);
@@ -86,9 +100,6 @@ void BMD::SkinVertexWith(int mesh, int vertex, const BoneMatrix34* bones, float 
     } else {
         VectorTransform(v.Position, m, out);
     }
-    if (toWorld)
-        for (int k = 0; k < 3; ++k)
-            out[k] = out[k] * Scale + Origin[k];
 }
 
 void BMD::SkinVertex(int mesh, int vertex, const BoneMatrix34* bones, bool toWorld, float vertexScale,
@@ -129,8 +140,12 @@ void BMD::SkinNormals(int mesh) const
     const _Mesh_t& m = Meshes[mesh];
     for (int n = 0; n < m.NumNormals; ++n) {
         const Normal_t& normal = m.Normals[n];
-        VectorRotate(normal.Normal, SkinBones[std::clamp<int>(normal.Node, 0, kMaxBones - 1)],
-                     NormalTransform[mesh][n]);
+        if (GltfModel != nullptr && static_cast<std::size_t>(mesh) < GltfModel->meshVertices.size() &&
+            static_cast<std::size_t>(n) < GltfModel->meshVertices[static_cast<std::size_t>(mesh)].size())
+            GltfModel->SkinNormal(mesh, n, SkinBones, NormalTransform[mesh][n]);
+        else
+            VectorRotate(normal.Normal, SkinBones[std::clamp<int>(normal.Node, 0, kMaxBones - 1)],
+                         NormalTransform[mesh][n]);
         if (LightingOn) {
             const float* s = NormalTransform[mesh][n];
             const float light = s[0] * LightVector[0] + s[1] * LightVector[1] + s[2] * LightVector[2];

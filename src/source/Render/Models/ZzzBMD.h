@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,12 @@ struct BoneLookup_t {
 };
 
 using BoneMatrix34 = float[3][4];
+
+class BMD;
+
+/// Crossfade length in frames of a glTF-replaced model's action; none for
+/// plain models and actions without a setting.
+[[nodiscard]] std::optional<float> GltfCrossfadeKeyTime(const BMD& model, std::uint16_t action);
 
 class BMD {
 public:
@@ -241,6 +248,8 @@ private:
     void SkinVertexWith(int mesh, int vertex, const BoneMatrix34* bones, float boneScale, float vertexScale,
                         bool toWorld, float out[3]) const;
     void SkinNormals(int mesh) const;
+    static void SkinLegacyVertex(const Vertex_t& vertex, const BoneMatrix34* bones, float boneScale,
+                                 float vertexScale, float out[3]);
 
     mutable std::vector<BoneLookup_t> m_boneCache;
     mutable const Bone_t* m_boneCacheBones = nullptr;
