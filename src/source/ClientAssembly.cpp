@@ -1,5 +1,6 @@
 #include "ClientAssembly.h"
 
+#include "Client/AudioStartup.h"
 #include "Client/BasicScriptsStartup.h"
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
@@ -8,6 +9,7 @@
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
+#include "Client/UiStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Protocol/ProtocolInstall.h"
 
@@ -24,8 +26,10 @@ void AssembleClient()
     client::InstallFonts();
     client::InstallItemData();
     client::InstallBasicScripts();
+    client::InstallAudio();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     client::InstallScenes();
+    client::InstallUi();
 }
 
 }  // namespace vaar

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
     TTF_TextEngine* textEngine = nullptr;
     TTF_Font* fonts[4] = {};
     bool vsyncResult = true;
+    // What the device and frame questions answer; the pre-submit callback
+    // last set is kept, not run.
+    SDL_GPUDevice* device = nullptr;
+    SDL_Window* window = nullptr;
+    FrameGpuContext frame;
+    FrameCallback preSubmit;
 
     void Clear()
     {
@@ -170,6 +177,10 @@ public:
     TTF_Font* GetTtfFontBig() override { return fonts[2]; }
     TTF_Font* GetTtfFontFixed() override { return fonts[3]; }
     int GetCachedWindowHeight() override { return cachedWindowHeight; }
+    SDL_GPUDevice* GetDevice() override { return device; }
+    SDL_Window* GetWindow() override { return window; }
+    FrameGpuContext GetFrameGpuContext() override { return frame; }
+    void SetPreSubmitCallback(FrameCallback callback) override { preSubmit = std::move(callback); }
 
     /// The calls whose line starts with `prefix`.
     [[nodiscard]] std::vector<std::string> CallsStartingWith(const std::string& prefix) const

@@ -16,6 +16,7 @@
 #include "SampleItems.h"
 #include "SampleModels.h"
 #include "SampleServerList.h"
+#include "SampleSounds.h"
 #include "SampleTextures.h"
 
 namespace {
@@ -74,6 +75,11 @@ int main(int argc, char** argv)
         summary.upToDate += models.upToDate;
         summary.failures.insert(summary.failures.end(), models.failures.begin(), models.failures.end());
     }
+
+    const auto sounds = Tools::SampleData::WriteSampleSounds(root, built);
+    summary.written += sounds.written;
+    summary.upToDate += sounds.upToDate;
+    summary.failures.insert(summary.failures.end(), sounds.failures.begin(), sounds.failures.end());
 
     for (const std::string& failed : summary.failures)
         std::fprintf(stderr, "sample-data -- could not write %s\n", (root / failed).string().c_str());

@@ -11,6 +11,7 @@
 #include "Scenes/Frame/FramePacing.h"
 #include "Scenes/Frame/SceneManager.h"
 #include "Scenes/Intro/IntroScene.h"
+#include "UI/Scaling/Phone.h"
 #include "UI/Scaling/ScaleRules.h"
 
 namespace vaar::client {
@@ -41,6 +42,7 @@ void InstallScenes()
     // The window's first size comes through here as well.
     Core::AddWindowResizeListener([](int width, int height) {
         RefreshWindowContentScale();
+        UI::Scaling::Phone::RefreshUiProfile(width, height);
         UI::Scaling::SetActiveTransform(UI::Scaling::ScreenOverlayTransform(width, height));
     });
 }

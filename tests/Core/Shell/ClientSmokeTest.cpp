@@ -149,6 +149,12 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << log;
         position = found;
     }
+    // The mark-up UI comes up on the renderer's device and goes before it.
+    const auto uiStarted = log.find("Mark-up UI started at");
+    const auto uiShutdown = log.find("shutdown -- UI runtime");
+    EXPECT_NE(uiStarted, std::string::npos) << log;
+    ASSERT_NE(uiShutdown, std::string::npos) << log;
+    EXPECT_LT(uiShutdown, log.find("shutdown -- renderer")) << log;
     // The client draws nothing yet, so the renderer may warn about frames
     // without draws before the quit arrives; any other warning is a fault.
     std::istringstream lines(log);

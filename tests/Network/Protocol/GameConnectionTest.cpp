@@ -20,7 +20,7 @@
 #include "Network/Support/Loopback.h"
 #include "Network/Support/TestCipherKeys.h"
 #include "Network/TcpSocket.h"
-#include "Audio/Sound.h"
+#include "Audio/DSPlaySound.h"
 #include "Data/Loading/ReleaseData.h"
 #include "GameLogic/Direction.h"
 #include "GameLogic/EventMatch.h"

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "Audio/Sound.h"
+#include "Audio/DSPlaySound.h"
 #include "Core/Platform/DebugConsole.h"
 #include "Core/Platform/Dialogs.h"
 #include "Core/Platform/ErrorReport.h"

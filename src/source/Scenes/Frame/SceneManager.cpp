@@ -7,7 +7,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "Audio/Sound.h"
+#include "Audio/DSPlaySound.h"
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Input/Input.h"
 #include "Core/Input/KeyState.h"

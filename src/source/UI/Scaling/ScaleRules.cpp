@@ -24,6 +24,8 @@ float ReferenceFit(int w, int h)
     return std::min(static_cast<float>(w) / 640.0f, static_cast<float>(h) / 480.0f);
 }
 
+}  // namespace
+
 float PreferredFitScale(int w, int h, float factor)
 {
     const float f = ViewportFitScale(w, h, factor);
@@ -32,8 +34,6 @@ float PreferredFitScale(int w, int h, float factor)
     const float p = static_cast<float>(provider ? provider() : 100) / 100.0f;
     return std::min(g, p * f);
 }
-
-}  // namespace
 
 float ViewportFitScale(int w, int h, float factor)
 {

@@ -17,6 +17,10 @@ namespace UI::Scaling {
 /// min(contentScale * factor, max(1, min(w / 640, h / 480))).
 [[nodiscard]] float ViewportFitScale(int w, int h, float factor);
 
+/// min(max(f, m), percent / 100 * f) with f the viewport fit scale for the
+/// factor and m = min(w / 640, h / 480): the rule under the HUD, pointer,
+/// panel, dock and typography scales.
+[[nodiscard]] float PreferredFitScale(int w, int h, float factor);
 /// The font scale of text for a window of that size: content scale times
 /// profile scale when the profile scale is above 1, else the preferred fit
 /// scale with factor 2 (the UI grows with the window up to twice the

@@ -4,6 +4,11 @@
 
 namespace UI::Scaling {
 
+Viewport FullReferenceViewport()
+{
+    return {0, 0, 640, 480};
+}
+
 Viewport WorldViewport(int windowWidth, int windowHeight, bool /*topView*/)
 {
     Viewport viewport;

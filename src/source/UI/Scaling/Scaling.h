@@ -12,6 +12,8 @@ struct Viewport {
     int height = 1;
 };
 
+/// The 640 x 480 legacy reference screen.
+[[nodiscard]] Viewport FullReferenceViewport();
 /// The rectangle the world is drawn in for a window of that size (sizes
 /// below 1 count as 1).
 [[nodiscard]] Viewport WorldViewport(int windowWidth, int windowHeight, bool topView = false);

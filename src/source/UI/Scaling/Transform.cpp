@@ -1,5 +1,9 @@
 #include "UI/Scaling/Transform.h"
 
+#include <cmath>
+
+#include "Core/Input/LegacyMouse.h"
+
 float g_fScreenRate_x = 1024.0f / 640.0f;
 float g_fScreenRate_y = 768.0f / 480.0f;
 float g_fScreenOffset_x = 0.0f;
@@ -52,13 +56,22 @@ void SetActiveTransform(const Transform& t)
     g_fTypographyScale = t.typographyScale;
 }
 
-ScopedActiveTransform::ScopedActiveTransform(const Transform& t) : m_saved(GetActiveTransform())
+ScopedActiveTransform::ScopedActiveTransform(const Transform& t, bool convertMouse)
+    : m_saved(GetActiveTransform()), m_savedMouseX(MouseX), m_savedMouseY(MouseY), m_convertMouse(convertMouse)
 {
     SetActiveTransform(t);
+    if (m_convertMouse) {
+        MouseX = static_cast<int>(std::floor(LogicalX(t, g_fWindowMouseX)));
+        MouseY = static_cast<int>(std::floor(LogicalY(t, g_fWindowMouseY)));
+    }
 }
 
 ScopedActiveTransform::~ScopedActiveTransform()
 {
+    if (m_convertMouse) {
+        MouseX = m_savedMouseX;
+        MouseY = m_savedMouseY;
+    }
     SetActiveTransform(m_saved);
 }
 

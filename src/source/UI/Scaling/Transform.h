@@ -33,16 +33,21 @@ struct Transform {
 void SetActiveTransform(const Transform& t);
 
 /// Makes a transform active for the life of the object and puts the one it
-/// found back when it ends. Scopes nest.
+/// found back when it ends. Scopes nest. With convertMouse the legacy
+/// MouseX/MouseY become the window mouse position in t's units (floored)
+/// for the scope, so hit tests inside it see the mouse where t draws.
 class ScopedActiveTransform {
 public:
-    explicit ScopedActiveTransform(const Transform& t);
+    explicit ScopedActiveTransform(const Transform& t, bool convertMouse = false);
     ~ScopedActiveTransform();
     ScopedActiveTransform(const ScopedActiveTransform&) = delete;
     ScopedActiveTransform& operator=(const ScopedActiveTransform&) = delete;
 
 private:
     Transform m_saved;
+    int m_savedMouseX = 0;
+    int m_savedMouseY = 0;
+    bool m_convertMouse = false;
 };
 
 }  // namespace UI::Scaling
