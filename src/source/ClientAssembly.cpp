@@ -5,6 +5,7 @@
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
 #include "Client/ItemDataStartup.h"
+#include "Client/ModelStartup.h"
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
@@ -21,6 +22,7 @@ void AssembleClient()
     client::InstallContentAndConfiguration();
     client::InstallRenderer();
     client::InstallTextures();
+    client::InstallModels();
     client::InstallFonts();
     client::InstallItemData();
     client::InstallBasicScripts();

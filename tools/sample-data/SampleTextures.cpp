@@ -230,6 +230,9 @@ std::vector<Entry> Entries()
     entries.push_back({{"Data/Interface/FontTest.OZT", 256, 64, true}, DigitSheet});
     entries.push_back(tga("Data/Interface/Hit.OZT", HitBurst));
     entries.push_back(tga("Data/Effect/blood.OZT", Drop));
+    // The sample models' textures.
+    entries.push_back(jpeg("Data/Player/skin_elf01.OZJ", Radial({230, 190, 160, 255}, {170, 120, 100, 255})));
+    entries.push_back(jpeg("Data/Skill/youngza.OZJ", Planks({120, 110, 160, 255})));
 
     // The title screen's pictures, which the intro loads before the rest.
     entries.push_back(jpeg("Data/Interface/New_lo_back_01.OZJ", Radial({70, 60, 110, 255}, {10, 10, 30, 255})));

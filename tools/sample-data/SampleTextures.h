@@ -6,8 +6,8 @@
 //
 // Written: the effect textures that the start-up data load opens, the tile
 // and grass textures of the sample world (folder World41), the number
-// sheet, hit mark and blood of the legacy drawing primitives, and the title
-// screen's pictures.
+// sheet, hit mark and blood of the legacy drawing primitives, the title
+// screen's pictures and the sample models' textures.
 
 #include <filesystem>
 #include <optional>

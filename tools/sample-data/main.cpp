@@ -7,10 +7,14 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "Data/Deployment/DeploymentConfig.h"
 #include "Data/ServerList/ServerListReader.h"
+#include "Render/Models/Cipher/ModelFileKeys.h"
 #include "SampleGrading.h"
 #include "SampleItems.h"
+#include "SampleModels.h"
 #include "SampleServerList.h"
 #include "SampleSounds.h"
 #include "SampleTextures.h"
@@ -57,6 +61,20 @@ int main(int argc, char** argv)
     summary.written += items.written;
     summary.upToDate += items.upToDate;
     summary.failures.insert(summary.failures.end(), items.failures.begin(), items.failures.end());
+
+    // The models are scrambled with the deployment's values: the sample's
+    // deployment.cfg is in the data root by now.
+    std::vector<std::string> problems;
+    const auto keys = Render::Models::ReadModelFileKeys(Data::Deployment::LoadDeploymentConfig(root, problems));
+    if (!keys.scrambler) {
+        std::fprintf(stderr, "sample-data -- %s; the sample models are not written\n", keys.scramblerError.c_str());
+        summary.failures.push_back("Data/Player/Player.bmd");
+    } else {
+        const auto models = Tools::SampleData::WriteSampleModels(root, keys, built);
+        summary.written += models.written;
+        summary.upToDate += models.upToDate;
+        summary.failures.insert(summary.failures.end(), models.failures.begin(), models.failures.end());
+    }
 
     const auto sounds = Tools::SampleData::WriteSampleSounds(root, built);
     summary.written += sounds.written;

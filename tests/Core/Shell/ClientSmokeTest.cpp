@@ -138,8 +138,8 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
                              "start-up -- configuration", "> Data language = Eng.",
                              "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
                              "on the x11 video driver", "start-up -- renderer", "start-up -- textures",
-                             "start-up complete", "basic scripts -- server list with 2 groups",
-                             "Texture load batch: 7 files decoded on", "Texture filtering (startup)", "title -- loaded",
+                             "start-up -- model table", "start-up complete", "basic scripts -- server list with 2 groups",
+                             "Texture load batch: 9 files decoded on", "Texture filtering (startup)", "title -- loaded",
                              "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
                              "shutdown -- renderer", "shutdown -- window", "shutdown -- video", "shutdown -- content store",
                              "shutdown -- closing the log", "shutdown complete"};

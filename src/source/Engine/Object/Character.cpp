@@ -3,6 +3,10 @@
 std::array<CHARACTER, kMaxCharactersClient> CharactersClient;
 CHARACTER* Hero = &CharactersClient[0];
 
+namespace Engine::Characters::Detail {
+bool s_enhancedMovement = false;
+}
+
 namespace Engine::Object {
 
 void ResetCharactersForTests()

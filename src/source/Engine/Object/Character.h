@@ -29,6 +29,11 @@ extern std::array<CHARACTER, kMaxCharactersClient> CharactersClient;
 /// The hero's character: slot 0 of the table.
 extern CHARACTER* Hero;
 
+namespace Engine::Characters::Detail {
+/// Head yaw is spread over the head, neck and spine bones when set.
+extern bool s_enhancedMovement;
+}
+
 namespace Engine::Object {
 
 /// Every slot back to an empty record and Hero to slot 0: for tests.

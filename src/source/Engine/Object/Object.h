@@ -18,4 +18,11 @@ struct OBJECT {
     std::int32_t SubType = 0;
     float Position[3] = {};  // world units, 100 per tile; [2] the height
     float Angle[3] = {};     // degrees; [2] the heading
+    float Scale = 1.0f;
+    float HeadAngle[2] = {};  // degrees: yaw, pitch
+    float (*BoneTransform)[3][4] = nullptr;  // the model's bone matrices, borrowed; may be null
+    std::uint16_t CurrentAction = 0;  // the action being played
+    std::uint16_t PriorAction = 0;
+    float AnimationFrame = 0.0f;
+    float PriorAnimationFrame = 0.0f;
 };

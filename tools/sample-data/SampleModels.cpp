@@ -1,0 +1,217 @@
+#include "SampleModels.h"
+
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+#include "Core/Platform/TextConversion.h"
+#include "Render/Models/Cipher/ModelFileKeys.h"
+#include "Render/Models/SmdConversion.h"
+#include "Render/Models/ZzzBMD.h"
+
+namespace Tools::SampleData {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+SmdNode Node(const char* name, std::int16_t parent, float x, float y, float z)
+{
+    SmdNode node;
+    std::strncpy(node.Name, name, 31);
+    node.Parent = parent;
+    node.Position[0] = x;
+    node.Position[1] = y;
+    node.Position[2] = z;
+    return node;
+}
+
+// The character skeleton: a root, the spine chain up to the head.
+std::vector<SmdNode> Skeleton()
+{
+    return {Node("Bip01", -1, 0, 0, 90),         Node("Bip01 Spine", 0, 0, 0, 10),
+            Node("Bip01 Spine1", 1, 0, 0, 20),   Node("Bip01 Neck", 2, 0, 0, 25),
+            Node("Bip01 Head", 3, 0, 0, 10)};
+}
+
+// Frames of a gentle sway: the spine turns and the head nods.
+std::vector<std::vector<SmdBonePose>> Sway(const std::vector<SmdNode>& nodes, int frames, float amount)
+{
+    std::vector<std::vector<SmdBonePose>> out(static_cast<std::size_t>(frames), std::vector<SmdBonePose>(nodes.size()));
+    for (int f = 0; f < frames; ++f) {
+        const float phase = std::sin(2.0f * kPi * static_cast<float>(f) / static_cast<float>(frames));
+        for (std::size_t b = 0; b < nodes.size(); ++b) {
+            SmdBonePose& pose = out[static_cast<std::size_t>(f)][b];
+            std::memcpy(pose.Position, nodes[b].Position, sizeof(pose.Position));
+            std::memcpy(pose.Rotation, nodes[b].Rotation, sizeof(pose.Rotation));
+            if (b == 1)
+                pose.Rotation[2] += amount * phase;
+            if (b == 4)
+                pose.Rotation[1] += 0.5f * amount * phase;
+        }
+    }
+    return out;
+}
+
+SmdCorner Corner(std::int16_t bone, float x, float y, float z, float nx, float ny, float nz, float u, float v)
+{
+    SmdCorner corner;
+    corner.Bone = bone;
+    corner.Position[0] = x;
+    corner.Position[1] = y;
+    corner.Position[2] = z;
+    corner.Normal[0] = nx;
+    corner.Normal[1] = ny;
+    corner.Normal[2] = nz;
+    corner.TexCoord[0] = u;
+    corner.TexCoord[1] = v;
+    return corner;
+}
+
+// The six faces of an axis-aligned box, two triangles each, on one bone.
+void AddBox(std::vector<SmdTriangle>& triangles, const char* texture, std::int16_t bone, const float lo[3],
+            const float hi[3])
+{
+    const float corners[8][3] = {{lo[0], lo[1], lo[2]}, {hi[0], lo[1], lo[2]}, {hi[0], hi[1], lo[2]},
+                                 {lo[0], hi[1], lo[2]}, {lo[0], lo[1], hi[2]}, {hi[0], lo[1], hi[2]},
+                                 {hi[0], hi[1], hi[2]}, {lo[0], hi[1], hi[2]}};
+    struct Face {
+        int a, b, c, d;
+        float n[3];
+    };
+    const Face faces[6] = {{0, 3, 2, 1, {0, 0, -1}}, {4, 5, 6, 7, {0, 0, 1}}, {0, 1, 5, 4, {0, -1, 0}},
+                           {2, 3, 7, 6, {0, 1, 0}},  {1, 2, 6, 5, {1, 0, 0}}, {3, 0, 4, 7, {-1, 0, 0}}};
+    for (const Face& face : faces) {
+        const int quad[4] = {face.a, face.b, face.c, face.d};
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const int halves[2][3] = {{0, 1, 2}, {0, 2, 3}};
+        for (const auto& half : halves) {
+            SmdTriangle triangle;
+            std::strncpy(triangle.Texture, texture, 31);
+            for (int k = 0; k < 3; ++k) {
+                const float* p = corners[quad[half[k]]];
+                triangle.Corners[k] = Corner(bone, p[0], p[1], p[2], face.n[0], face.n[1], face.n[2],
+                                             uv[half[k]][0], uv[half[k]][1]);
+            }
+            triangles.push_back(triangle);
+        }
+    }
+}
+
+struct Built {
+    SmdStaging staging;
+    int actions = 0;
+};
+
+Built PlayerSkeleton()
+{
+    Built built;
+    built.staging.Nodes = Skeleton();
+    built.actions = 2;
+    return built;
+}
+
+Built BodyPart()
+{
+    Built built;
+    built.staging.Nodes = Skeleton();
+    const float chestLo[3] = {-18, -10, 100};
+    const float chestHi[3] = {18, 10, 130};
+    const float bellyLo[3] = {-16, -9, 85};
+    const float bellyHi[3] = {16, 9, 100};
+    AddBox(built.staging.Triangles, "skin_elf01.jpg", 2, chestLo, chestHi);
+    AddBox(built.staging.Triangles, "skin_elf01.jpg", 1, bellyLo, bellyHi);
+    built.actions = 1;
+    return built;
+}
+
+Built Box()
+{
+    Built built;
+    built.staging.Nodes = {Node("Box", -1, 0, 0, 0)};
+    const float lo[3] = {-20, -20, 0};
+    const float hi[3] = {20, 20, 40};
+    AddBox(built.staging.Triangles, "youngza.jpg", 0, lo, hi);
+    built.actions = 1;
+    return built;
+}
+
+Built Make(const std::string& path)
+{
+    if (path == "Data/Player/Player.bmd")
+        return PlayerSkeleton();
+    if (path == "Data/Player/ArmorElfC01.bmd")
+        return BodyPart();
+    return Box();
+}
+
+bool WriteModel(const SampleModel& sample)
+{
+    Built built = Make(sample.path);
+    std::string error;
+    BMD model;
+    if (!Render::Models::Smd::Fixup(built.staging, error) ||
+        !Render::Models::Smd::BuildModel(built.staging, built.actions, model, error))
+        return false;
+    for (int a = 0; a < built.actions; ++a) {
+        built.staging.Frames = Sway(built.staging.Nodes, a == 0 ? 8 : 12, a == 0 ? 0.05f : 0.2f);
+        if (!Render::Models::Smd::AppendAnimation(built.staging, false, model, error))
+            return false;
+    }
+    model.NumActions = model.NumLightMaps;
+    const std::string stem = std::filesystem::path(sample.path).stem().string();
+    std::strncpy(model.Name, stem.c_str(), 31);
+    const std::size_t slash = sample.path.find_last_of('/');
+    const std::wstring folder = Core::Platform::Utf8ToWide(sample.path.substr(0, slash + 1));
+    const std::wstring file = Core::Platform::Utf8ToWide(sample.path.substr(slash + 1));
+    const bool saved = model.Save2(folder.c_str(), file.c_str());
+    // The sample's textures are not loaded here: keep Release away from the
+    // bitmap table.
+    model.TextureBitmaps = nullptr;
+    return saved;
+}
+
+}  // namespace
+
+const std::vector<SampleModel>& SampleModels()
+{
+    static const std::vector<SampleModel> models = {
+        {"Data/Player/Player.bmd", 0, 5, 2, ""},
+        {"Data/Player/ArmorElfC01.bmd", 1, 5, 1, "skin_elf01.jpg"},
+        {"Data/Skill/youngza.bmd", 1, 1, 1, "youngza.jpg"},
+    };
+    return models;
+}
+
+WriteSummary WriteSampleModels(const std::filesystem::path& dataRoot, const Render::Models::ModelFileKeys& keys,
+                               std::optional<std::filesystem::file_time_type> upToDateSince)
+{
+    WriteSummary summary;
+    std::error_code error;
+    std::filesystem::create_directories(dataRoot, error);
+    const std::filesystem::path previous = std::filesystem::current_path(error);
+    std::filesystem::current_path(dataRoot, error);
+    const auto savedKeys = Render::Models::CurrentModelFileKeys();
+    Render::Models::SetCurrentModelFileKeys(keys);
+    for (const SampleModel& sample : SampleModels()) {
+        const std::filesystem::path target = dataRoot / sample.path;
+        std::error_code statusError;
+        if (upToDateSince && std::filesystem::is_regular_file(target, statusError)) {
+            const auto written = std::filesystem::last_write_time(target, statusError);
+            if (!statusError && written >= *upToDateSince) {
+                ++summary.upToDate;
+                continue;
+            }
+        }
+        std::filesystem::create_directories(target.parent_path(), statusError);
+        if (WriteModel(sample))
+            ++summary.written;
+        else
+            summary.failures.push_back(sample.path);
+    }
+    Render::Models::SetCurrentModelFileKeys(savedKeys);
+    std::filesystem::current_path(previous, error);
+    return summary;
+}
+
+}  // namespace Tools::SampleData
