@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <SDL3/SDL_filesystem.h>
@@ -27,6 +28,7 @@
 #include "Data/Config/GameConfigDeployment.h"
 #include "Data/Content/Content.h"
 #include "Data/Deployment/DeploymentConfig.h"
+#include "Render/Models/Cipher/ModelFileKeys.h"
 #include "Network/PacketCipherKeys.h"
 #include "Scenes/Frame/FramePacing.h"
 
@@ -70,6 +72,16 @@ bool LoadDeployment(Core::TeardownStack&)
                                                       "refused: {}",
                            text);
     }
+
+    // Not fatal either: only scrambled and enciphered model and terrain
+    // files need these, and they fail naming the missing value.
+    auto modelKeys = Render::Models::ReadModelFileKeys(Data::Deployment::Current());
+    if (!modelKeys.scrambler)
+        SPDLOG_LOGGER_WARN(data, "{}; scrambled model and terrain files cannot be read", modelKeys.scramblerError);
+    if (!modelKeys.firstStageKey)
+        SPDLOG_LOGGER_WARN(data, "{}; enciphered model and terrain files cannot be read",
+                           modelKeys.firstStageKeyError);
+    Render::Models::SetCurrentModelFileKeys(std::move(modelKeys));
     return true;
 }
 
