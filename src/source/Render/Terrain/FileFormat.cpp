@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Render/Models/Cipher/BmdModulusCipher.h"
+#include "Render/Models/Cipher/BmdScrambler.h"
+#include "Render/Models/Cipher/ModelFileKeys.h"
+
 namespace Render::Terrain::FileFormat {
 namespace {
 
@@ -22,6 +26,43 @@ std::uint8_t ByteOfWeight(float weight)
 }
 
 }  // namespace
+
+bool IsTaggedTerrainFile(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() < 5 || bytes[3] != 1) {
+        return false;
+    }
+    // Either tag is accepted whatever the file's kind.
+    const bool map = bytes[0] == 'M' && bytes[1] == 'A' && bytes[2] == 'P';
+    const bool att = bytes[0] == 'A' && bytes[1] == 'T' && bytes[2] == 'T';
+    return map || att;
+}
+
+std::vector<std::uint8_t> DecryptTerrainFile(std::span<const std::uint8_t> bytes, const Models::ScramblerKeys* scrambler,
+                                             const std::array<std::uint8_t, 32>* firstStageKey)
+{
+    if (IsTaggedTerrainFile(bytes)) {
+        if (firstStageKey == nullptr) {
+            return {};
+        }
+        std::vector<std::uint8_t> region(bytes.begin() + 4, bytes.end());
+        if (!Models::BmdModulusCipher::DecryptInPlace(region.data(), region.size(), *firstStageKey)) {
+            return {};
+        }
+        return {region.begin() + static_cast<std::ptrdiff_t>(Models::BmdModulusCipher::kHeaderSize), region.end()};
+    }
+    if (scrambler == nullptr) {
+        return {};
+    }
+    return Models::BmdScrambler::Unscramble(bytes, *scrambler);
+}
+
+std::vector<std::uint8_t> DecryptTerrainFile(std::span<const std::uint8_t> bytes)
+{
+    const Models::ModelFileKeys& keys = Models::CurrentModelFileKeys();
+    return DecryptTerrainFile(bytes, keys.scrambler ? &*keys.scrambler : nullptr,
+                              keys.firstStageKey ? &*keys.firstStageKey : nullptr);
+}
 
 std::size_t ObjectRecordSize(std::uint8_t version)
 {

@@ -22,6 +22,10 @@
 #include <span>
 #include <vector>
 
+namespace Render::Models {
+struct ScramblerKeys;
+}
+
 namespace Render::Terrain::FileFormat {
 
 inline constexpr std::size_t kCells = 65536;
@@ -31,6 +35,20 @@ inline constexpr std::size_t kMappingBytes = 196610;
 inline constexpr std::size_t kHeight8Bytes = 66620;
 inline constexpr std::size_t kHeight24Bytes = 196666;
 inline constexpr std::size_t kHeightHeaderBytes = 1080;
+
+/// Undoes either enciphered form of an attribute, mapping or object file:
+/// a file that starts with "MAP" or "ATT" and the byte 1 is deciphered
+/// with the two-stage cipher and loses the tag and the cipher's 34-byte
+/// header (empty when the region is too short to decipher); any other file
+/// is unscrambled byte for byte. Empty also when the needed key is missing
+/// (null).
+[[nodiscard]] std::vector<std::uint8_t> DecryptTerrainFile(std::span<const std::uint8_t> bytes,
+                                                           const Models::ScramblerKeys* scrambler,
+                                                           const std::array<std::uint8_t, 32>* firstStageKey);
+/// The same with the process's keys (Render/Models/Cipher/ModelFileKeys.h).
+[[nodiscard]] std::vector<std::uint8_t> DecryptTerrainFile(std::span<const std::uint8_t> bytes);
+/// Whether the bytes carry the tag of the enciphered form.
+[[nodiscard]] bool IsTaggedTerrainFile(std::span<const std::uint8_t> bytes);
 
 /// The record size of an object file of the given version; 0 for versions
 /// it does not know.

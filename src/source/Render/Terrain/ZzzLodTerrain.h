@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 inline constexpr int kTerrainSize = 256;
@@ -97,6 +98,14 @@ bool SaveTerrainAttribute(const wchar_t* path, int world);
 bool SaveTerrainMapping(const wchar_t* path, int world);
 bool SaveTerrainHeight(const wchar_t* path);
 void SaveTerrainLight(const wchar_t* path);
+
+namespace Render::Terrain {
+/// "Data\" + the name without its last extension + "." + extension.
+[[nodiscard]] std::wstring DataFileWithExtension(const wchar_t* name, const wchar_t* extension);
+}  // namespace Render::Terrain
+
+/// Sets up the sun object for a new terrain.
+void CreateSun();
 
 // --- Queries and edits (TerrainQueries.cpp) ------------------------------
 
