@@ -12,6 +12,7 @@
 #include "SampleGrading.h"
 #include "SampleItems.h"
 #include "SampleServerList.h"
+#include "SampleTerrain.h"
 #include "SampleTextures.h"
 
 namespace {
@@ -56,6 +57,11 @@ int main(int argc, char** argv)
     summary.written += items.written;
     summary.upToDate += items.upToDate;
     summary.failures.insert(summary.failures.end(), items.failures.begin(), items.failures.end());
+
+    const auto terrain = Tools::SampleData::WriteSampleTerrain(root, built);
+    summary.written += terrain.written;
+    summary.upToDate += terrain.upToDate;
+    summary.failures.insert(summary.failures.end(), terrain.failures.begin(), terrain.failures.end());
 
     for (const std::string& failed : summary.failures)
         std::fprintf(stderr, "sample-data -- could not write %s\n", (root / failed).string().c_str());
