@@ -35,11 +35,11 @@ float Distance(int x, int y, int cx, int cy)
     return std::hypot(static_cast<float>(x - cx), static_cast<float>(y - cy));
 }
 
-// Heights in steps of 1.5, the 8-bit file's unit, so that they read back
-// exactly.
+// Heights in steps of 1.5, the 8-bit file's unit (0 .. 255 steps), so that
+// they read back exactly.
 float Quantised(float height)
 {
-    return std::round(height / 1.5f) * 1.5f;
+    return std::clamp(std::round(height / 1.5f), 0.0f, 255.0f) * 1.5f;
 }
 
 // A BMP header for an 8-bit grey 256 x 256 picture whose pixels start at

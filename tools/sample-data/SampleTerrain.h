@@ -43,8 +43,8 @@ inline constexpr int kSamplePondY = 140;
 inline constexpr int kSamplePondRadius = 5;
 inline constexpr int kSampleHillX = 150;
 inline constexpr int kSampleHillY = 150;
-inline constexpr float kSampleGroundHeight = 150.0f;
-inline constexpr float kSampleHillHeight = 300.0f;
+inline constexpr float kSampleGroundHeight = 90.0f;
+inline constexpr float kSampleHillHeight = 270.0f;
 
 /// Fills the terrain grid's globals (walls, heights, layers, light) with the
 /// sample world.

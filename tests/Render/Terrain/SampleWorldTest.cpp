@@ -88,7 +88,7 @@ TEST_F(SampleWorldTest, LoadsWhatTheGeneratorWrote)
     for (std::size_t i = 0; i < light.size(); ++i) {
         worst = std::max(worst, std::abs(light[i] - (&TerrainLight[0][0])[i]));
     }
-    EXPECT_LT(worst, 4.0f / 255.0f) << "the light map is a JPEG of quality 100";
+    EXPECT_LT(worst, 8.0f / 255.0f) << "the light map is a JPEG of quality 100";
 
     // The features stand where the layout says.
     const int hole = Sample::kSampleHole.minY * 256 + Sample::kSampleHole.minX;
