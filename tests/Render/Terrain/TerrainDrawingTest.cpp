@@ -275,3 +275,36 @@ TEST_F(PvpRingFloorTest, RankingRows)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TerrainDrawingTest, GroundBitmapTilesStayOnTheGrid)
+{
+    float corners[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    BackTerrainHeight[10 * 256 + 10] = 30.0f;
+    RenderTerrainBitmapTile(77, 10.0f, 10.0f, 1.0f, 1, corners, false, 1.0f, 5.0f, 0xFF00FF00u);
+    ASSERT_EQ(m_renderer.quads3D.size(), 1u);
+    EXPECT_EQ(m_renderer.quads3D[0].texture, 77u);
+    EXPECT_EQ(m_renderer.quads3D[0].vertices[0].z, 35.0f);
+    EXPECT_EQ(m_renderer.quads3D[0].vertices[0].color, 0xFF00FF00u);
+    for (const float at : {255.0f, -1.0f, -3.0f}) {
+        RenderTerrainBitmapTile(77, at, 10.0f, 1.0f, 1, corners, false, 1.0f, 0.0f, 0u);
+        RenderTerrainBitmapTile(77, 10.0f, at, 1.0f, 1, corners, true, 1.0f, 0.0f, 0u);
+    }
+    EXPECT_EQ(m_renderer.quads3D.size(), 1u);
+    RenderTerrainBitmapTile(77, -0.5f, 10.0f, 1.0f, 1, corners, false, 1.0f, 0.0f, 0u);
+    EXPECT_EQ(m_renderer.quads3D.size(), 2u) << "the integer part of -0.5 is 0";
+}
+
+TEST_F(TerrainDrawingTest, AlphaBitmapCoversItsSquare)
+{
+    const float light[3] = {1.0f, 0.5f, 0.0f};
+    RenderTerrainAlphaBitmap(88, 5050.0f, 5050.0f, 2.0f, 2.0f, light, 30.0f, 0.5f, 1.0f);
+    EXPECT_EQ(m_renderer.quads3D.size(), 7u * 7u) << "rows and columns -3 .. 3 around the centre";
+    EXPECT_EQ(m_renderer.quads3D[0].vertices[0].color >> 24u, 127u);
+    m_renderer.Clear();
+    RenderTerrainAlphaBitmap(88, 50.0f, 50.0f, 2.0f, 2.0f, light, 0.0f, 1.0f, 0.0f);
+    EXPECT_EQ(m_renderer.quads3D.size(), 4u * 4u) << "tiles left of or below the grid are dropped";
+}
+
+}  // namespace

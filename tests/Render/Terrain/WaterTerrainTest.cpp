@@ -125,3 +125,26 @@ TEST_F(WaterTerrainTest, ThePatchIsDrawnInTwoPasses)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WaterTerrainTest, DecalTilesStayOnTheField)
+{
+    vaar::test::RecordingRenderer renderer;
+    vaar::SetRendererOverride(&renderer);
+    CSWaterTerrain water(24);
+    float corners[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    water.RenderWaterBitmapTile(10.0f, 10.0f, 0.0f, 1, corners, false, 1.0f, 5.0f, 0xFFFFFFFFu);
+    water.RenderWaterBitmapTile(255.0f, 10.0f, 0.0f, 1, corners, false, 1.0f, 5.0f, 0xFFFFFFFFu);
+    water.RenderWaterBitmapTile(10.0f, -1.0f, 0.0f, 1, corners, false, 1.0f, 5.0f, 0xFFFFFFFFu);
+    ASSERT_EQ(renderer.quads3D.size(), 1u);
+    EXPECT_EQ(renderer.quads3D[0].vertices[0].x, 500.0f);
+    EXPECT_EQ(renderer.quads3D[0].vertices[0].z, 405.0f);
+    const float light[3] = {1.0f, 1.0f, 1.0f};
+    renderer.Clear();
+    water.RenderWaterAlphaBitmap(5, 1000.0f, 1000.0f, 1.0f, 1.0f, light, 0.0f, 1.0f, 0.0f);
+    EXPECT_EQ(renderer.quads3D.size(), 5u * 5u);
+    vaar::SetRendererOverride(nullptr);
+}
+
+}  // namespace

@@ -48,6 +48,19 @@ void RenderFace(int texture, int xi, int yi);
 void RenderFaceAlpha(int texture, int xi, int yi);
 void RenderFaceBlend(int texture, int xi, int yi);
 
+/// One projected-texture tile at (xf, yf) cells: corners at the cells'
+/// heights + the offset; lit corners take the ground light with `alpha`,
+/// unlit ones `colour`. Nothing outside cells 0 .. 254.
+void RenderTerrainBitmapTile(int bitmap, float xf, float yf, float size, int step, float corners[4][3], bool lit,
+                             float alpha, float heightOffset, std::uint32_t colour);
+/// A rotated texture (degrees) of size x by size y cells laid on the ground
+/// around a world position, tile by tile.
+void RenderTerrainAlphaBitmap(int bitmap, float x, float y, float sizeX, float sizeY, const float light[3],
+                              float rotation, float alpha, float heightOffset);
+/// A whole picture laid on the ground from cell (x, y), one tile per 64 x 64
+/// texels.
+void RenderTerrainBitmap(int bitmap, int x, int y, float rotation);
+
 namespace Render::Terrain {
 
 /// Counts of the last ground pass, for benchmarks and diagnostics.

@@ -11,6 +11,7 @@
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Render/Terrain/TerrainDrawing.h"
+#include "Render/Terrain/ZzzLodTerrain.h"
 #include "World/MapManager/MapManager.h"
 
 namespace {
@@ -250,6 +251,81 @@ void CSWaterTerrain::Render()
     vaar::GetRenderer().RenderTriangles(m_scratch, 0);
 }
 
+void CSWaterTerrain::RenderWaterAlphaBitmap(int bitmap, float x, float y, float sizeX, float sizeY,
+                                            const float light[3], float rotation, float alpha, float heightOffset)
+{
+    if (!(sizeX > 0.0f && sizeY > 0.0f) || !(std::fabs(x) < 1.0e7f && std::fabs(y) < 1.0e7f)) {
+        return;
+    }
+    const std::uint32_t colour = Byte(light[0]) | (Byte(light[1]) << 8u) | (Byte(light[2]) << 16u) | (Byte(alpha) << 24u);
+    const float angles[3] = {0.0f, 0.0f, rotation};
+    float matrix[3][4];
+    AngleMatrix(angles, matrix);
+    BindTexture(bitmap);
+    const float s = std::max(sizeX, sizeY);
+    const int n = std::min(static_cast<int>(s) + 1, kSize);
+    const float aspect = sizeX / sizeY;
+    const float cx = x / 100.0f * 2.0f;
+    const float cy = y / 100.0f * 2.0f;
+    const int ix = static_cast<int>(cx);
+    const int iy = static_cast<int>(cy);
+    const float ox = static_cast<float>(ix) - cx + s / 2.0f;
+    const float oy = static_cast<float>(iy) - cy + s / 2.0f;
+    for (int dy = -n; dy <= n; ++dy) {
+        for (int dx = -n; dx <= n; ++dx) {
+            const float fx = ox + static_cast<float>(dx);
+            const float fy = oy + static_cast<float>(dy);
+            float corners[4][3] = {
+                {fx / s, fy / s, 0.0f}, {(fx + 1.0f) / s, fy / s, 0.0f}, {(fx + 1.0f) / s, (fy + 1.0f) / s, 0.0f},
+                {fx / s, (fy + 1.0f) / s, 0.0f}};
+            for (auto& corner : corners) {
+                const float moved[3] = {corner[0] - 0.5f, corner[1] - 0.5f, 0.0f};
+                float rotated[3];
+                VectorRotate(moved, matrix, rotated);
+                corner[0] = rotated[0] * aspect + 0.5f;
+                corner[1] = rotated[1] + 0.5f;
+            }
+            RenderWaterBitmapTile(static_cast<float>(ix + dx), static_cast<float>(iy + dy), 0.0f, 1, corners, false,
+                                  alpha, heightOffset, colour);
+        }
+    }
+}
+
+void CSWaterTerrain::RenderWaterBitmapTile(float x, float y, float /*unused*/, int step, float corners[4][3], bool lit,
+                                           float alpha, float heightOffset, std::uint32_t colour)
+{
+    if (!(x > -1.0f && y > -1.0f && x < 255.0f && y < 255.0f)) {
+        return;
+    }
+    const int xi = static_cast<int>(x);
+    const int yi = static_cast<int>(y);
+    const int cells[4] = {yi * kSize + xi, yi * kSize + xi + step, (yi + step) * kSize + xi + step,
+                          (yi + step) * kSize + xi};
+    const float px[4] = {50.0f * static_cast<float>(xi), 50.0f * static_cast<float>(xi) + 50.0f,
+                         50.0f * static_cast<float>(xi) + 50.0f, 50.0f * static_cast<float>(xi)};
+    const float py[4] = {50.0f * static_cast<float>(yi), 50.0f * static_cast<float>(yi),
+                         50.0f * static_cast<float>(yi) + 50.0f, 50.0f * static_cast<float>(yi) + 50.0f};
+    vaar::Vertex3D quad[4]{};
+    for (int k = 0; k < 4; ++k) {
+        const auto cell = static_cast<std::size_t>(std::clamp(cells[k], 0, kCells - 1));
+        vaar::Vertex3D& v = quad[k];
+        v.x = px[k];
+        v.y = py[k];
+        // The first ripple buffer, whichever the last step wrote.
+        v.z = static_cast<float>(m_waveHeights[0][cell]) + 400.0f + heightOffset;
+        v.u = corners[k][0];
+        v.v = corners[k][1];
+        v.nz = 1.0f;
+        if (lit) {
+            const float* light = PrimaryTerrainLight[cell];
+            v.color = Byte(light[0]) | (Byte(light[1]) << 8u) | (Byte(light[2]) << 16u) | (Byte(alpha) << 24u);
+        } else {
+            v.color = colour;
+        }
+    }
+    vaar::GetRenderer().RenderQuad3D(quad, 0);
+}
+
 bool CSWaterTerrain::InItsWorld() const
 {
     return gMapManager.WorldActive == m_world && gMapManager.InRuzivu(m_world);
@@ -293,6 +369,14 @@ void RenderWaterTerrain()
 {
     if (s_water) {
         s_water->Render();
+    }
+}
+
+void RenderWaterTerrain(int bitmap, float x, float y, float sizeX, float sizeY, const float light[3], float rotation,
+                        float alpha, float heightOffset)
+{
+    if (s_water) {
+        s_water->RenderWaterAlphaBitmap(bitmap, x, y, sizeX, sizeY, light, rotation, alpha, heightOffset);
     }
 }
 

@@ -39,6 +39,13 @@ public:
     void Update();
     /// The floating height at a world position (175 at rest).
     [[nodiscard]] float GetWaterTerrain(float x, float y) const;
+    /// A rotated texture laid on the water around a world position.
+    void RenderWaterAlphaBitmap(int bitmap, float x, float y, float sizeX, float sizeY, const float light[3],
+                                float rotation, float alpha, float heightOffset);
+    /// One textured quad on the water at (x, y) water cells; nothing outside
+    /// cells 0 .. 254.
+    void RenderWaterBitmapTile(float x, float y, float unused, int step, float corners[4][3], bool lit, float alpha,
+                               float heightOffset, std::uint32_t colour);
     /// The drawn surface height of a water cell (350 at rest).
     [[nodiscard]] float SurfaceHeight(int cell) const;
 
@@ -76,6 +83,9 @@ void DeleteWaterTerrain();
 void AddWaterWave(int x, int y, int radius, int height);
 void MoveWaterTerrain();
 void RenderWaterTerrain();
+/// A decal on the water of the sea in force.
+void RenderWaterTerrain(int bitmap, float x, float y, float sizeX, float sizeY, const float light[3], float rotation,
+                        float alpha, float heightOffset);
 /// The floating height; negative coordinates count as 0.
 [[nodiscard]] float GetWaterTerrain(float x, float y);
 /// The sea in force, or null.
