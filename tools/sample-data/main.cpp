@@ -17,6 +17,7 @@
 #include "SampleModels.h"
 #include "SampleServerList.h"
 #include "SampleSounds.h"
+#include "SampleTerrain.h"
 #include "SampleTextures.h"
 
 namespace {
@@ -80,6 +81,11 @@ int main(int argc, char** argv)
     summary.written += sounds.written;
     summary.upToDate += sounds.upToDate;
     summary.failures.insert(summary.failures.end(), sounds.failures.begin(), sounds.failures.end());
+
+    const auto terrain = Tools::SampleData::WriteSampleTerrain(root, built);
+    summary.written += terrain.written;
+    summary.upToDate += terrain.upToDate;
+    summary.failures.insert(summary.failures.end(), terrain.failures.begin(), terrain.failures.end());
 
     for (const std::string& failed : summary.failures)
         std::fprintf(stderr, "sample-data -- could not write %s\n", (root / failed).string().c_str());

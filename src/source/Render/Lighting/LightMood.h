@@ -1,7 +1,8 @@
 #pragma once
 // The light mood of the current map in least form: the scales the scene
-// frame reads. The light moods of the map data join here later; until then
-// every scale is 1.
+// frame and the terrain light bake read. The light moods of the map data
+// join here later; until then every scale is 1 and the bright weight is 0,
+// so the bake keeps the light map as the sun shades it.
 
 namespace Render::Lighting {
 
@@ -18,8 +19,21 @@ struct LightMood {
 
     /// The scales of the current map. Main thread.
     [[nodiscard]] static const LightMood& Active();
-    /// Makes `mood` the current map's scales.
+    /// Makes `mood` the current map's scales and raises the revision.
     static void SetActive(const LightMood& mood);
+    /// Changes on every SetActive; the terrain re-bakes when it differs.
+    [[nodiscard]] static int Revision();
+
+    /// The weight 0..1 of a cell's brightness for the bright correction.
+    [[nodiscard]] static float BrightWeight(const LightMood& scales, float brightness);
+    /// The per-channel factor of static (ground) light.
+    static void StaticFactor(const LightMood& scales, float weight, float out[3]);
+    /// Adds (figure factor - static factor) x lit to a figure's light.
+    static void CorrectFigureLight(const LightMood& scales, const float lit[3], float figure[3], float weight);
+    /// component x scale when positive, else the component.
+    [[nodiscard]] static float ScaleDynamicLight(float component, float scale);
+    /// Logs the scales applied to the current map (render channel, info).
+    static void LogMapLight();
 };
 
 }  // namespace Render::Lighting

@@ -19,7 +19,6 @@
 #include "World/MapManager/MapManager.h"
 
 short g_shCameraLevel = 0;
-float g_fSpecialHeight = 0.0f;
 
 namespace Scenes::Cameras {
 namespace {

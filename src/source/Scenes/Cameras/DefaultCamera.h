@@ -14,8 +14,8 @@
 
 /// The zoom step in force (the cinematic directions set their own).
 extern short g_shCameraLevel;
-/// The base height of the camera on tiles that lift it.
-extern float g_fSpecialHeight;
+// g_fSpecialHeight, the height of tiles that lift the camera, is the
+// terrain's (Render/Terrain/ZzzLodTerrain.h); the camera sets it.
 
 namespace Scenes::Cameras {
 

@@ -55,7 +55,7 @@
 #include "World/MapManager/MapManager.h"
 
 float g_Luminosity = 0.0f;
-int WaterTextureNumber = 0;
+// WaterTextureNumber is the terrain drawing's (Render/Terrain/TerrainDrawing.h).
 bool g_sessionTeardown = false;
 
 namespace Scenes {

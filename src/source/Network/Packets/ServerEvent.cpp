@@ -1,0 +1,3 @@
+#include "Network/Packets/ServerEvent.h"
+
+int EnableEvent = 0;
