@@ -259,6 +259,53 @@ const MalformedSheetCase kMalformedSheets[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedSheetTest, ::testing::ValuesIn(kMalformedSheets),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// What a sheet or document uses but the library does not support is told
+// once per sheet or document, as a warning naming the file and line.
+struct UnsupportedCase {
+  const char* name;
+  const char* rcss;
+  const char* body;
+  const char* logged;  // part of the one expected warning
+};
+
+class UnsupportedTest : public RmlFixture, public ::testing::WithParamInterface<UnsupportedCase> {};
+
+TEST_P(UnsupportedTest, ReportedOnceWithFileAndLine) {
+  const auto& c = GetParam();
+  LoadBody(c.rcss, c.body);
+  int count = 0;
+  for (const auto& [type, message] : log_.messages) {
+    if (message.find(c.logged) == Rml::String::npos) continue;
+    ++count;
+    EXPECT_EQ(type, Rml::Log::Type::Warning) << message;
+    EXPECT_NE(message.find("test.rml:"), Rml::String::npos) << message;
+  }
+  EXPECT_EQ(count, 1) << c.rcss << c.body;
+}
+
+const UnsupportedCase kUnsupported[] = {
+    {"UnknownProperty", "div { colour: red; }\np { colour: blue; }", "", "property 'colour' is not supported"},
+    {"DisplayNotLaidOut", "div { display: grid; }\np { display: grid; }", "", "'display: grid' is not supported"},
+    {"PositionKeyword", "div { position: sticky; }", "", "'position: sticky' is not supported"},
+    {"TransitionUnreadable", "div { transition: colour 1s; }\np { transition: colour 1s; }", "", "transition 'colour 1s'"},
+    {"AnimationUnreadable", "div { animation: 1s 2s 3s spin; }", "", "animation '1s 2s 3s spin'"},
+    {"TransformFunction", "div { transform: skew3d(1deg); }", "", "transform 'skew3d(1deg)'"},
+    {"Decorator", "div { decorator: sparkle(1px); }\np { decorator: sparkle(2px); }", "", "decorator 'sparkle'"},
+    {"AtRule", "@media screen { div { width: 1px; } }\n@media print { p { width: 1px; } }", "", "'@media' is not supported"},
+    {"ElementKind", "", "<select><option/></select><div><select/></div>", "element <select> is not supported"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnsupportedTest, ::testing::ValuesIn(kUnsupported),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(StyleTest, SupportedFeaturesAreNotReported) {
+  LoadBody("@keyframes spin { from { opacity: 0; } to { opacity: 1; } }"
+           "div { display: inline-flex; position: relative; transition: opacity margin 0.2s; animation: 1s spin; "
+           "transform: rotate(10deg) translateX(2px); decorator: linear-gradient(90deg, #fff, #000); }",
+           "<div id='a'/>");
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
+}
+
 TEST_F(StyleTest, UnclosedBlockKeepsItsDeclarations) {
   LoadBody("#t { width: 13px;", "<div id='t'/>");
   EXPECT_FLOAT_EQ(Get("t")->GetBox().GetSize().x, 13.0f);

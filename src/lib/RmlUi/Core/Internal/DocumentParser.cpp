@@ -1,5 +1,7 @@
 #include "RmlUi/Core/Internal/DocumentParser.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <pugixml.hpp>
 
@@ -92,22 +94,56 @@ void BuildChildren(Element& parent, const pugi::xml_node& node, int depth, bool 
 // expressions). A real fault is reported once with its line and column;
 // what was read before it is kept. `prefix` is mark-up of our own put before
 // the repaired text (not part of the author's input).
-void LoadMarkup(pugi::xml_document& xml, std::string_view text, const String& source_url,
-                std::string_view prefix = {}, std::string_view suffix = {}) {
-  const RepairedMarkup repaired = RepairMarkup(text);
+RepairedMarkup LoadMarkup(pugi::xml_document& xml, std::string_view text, const String& source_url,
+                          std::string_view prefix = {}, std::string_view suffix = {}) {
+  RepairedMarkup repaired = RepairMarkup(text);
   String buffer;
   buffer.reserve(prefix.size() + repaired.text.size() + suffix.size());
   buffer.append(prefix);
   buffer.append(repaired.text);
   buffer.append(suffix);
   const auto result = xml.load_buffer(buffer.data(), buffer.size(), kParseOptions);
-  if (result) return;
+  if (result) return repaired;
   std::size_t offset = result.offset < 0 ? 0 : static_cast<std::size_t>(result.offset);
   offset = offset < prefix.size() ? 0 : offset - prefix.size();
   offset = offset > repaired.text.size() ? text.size() : repaired.OriginalOffset(offset);
   const TextPosition where = PositionOf(text, offset);
   Log::Message(Log::Type::Warning, "%s:%d:%d: malformed mark-up (%s); keeping what was read before it",
                source_url.c_str(), where.line, where.column, result.description());
+  return repaired;
+}
+
+// Element kinds people write for this API that the library builds only as
+// plain elements, without their behaviour.
+constexpr std::string_view kUnsupportedTags[] = {"select", "textarea", "progress", "table", "tr", "td", "th", "thead",
+                                                 "tbody", "tfoot", "col", "colgroup", "svg", "iframe", "video",
+                                                 "canvas", "script"};
+
+// Reports each unsupported element kind under `node` once, at its first use.
+void ReportUnsupportedTags(pugi::xml_node node, std::string_view text, const RepairedMarkup& repaired,
+                           const String& source_url) {
+  std::vector<std::string_view> told;
+  struct Walker : pugi::xml_tree_walker {
+    std::function<void(pugi::xml_node&)> visit;
+    bool for_each(pugi::xml_node& child) override {
+      visit(child);
+      return true;
+    }
+  } walker;
+  walker.visit = [&](pugi::xml_node& child) {
+    if (child.type() != pugi::node_element) return;
+    const String name = ToLower(child.name());
+    for (std::string_view tag : kUnsupportedTags) {
+      if (name != tag || std::find(told.begin(), told.end(), tag) != told.end()) continue;
+      told.push_back(tag);
+      const std::ptrdiff_t at = child.offset_debug();
+      const std::size_t offset = at < 0 ? 0 : repaired.OriginalOffset(static_cast<std::size_t>(at));
+      const TextPosition where = PositionOf(text, offset);
+      Log::Message(Log::Type::Warning, "%s:%d: element <%s> is not supported; built as a plain element",
+                   source_url.c_str(), where.line, name.c_str());
+    }
+  };
+  node.traverse(walker);
 }
 
 std::shared_ptr<const StyleSheet> LoadSheet(const String& path) {
@@ -227,7 +263,7 @@ std::unique_ptr<ElementDocument> ParseDocument(std::string_view rml, const Strin
   auto document = std::make_unique<ElementDocument>();
   ElementAccess::SetSourceUrl(*document, source_url);
   auto xml = std::make_shared<pugi::xml_document>();
-  LoadMarkup(*xml, rml, source_url);
+  const RepairedMarkup repaired = LoadMarkup(*xml, rml, source_url);
 
   pugi::xml_node root = xml->child("rml");
   if (!root) {
@@ -244,6 +280,7 @@ std::unique_ptr<ElementDocument> ParseDocument(std::string_view rml, const Strin
     if (!body) Log::Message(Log::Type::Warning, "%s: no <body>; the document is empty", source_url.c_str());
   }
   if (body) {
+    ReportUnsupportedTags(body, rml, repaired, source_url);
     for (const pugi::xml_attribute& attribute : body.attributes()) {
       const std::string_view name = attribute.name();
       if (name == "template") continue;
