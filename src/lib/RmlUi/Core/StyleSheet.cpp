@@ -160,6 +160,7 @@ std::shared_ptr<StyleSheet> StyleSheet::Parse(std::string_view rcss, const Strin
 void StyleSheet::AddRule(Internal::Selector selector, std::shared_ptr<const Internal::DeclarationList> declarations) {
   pseudo_mask_ |= selector.pseudo_mask;
   ancestor_pseudo_mask_ |= selector.ancestor_pseudo_mask;
+  uses_siblings_ = uses_siblings_ || selector.uses_siblings;
   for (const String& name : selector.ancestor_classes) {
     const auto at = std::lower_bound(ancestor_classes_.begin(), ancestor_classes_.end(), name);
     if (at == ancestor_classes_.end() || *at != name) ancestor_classes_.insert(at, name);
