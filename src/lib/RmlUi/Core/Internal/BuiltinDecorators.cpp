@@ -9,6 +9,7 @@
 #include "RmlUi/Core/Element.h"
 #include "RmlUi/Core/Geometry.h"
 #include "RmlUi/Core/Internal/LinearGradient.h"
+#include "RmlUi/Core/Internal/TiledDecorators.h"
 #include "RmlUi/Core/StyleSheet.h"
 
 namespace Rml::Internal {
@@ -194,7 +195,7 @@ DecoratorInstancer* BuiltinDecoratorInstancer(const String& name) {
   if (name == "horizontal-gradient") return &horizontal;
   if (name == "vertical-gradient") return &vertical;
   if (name == "linear-gradient") return &linear;
-  return nullptr;
+  return TiledDecoratorInstancer(name);
 }
 
 float CumulativeOpacity(const Element& element) {
