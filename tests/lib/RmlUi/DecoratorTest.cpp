@@ -224,6 +224,48 @@ TEST_F(DecoratorTest, FitModesKeepTheImageShape) {
   EXPECT_FLOAT_EQ(cover.uv_max.x, 0.75f);
 }
 
+// image(source orientation? fit? align-x? align-y?) on a 100x50 image in a
+// 100x100 box.
+struct ImageLookCase {
+  const char* name;
+  const char* arguments;
+  Rml::Vector2f min, max;        // drawn rectangle
+  Rml::Vector2f uv_first;        // texture coordinate of the first vertex
+};
+
+class ImageLookTest : public DecoratorTest, public ::testing::WithParamInterface<ImageLookCase> {};
+
+TEST_P(ImageLookTest, PlacesAndOrientsTheImage) {
+  const ImageLookCase& c = GetParam();
+  ASSERT_NE(Show(Rml::String("#t { width: 100px; height: 100px; decorator: image(wide.png ") + c.arguments + "); }",
+                 "<div id='t'/>"),
+            nullptr);
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
+  const auto* draw = OnlyDrawOf("ui/wide.png");
+  ASSERT_NE(draw, nullptr);
+  const RecordingRender::Mesh& mesh = render_.MeshOf(draw->geometry);
+  const Bounds b = BoundsOf(mesh);
+  EXPECT_EQ(b.min, c.min) << c.arguments;
+  EXPECT_EQ(b.max, c.max) << c.arguments;
+  EXPECT_EQ(mesh.vertices.at(0).tex_coord, c.uv_first) << c.arguments;
+}
+
+const ImageLookCase kImageLooks[] = {
+    {"ContainCentred", "contain", {0, 25}, {100, 75}, {0, 0}},
+    {"ContainTop", "contain center top", {0, 0}, {100, 50}, {0, 0}},
+    {"ContainBottom", "contain left bottom", {0, 50}, {100, 100}, {0, 0}},
+    {"ContainPercent", "contain 50% 20%", {0, 10}, {100, 60}, {0, 0}},
+    {"ContainPixels", "contain 0px 5px", {0, 5}, {100, 55}, {0, 0}},
+    {"ScaleNoneRight", "scale-none right top", {0, 0}, {100, 50}, {0, 0}},
+    {"FlipHorizontal", "flip-horizontal contain", {0, 25}, {100, 75}, {1, 0}},
+    {"FlipVertical", "flip-vertical contain", {0, 25}, {100, 75}, {0, 1}},
+    {"Rotate180", "rotate-180 contain", {0, 25}, {100, 75}, {1, 1}},
+    {"CoverKeepsTheLeft", "cover left", {0, 0}, {100, 100}, {0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, ImageLookTest, ::testing::ValuesIn(kImageLooks),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
 TEST_F(DecoratorTest, DecoratorSetFromCodeReplacesAndRegeneratesOnResize) {
   ASSERT_NE(Show("#t { width: 10px; height: 10px; }", "<div id='t'/>"), nullptr);
   EXPECT_TRUE(render_.loads.empty());
