@@ -93,6 +93,87 @@ TEST_F(DecoratorTest, ImageFromSpriteSheetDrawsTheSpriteOverThePaddingBox) {
   EXPECT_EQ(last_.geometry, draw->geometry);
 }
 
+// Window skins over sprites: one quad per drawn cell, corners at their
+// sprite size, edges and centre stretched between them.
+struct SkinCase {
+  const char* name;
+  const char* box;        // size of #t
+  const char* decorator;
+  std::size_t quads;
+  Rml::Vector2f first_max;  // far corner of the first quad
+  Rml::Vector2f last_min;   // near corner of the last quad
+};
+
+class SkinDecoratorTest : public DecoratorTest, public ::testing::WithParamInterface<SkinCase> {};
+
+TEST_P(SkinDecoratorTest, CutsTheBoxIntoCells) {
+  const SkinCase& c = GetParam();
+  ASSERT_NE(Show(Rml::String("@spritesheet skin { src: icons.png; tl: 0px 0px 4px 4px; t: 4px 0px 8px 4px;"
+                             " tr: 8px 0px 4px 4px; l: 0px 4px 4px 8px; c: 4px 4px 8px 8px; r: 8px 4px 4px 8px;"
+                             " bl: 0px 12px 4px 4px; b: 4px 12px 8px 4px; br: 8px 12px 4px 4px;"
+                             " outer: 16px 0px 16px 16px; inner: 20px 4px 8px 8px; }\n"
+                             "#t { position: absolute; left: 10px; top: 20px; ") +
+                     c.box + " decorator: " + c.decorator + "; }",
+                 "<div id='t'/>"),
+            nullptr);
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
+  const auto* draw = OnlyDrawOf("ui/icons.png");
+  ASSERT_NE(draw, nullptr);
+  EXPECT_EQ(draw->translation, (Rml::Vector2f{10, 20}));
+  const RecordingRender::Mesh& mesh = render_.MeshOf(draw->geometry);
+  ASSERT_EQ(mesh.vertices.size(), c.quads * 4) << c.decorator;
+  const auto quad_bounds = [&](std::size_t quad) {
+    RecordingRender::Mesh one;
+    one.vertices.assign(mesh.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4),
+                        mesh.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4 + 4));
+    return BoundsOf(one);
+  };
+  EXPECT_EQ(quad_bounds(0).min, (Rml::Vector2f{0, 0})) << c.decorator;
+  EXPECT_EQ(quad_bounds(0).max, c.first_max) << c.decorator;
+  EXPECT_EQ(quad_bounds(c.quads - 1).min, c.last_min) << c.decorator;
+}
+
+const SkinCase kSkinCases[] = {
+    {"TiledBox", "width: 100px; height: 50px;", "tiled-box(tl, t, tr, l, c, r, bl, b, br)", 9, {4, 4}, {96, 46}},
+    {"TiledHorizontal", "width: 100px; height: 50px;", "tiled-horizontal(l, c, r)", 3, {4, 50}, {96, 0}},
+    {"TiledVertical", "width: 100px; height: 50px;", "tiled-vertical(t, c, b)", 3, {100, 4}, {0, 46}},
+    {"NinePatch", "width: 100px; height: 50px;", "ninepatch(outer, inner)", 9, {4, 4}, {96, 46}},
+    {"SmallBoxShrinksCorners", "width: 6px; height: 6px;", "tiled-box(tl, t, tr, l, c, r, bl, b, br)", 4, {3, 3},
+     {3, 3}},
+    {"MissingTilesDrawNothing", "width: 100px; height: 50px;", "tiled-horizontal(none, c, r)", 2, {96, 50}, {96, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Skins, SkinDecoratorTest, ::testing::ValuesIn(kSkinCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(DecoratorTest, NinePatchTakesTheOuterSpriteApart) {
+  ASSERT_NE(Show("@spritesheet skin { src: icons.png; outer: 16px 0px 16px 16px; inner: 20px 4px 8px 8px; }\n"
+                 "#t { width: 100px; height: 50px; decorator: ninepatch(outer, inner); }",
+                 "<div id='t'/>"),
+            nullptr);
+  const auto* draw = OnlyDrawOf("ui/icons.png");
+  ASSERT_NE(draw, nullptr);
+  const RecordingRender::Mesh& mesh = render_.MeshOf(draw->geometry);
+  RecordingRender::Mesh corner;
+  corner.vertices.assign(mesh.vertices.begin(), mesh.vertices.begin() + 4);
+  const Bounds b = BoundsOf(corner);
+  EXPECT_FLOAT_EQ(b.uv_min.x, 16.0f / 64.0f);
+  EXPECT_FLOAT_EQ(b.uv_min.y, 0.0f);
+  EXPECT_FLOAT_EQ(b.uv_max.x, 20.0f / 64.0f);
+  EXPECT_FLOAT_EQ(b.uv_max.y, 4.0f / 32.0f);
+}
+
+TEST_F(DecoratorTest, SkinsWithWrongSpritesAreReported) {
+  ASSERT_NE(Show("@spritesheet skin { src: icons.png; a: 0px 0px 4px 4px; b: 8px 8px 4px 4px; }\n"
+                 "#x { width: 10px; height: 10px; decorator: tiled-box(a, a); }"
+                 "#y { width: 10px; height: 10px; decorator: ninepatch(a, b); }",
+                 "<div id='x'/><div id='y'/>"),
+            nullptr);
+  EXPECT_TRUE(log_.Contains("needs 9 sprites"));
+  EXPECT_TRUE(log_.Contains("does not lie inside"));
+  EXPECT_TRUE(render_.DrawsWith(render_.TextureOf("ui/icons.png")).empty());
+}
+
 struct SourceCase {
   const char* name;
   const char* decorator;
@@ -142,6 +223,48 @@ TEST_F(DecoratorTest, FitModesKeepTheImageShape) {
   EXPECT_FLOAT_EQ(cover.uv_min.x, 0.25f);  // the middle half of the width
   EXPECT_FLOAT_EQ(cover.uv_max.x, 0.75f);
 }
+
+// image(source orientation? fit? align-x? align-y?) on a 100x50 image in a
+// 100x100 box.
+struct ImageLookCase {
+  const char* name;
+  const char* arguments;
+  Rml::Vector2f min, max;        // drawn rectangle
+  Rml::Vector2f uv_first;        // texture coordinate of the first vertex
+};
+
+class ImageLookTest : public DecoratorTest, public ::testing::WithParamInterface<ImageLookCase> {};
+
+TEST_P(ImageLookTest, PlacesAndOrientsTheImage) {
+  const ImageLookCase& c = GetParam();
+  ASSERT_NE(Show(Rml::String("#t { width: 100px; height: 100px; decorator: image(wide.png ") + c.arguments + "); }",
+                 "<div id='t'/>"),
+            nullptr);
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
+  const auto* draw = OnlyDrawOf("ui/wide.png");
+  ASSERT_NE(draw, nullptr);
+  const RecordingRender::Mesh& mesh = render_.MeshOf(draw->geometry);
+  const Bounds b = BoundsOf(mesh);
+  EXPECT_EQ(b.min, c.min) << c.arguments;
+  EXPECT_EQ(b.max, c.max) << c.arguments;
+  EXPECT_EQ(mesh.vertices.at(0).tex_coord, c.uv_first) << c.arguments;
+}
+
+const ImageLookCase kImageLooks[] = {
+    {"ContainCentred", "contain", {0, 25}, {100, 75}, {0, 0}},
+    {"ContainTop", "contain center top", {0, 0}, {100, 50}, {0, 0}},
+    {"ContainBottom", "contain left bottom", {0, 50}, {100, 100}, {0, 0}},
+    {"ContainPercent", "contain 50% 20%", {0, 10}, {100, 60}, {0, 0}},
+    {"ContainPixels", "contain 0px 5px", {0, 5}, {100, 55}, {0, 0}},
+    {"ScaleNoneRight", "scale-none right top", {0, 0}, {100, 50}, {0, 0}},
+    {"FlipHorizontal", "flip-horizontal contain", {0, 25}, {100, 75}, {1, 0}},
+    {"FlipVertical", "flip-vertical contain", {0, 25}, {100, 75}, {0, 1}},
+    {"Rotate180", "rotate-180 contain", {0, 25}, {100, 75}, {1, 1}},
+    {"CoverKeepsTheLeft", "cover left", {0, 0}, {100, 100}, {0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, ImageLookTest, ::testing::ValuesIn(kImageLooks),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(DecoratorTest, DecoratorSetFromCodeReplacesAndRegeneratesOnResize) {
   ASSERT_NE(Show("#t { width: 10px; height: 10px; }", "<div id='t'/>"), nullptr);

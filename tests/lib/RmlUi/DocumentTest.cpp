@@ -116,6 +116,38 @@ TEST_F(DocumentTest, TemplateWrapsTheBody) {
   EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
 }
 
+TEST_F(DocumentTest, TemplateInsideATemplateIsExpandedWithItsSheets) {
+  files_.files["ui/frame.rml"] = R"(<template name="frame" content="frame-content">
+    <head><link type="text/rcss" href="frame.rcss"/></head>
+    <body class="framed"><div id="border"><div id="frame-content"/></div></body></template>)";
+  files_.files["ui/frame.rcss"] = "@spritesheet skin { src: skin.png; corner: 0px 0px 4px 4px; } #border { padding: 3px; }";
+  files_.files["ui/window.rml"] = R"(<template name="window" content="content">
+    <head><link type="text/template" href="frame.rml"/><style>#title { height: 20px; }</style></head>
+    <body template="frame" class="window"><div id="title"/><div id="content"/></body></template>)";
+  Rml::SetFileInterface(&files_);
+  Load(R"(<rml><head><link type="text/template" href="window.rml"/><style>#cell { height: 10px; }</style></head>
+          <body template="window"><div id="cell"/></body></rml>)", "ui/inv.rml");
+  Rml::Element* cell = Get("cell");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->GetParentNode()->GetId(), "content");
+  EXPECT_EQ(Get("title")->GetParentNode()->GetId(), "frame-content");
+  EXPECT_TRUE(document_->IsClassSet("window"));
+  EXPECT_FLOAT_EQ(BorderBox(cell).position.y, 23.0f);  // the frame's padding and the window's title
+  ASSERT_NE(document_->GetStyleSheet(), nullptr);
+  EXPECT_NE(document_->GetStyleSheet()->GetSprite("corner"), nullptr);
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
+}
+
+TEST_F(DocumentTest, CircularTemplatesAreReportedNotFollowed) {
+  files_.files["ui/loop.rml"] = R"(<template name="a" content="ca"><body template="b"><div id="ca"/></body></template>
+    <template name="b" content="cb"><body template="a"><div id="cb"/></body></template>)";
+  Rml::SetFileInterface(&files_);
+  Load(R"(<rml><head><link type="text/template" href="loop.rml"/></head><body template="a"><div id="t"/></body></rml>)",
+       "ui/loop-doc.rml");
+  EXPECT_NE(Get("t"), nullptr);
+  EXPECT_TRUE(log_.Contains("nested deeper"));
+}
+
 TEST_F(DocumentTest, LinkedFilesAreCachedUntilCleared) {
   files_.files["ui/a.rcss"] = "#t { width: 10px; }";
   files_.files["ui/t.rml"] = "<template name='frame' content='c'><body><div id='c' class='one'/></body></template>";
@@ -217,7 +249,8 @@ TEST_P(MalformedRmlTest, LogsAndGivesAUsableDocument) {
 const MalformedRmlCase kMalformedRml[] = {
     {"UnclosedElement", "<rml><body><div id='kept'><span></body></rml>", "kept"},
     {"MismatchedClose", "<rml><body><div id='kept'/></span></body></rml>", "kept"},
-    {"BadAttribute", "<rml><body><div id='kept'/><div a=b/></body></rml>", "kept"},
+    {"UnterminatedQuote", "<rml><body><div id='kept'/><div a=\"b/></body></rml>", "kept"},
+    {"UnterminatedTag", "<rml><body><div id='kept'/><div class", "kept"},
     {"NoRoot", "<body><div id='kept'/></body>", "kept"},
     {"Empty", "", ""},
     {"NoBody", "<rml><head/></rml>", ""},
@@ -229,6 +262,90 @@ const MalformedRmlCase kMalformedRml[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedRmlTest, ::testing::ValuesIn(kMalformedRml),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Mark-up as people write it for this API: attribute forms outside strict
+// XML and expressions holding markup characters.
+struct AuthoredMarkupCase {
+  const char* name;
+  const char* body;
+  const char* id;
+  const char* attribute;  // "" checks the element's text instead
+  const char* expected;
+};
+
+class AuthoredMarkupTest : public RmlFixture, public ::testing::WithParamInterface<AuthoredMarkupCase> {};
+
+TEST_P(AuthoredMarkupTest, ReadsAsAuthorsExpect) {
+  const auto& c = GetParam();
+  LoadBody("", c.body);
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0) << c.body;
+  Rml::Element* element = Get(c.id);
+  ASSERT_NE(element, nullptr) << c.body;
+  if (*c.attribute != 0) {
+    EXPECT_TRUE(element->HasAttribute(c.attribute)) << c.body;
+    EXPECT_EQ(element->GetAttribute<Rml::String>(c.attribute, "<absent>"), c.expected) << c.body;
+  } else {
+    auto* text = dynamic_cast<Rml::ElementText*>(element->GetFirstChild());
+    ASSERT_NE(text, nullptr) << c.body;
+    EXPECT_EQ(text->GetText(), c.expected) << c.body;
+  }
+  // Whatever followed the element is still there.
+  EXPECT_NE(Get("after"), nullptr) << c.body;
+}
+
+const AuthoredMarkupCase kAuthoredMarkup[] = {
+    {"FlagAttribute", "<input id='x' type='checkbox' disabled/><div id='after'/>", "x", "disabled", ""},
+    {"FlagBeforeValue", "<option id='x' selected value='2'/><div id='after'/>", "x", "value", "2"},
+    {"FlagBeforeClose", "<div id='x' hidden-flag></div><div id='after'/>", "x", "hidden-flag", ""},
+    {"UnquotedValue", "<input id='x' maxlength=100/><div id='after'/>", "x", "maxlength", "100"},
+    {"UnquotedBeforeClose", "<div class=row id=x>a</div><div id=after></div>", "x", "class", "row"},
+    {"UnquotedWithBlanksAroundEquals", "<div id = x title = a-b ></div><div id='after'/>", "x", "title", "a-b"},
+    {"ExpressionInText", "<p id='x'>{{ count < 3 && ready ? 'few' : 'many' }}</p><div id='after'/>", "x", "",
+     "{{ count < 3 && ready ? 'few' : 'many' }}"},
+    {"ExpressionWithGreaterThan", "<p id='x'>{{ a > b }}</p><div id='after'/>", "x", "", "{{ a > b }}"},
+    {"ExpressionInQuotedAttribute", "<div id='x' title=\"{{ n < 2 }}\"/><div id='after'/>", "x", "title",
+     "{{ n < 2 }}"},
+    {"ExpressionInUnquotedAttribute", "<div id='x' title={{n < 2}}/><div id='after'/>", "x", "title", "{{n < 2}}"},
+    {"RawConditionAttribute", "<div id='x' data-if=\"level < 10\"/><div id='after'/>", "x", "data-if",
+     "level < 10"},
+    {"EntitiesStillRead", "<p id='x'>a &amp; b &lt; c</p><div id='after'/>", "x", "", "a & b < c"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AuthoredMarkupTest, ::testing::ValuesIn(kAuthoredMarkup),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(DocumentTest, BodyFlagAttributeIsPresent) {
+  Load("<rml><body some-flag><div id='a'/></body></rml>");
+  ASSERT_NE(document_, nullptr);
+  EXPECT_TRUE(document_->HasAttribute("some-flag"));
+  EXPECT_NE(Get("a"), nullptr);
+}
+
+TEST_F(DocumentTest, MalformedMarkupSaysWhereOnce) {
+  Load("<rml><body>\n  <div id='kept'>text</div>\n  <div id='broken'></span>\n  <div id='later'/>\n</body></rml>",
+       "ui/bad.rml");
+  ASSERT_NE(document_, nullptr);
+  EXPECT_NE(Get("kept"), nullptr);
+  EXPECT_NE(Get("broken"), nullptr);
+  int parse_warnings = 0;
+  for (const auto& [type, message] : log_.messages) {
+    if (message.find("malformed") != Rml::String::npos) {
+      ++parse_warnings;
+      EXPECT_EQ(type, Rml::Log::Type::Warning);
+      EXPECT_NE(message.find("ui/bad.rml:3:"), Rml::String::npos) << message;
+    }
+  }
+  EXPECT_EQ(parse_warnings, 1);
+}
+
+TEST_F(DocumentTest, InnerRmlTakesAuthoredAttributes) {
+  LoadBody("", "<div id='host'/>");
+  Get("host")->SetInnerRML("<input id='x' disabled maxlength=4/>");
+  Rml::Element* input = Get("x");
+  ASSERT_NE(input, nullptr);
+  EXPECT_TRUE(input->HasAttribute("disabled"));
+  EXPECT_EQ(input->GetAttribute<Rml::String>("maxlength", ""), "4");
+}
 
 }  // namespace
 }  // namespace vaar::test

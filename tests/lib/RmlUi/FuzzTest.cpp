@@ -14,6 +14,11 @@ const char* const kRmlTokens[] = {
     "data-for='x : y'", "<body template='t'>", "</body>", "<rml>", "</rml>", "<head>", "<style>", "</style>",
     "&amp;", "&bogus;", "<![CDATA[ x ]]>", "<!--", "-->", "\"", "'", "=", "<", "/>", "\xff\xfe", "é",
     "id='x'", "<input type='text'/>",
+    // Authored forms the parser repairs: bare and unquoted attributes,
+    // markup characters inside expressions, nested templates.
+    " disabled", " selected ", " maxlength=100", " class=a", "=>", " title={{a < b}}", "{{ a < b && c > d }}", "{{",
+    "}}", "<option selected>", "<input disabled/>", "< ", "&&",
+    "<template name='u' content='d'><body template='t'><div id='d'/></body></template>", "<body template='u'>",
 };
 
 const char* const kRcssTokens[] = {

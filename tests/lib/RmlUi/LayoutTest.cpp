@@ -126,6 +126,24 @@ const LayoutCase kLayoutCases[] = {
      "#c { width: 10px; height: 5px; }", "<div id='p'><div id='t'><div id='c'/></div></div>", {{45, 0}, {10, 5}}},
     {"BoxSizingInFlexBasis", "#p { display: flex; width: 300px; } #t { box-sizing: border-box; flex: 0 0 100px; padding: 0 10px; height: 5px; }",
      "<div id='p'><div id='t'/></div>", {{0, 0}, {100, 5}}},
+    {"ColumnWrapSharesWidth",
+     "#p { display: flex; flex-direction: column; flex-wrap: wrap; width: 200px; height: 100px; } #p div { height: 40px; }",
+     "<div id='p'><div/><div/><div id='t'/></div>", {{100, 0}, {100, 40}}},
+    {"ColumnReverseWrapSharesWidth",
+     "#p { display: flex; flex-direction: column-reverse; flex-wrap: wrap; width: 200px; height: 100px; } #p div { height: 40px; }",
+     "<div id='p'><div/><div/><div id='t'/></div>", {{100, 60}, {100, 40}}},
+    {"ColumnWrapKeepsSpecifiedWidths",
+     "#p { display: flex; flex-direction: column; flex-wrap: wrap; width: 200px; height: 100px; }"
+     "#p div { height: 40px; width: 30px; }",
+     "<div id='p'><div/><div/><div id='t'/></div>", {{100, 0}, {30, 40}}},
+    {"ColumnWrapGapBetweenLines",
+     "#p { display: flex; flex-direction: column; flex-wrap: wrap; width: 200px; height: 100px; column-gap: 10px; }"
+     "#p div { height: 40px; }",
+     "<div id='p'><div/><div/><div id='t'/></div>", {{105, 0}, {95, 40}}},
+    {"ColumnWrapWideContentKeepsItsLine",
+     "#p { display: flex; flex-direction: column; flex-wrap: wrap; width: 200px; height: 100px; }"
+     "#p > div { height: 60px; } #w { width: 150px; height: 1px; }",
+     "<div id='p'><div><div id='w'/></div><div id='t'/></div>", {{175, 0}, {25, 60}}},
     {"ImagesAreInlineBoxes", "img { width: 16px; height: 12px; }", "<div><img src='a.png'/><img id='t' src='b.png'/></div>",
      {{16, 0}, {16, 12}}},
     {"NestedFlexInAbsolute",
@@ -134,6 +152,46 @@ const LayoutCase kLayoutCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutCaseTest, ::testing::ValuesIn(kLayoutCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// A document is a positioned box inside the context.
+struct DocumentPlacementCase {
+  const char* name;
+  const char* rcss;
+  Rml::Rectanglef expected;  // the document's border box in context pixels
+  float dp_ratio = 1.0f;
+};
+
+class DocumentPlacementTest : public RmlFixture, public ::testing::WithParamInterface<DocumentPlacementCase> {};
+
+TEST_P(DocumentPlacementTest, PlacesTheDocument) {
+  const DocumentPlacementCase& c = GetParam();
+  context_->SetDensityIndependentPixelRatio(c.dp_ratio);
+  ASSERT_NE(LoadBody(c.rcss, "<div style='height: 5px'/>"), nullptr);
+  const Rml::Rectanglef box = BorderBox(document_);
+  const auto& e = c.expected;
+  EXPECT_NEAR(box.position.x, e.position.x, 0.01f) << c.rcss;
+  EXPECT_NEAR(box.position.y, e.position.y, 0.01f) << c.rcss;
+  EXPECT_NEAR(box.size.x, e.size.x, 0.01f) << c.rcss;
+  EXPECT_NEAR(box.size.y, e.size.y, 0.01f) << c.rcss;
+}
+
+const DocumentPlacementCase kDocumentPlacement[] = {
+    {"FillsContextWidth", "", {{0, 0}, {800, 5}}},
+    {"TopAndBottomSpanTheContext", "body { top: 0; bottom: 0; }", {{0, 0}, {800, 600}}},
+    {"PercentSizes", "body { width: 50%; height: 25%; }", {{0, 0}, {400, 150}}},
+    {"PlacedInPixels", "body { left: 30px; top: 40px; width: 100px; height: 50px; }", {{30, 40}, {100, 50}}},
+    {"PlacedInDp", "body { left: 10dp; top: 5dp; width: 50dp; height: 20dp; }", {{20, 10}, {100, 40}}, 2.0f},
+    {"PlacedInPercent", "body { left: 25%; top: 50%; width: 100px; height: 10px; }", {{200, 300}, {100, 10}}},
+    {"FromRightAndBottom", "body { right: 10px; bottom: 20px; width: 100px; height: 50px; }", {{690, 530}, {100, 50}}},
+    {"BetweenLeftAndRight", "body { left: 10px; right: 30px; }", {{10, 0}, {760, 5}}},
+    {"AbsoluteShrinksToContent", "body { position: absolute; left: 5px; top: 6px; } body div { width: 40px; }",
+     {{5, 6}, {40, 5}}},
+    {"MarginsAddToInsets", "body { left: 10px; top: 10px; margin: 5px; width: 20px; height: 20px; }",
+     {{15, 15}, {20, 20}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentPlacementTest, ::testing::ValuesIn(kDocumentPlacement),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 class LayoutTest : public RmlFixture {};

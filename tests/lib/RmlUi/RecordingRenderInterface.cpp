@@ -37,7 +37,8 @@ void RecordingRenderInterface::RenderGeometry(Rml::CompiledGeometryHandle geomet
   calls.emplace_back(texture != 0 ? "RenderGeometry textured" : "RenderGeometry");
   auto found = geometry_.find(geometry);
   ASSERT_NE(found, geometry_.end()) << "drawing released or unknown geometry";
-  Draw draw{found->second, texture, transform, clip_mask_};
+  Draw draw{found->second, texture, transform, clip_mask_,
+            scissor_on_ ? std::optional<Rml::Rectanglei>(scissor_) : std::nullopt};
   for (Rml::Vertex& v : draw.vertices) v.position = v.position + translation;
   draws.push_back(std::move(draw));
 }
@@ -72,6 +73,7 @@ void RecordingRenderInterface::ReleaseTexture(Rml::TextureHandle texture) {
 
 void RecordingRenderInterface::EnableScissorRegion(bool enable) {
   calls.push_back(enable ? "EnableScissorRegion 1" : "EnableScissorRegion 0");
+  scissor_on_ = enable;
 }
 
 void RecordingRenderInterface::SetScissorRegion(Rml::Rectanglei region) {
@@ -79,6 +81,7 @@ void RecordingRenderInterface::SetScissorRegion(Rml::Rectanglei region) {
   std::snprintf(line, sizeof(line), "SetScissorRegion %d %d %d %d", region.position.x, region.position.y, region.size.x,
                 region.size.y);
   calls.emplace_back(line);
+  scissor_ = region;
 }
 
 void RecordingRenderInterface::EnableClipMask(bool enable) {
@@ -91,7 +94,8 @@ void RecordingRenderInterface::RenderToClipMask(Rml::ClipMaskOperation operation
   calls.push_back(Rml::String("RenderToClipMask ") + OperationName(operation));
   auto found = geometry_.find(geometry);
   ASSERT_NE(found, geometry_.end()) << "masking with released or unknown geometry";
-  Draw draw{found->second, 0, transform, clip_mask_};
+  Draw draw{found->second, 0, transform, clip_mask_,
+            scissor_on_ ? std::optional<Rml::Rectanglei>(scissor_) : std::nullopt};
   for (Rml::Vertex& v : draw.vertices) v.position = v.position + translation;
   mask_draws.push_back(std::move(draw));
 }

@@ -19,6 +19,7 @@ class RecordingRenderInterface final : public Rml::RenderInterface {
     Rml::TextureHandle texture = 0;
     std::optional<Rml::Matrix4f> transform;
     bool clip_mask = false;
+    std::optional<Rml::Rectanglei> scissor;  // in effect when drawn
     // The first and third vertex as the transform places them.
     [[nodiscard]] Rml::Vector2f Corner(int index) const;
   };
@@ -68,6 +69,8 @@ class RecordingRenderInterface final : public Rml::RenderInterface {
   std::map<Rml::CompiledGeometryHandle, std::vector<Rml::Vertex>> geometry_;
   std::uintptr_t next_handle_ = 1;
   bool clip_mask_ = false;
+  bool scissor_on_ = false;
+  Rml::Rectanglei scissor_{};
 };
 
 }  // namespace vaar::test

@@ -140,6 +140,50 @@ TEST_F(RenderEffectsTest, PlainOverflowStaysAScissor) {
   EXPECT_EQ(render_.Calls({"SetScissorRegion"}), (Calls{"SetScissorRegion 100 100 100 50"}));
 }
 
+// Overflow clips what it contains: an absolutely positioned element whose
+// containing block lies above the clipping box escapes it.
+struct EscapeCase {
+  const char* name;
+  const char* rcss;
+  const char* body;
+  bool clipped;  // #pop (green) is drawn inside #clip's scissor
+};
+
+class OverflowEscapeTest : public RenderEffectsTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(OverflowEscapeTest, ClipsOnlyWhatItContains) {
+  const EscapeCase& c = GetParam();
+  LoadBody(Rml::String("#clip { overflow: hidden; width: 50px; height: 40px; margin-left: 10px; }"
+                       "#pop { width: 20px; height: 20px; left: 100px; top: 100px; background-color: #00ff00; }") +
+               c.rcss,
+           c.body);
+  Frame();
+  const auto draws = DrawsOf(0, 255);
+  ASSERT_EQ(draws.size(), 1u) << c.body;
+  if (c.clipped) {
+    ASSERT_TRUE(draws[0].scissor.has_value()) << c.body;
+    EXPECT_EQ(draws[0].scissor->size.x, 50) << c.body;
+  } else {
+    EXPECT_FALSE(draws[0].scissor.has_value()) << c.body;
+  }
+}
+
+const EscapeCase kEscapeCases[] = {
+    {"StaticChildIsClipped", "", "<div id='clip'><div id='pop'/></div>", true},
+    {"AbsoluteFromTheDocumentEscapes", "#pop { position: absolute; }", "<div id='clip'><div id='pop'/></div>", false},
+    {"ClipIsTheContainingBlock", "#clip { position: relative; } #pop { position: absolute; }",
+     "<div id='clip'><div id='pop'/></div>", true},
+    {"ContainingBlockAboveTheClip", "#outer { position: relative; } #pop { position: absolute; }",
+     "<div id='outer'><div id='clip'><div><div id='pop'/></div></div></div>", false},
+    {"ContainingBlockInsideTheClip", "#rel { position: relative; } #pop { position: absolute; }",
+     "<div id='clip'><div id='rel'><div id='pop'/></div></div>", true},
+    {"FixedEscapesEveryClip", "#clip { position: relative; } #pop { position: fixed; }",
+     "<div id='clip'><div id='pop'/></div>", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverflowEscapeTest, ::testing::ValuesIn(kEscapeCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
 TEST_F(RenderEffectsTest, FiltersDrawTheElementInALayer) {
   LoadBox("filter: blur(4px) grayscale(50%);", "<div id='inner'/>");
   Frame();

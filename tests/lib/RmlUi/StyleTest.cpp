@@ -259,6 +259,115 @@ const MalformedSheetCase kMalformedSheets[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedSheetTest, ::testing::ValuesIn(kMalformedSheets),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// What a sheet or document uses but the library does not support is told
+// once per sheet or document, as a warning naming the file and line.
+struct UnsupportedCase {
+  const char* name;
+  const char* rcss;
+  const char* body;
+  const char* logged;  // part of the one expected warning
+};
+
+class UnsupportedTest : public RmlFixture, public ::testing::WithParamInterface<UnsupportedCase> {};
+
+TEST_P(UnsupportedTest, ReportedOnceWithFileAndLine) {
+  const auto& c = GetParam();
+  LoadBody(c.rcss, c.body);
+  int count = 0;
+  for (const auto& [type, message] : log_.messages) {
+    if (message.find(c.logged) == Rml::String::npos) continue;
+    ++count;
+    EXPECT_EQ(type, Rml::Log::Type::Warning) << message;
+    EXPECT_NE(message.find("test.rml:"), Rml::String::npos) << message;
+  }
+  EXPECT_EQ(count, 1) << c.rcss << c.body;
+}
+
+const UnsupportedCase kUnsupported[] = {
+    {"UnknownProperty", "div { colour: red; }\np { colour: blue; }", "", "property 'colour' is not supported"},
+    {"DisplayNotLaidOut", "div { display: grid; }\np { display: grid; }", "", "'display: grid' is not supported"},
+    {"PositionKeyword", "div { position: sticky; }", "", "'position: sticky' is not supported"},
+    {"TransitionUnreadable", "div { transition: colour 1s; }\np { transition: colour 1s; }", "", "transition 'colour 1s'"},
+    {"AnimationUnreadable", "div { animation: 1s 2s 3s spin; }", "", "animation '1s 2s 3s spin'"},
+    {"TransformFunction", "div { transform: skew3d(1deg); }", "", "transform 'skew3d(1deg)'"},
+    {"Decorator", "div { decorator: sparkle(1px); }\np { decorator: sparkle(2px); }", "", "decorator 'sparkle'"},
+    {"AtRule", "@media screen { div { width: 1px; } }\n@media print { p { width: 1px; } }", "", "'@media' is not supported"},
+    {"ElementKind", "", "<select><option/></select><div><select/></div>", "element <select> is not supported"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnsupportedTest, ::testing::ValuesIn(kUnsupported),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(StyleTest, SupportedFeaturesAreNotReported) {
+  LoadBody("@keyframes spin { from { opacity: 0; } to { opacity: 1; } }"
+           "div { display: inline-flex; position: relative; transition: opacity margin 0.2s; animation: 1s spin; "
+           "transform: rotate(10deg) translateX(2px); decorator: linear-gradient(90deg, #fff, #000); }",
+           "<div id='a'/>");
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
+}
+
+// Structural selectors: position among element siblings, negation and
+// sibling combinators. #t is 5px wide when the rule matches it, else 1px.
+struct SelectorCase {
+  const char* name;
+  const char* selector;
+  const char* children;  // inside a block parent
+  bool matches;
+};
+
+class SelectorMatchTest : public RmlFixture, public ::testing::WithParamInterface<SelectorCase> {};
+
+TEST_P(SelectorMatchTest, MatchesTheRightSiblings) {
+  const auto& c = GetParam();
+  LoadBody(Rml::String("div div { width: 1px; height: 1px; } ") + c.selector + " { width: 5px; }",
+           Rml::String("<div>") + c.children + "</div>");
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0) << c.selector;
+  ASSERT_NE(Get("t"), nullptr);
+  EXPECT_FLOAT_EQ(Get("t")->GetBox().GetSize().x, c.matches ? 5.0f : 1.0f) << c.selector << " on " << c.children;
+}
+
+const SelectorCase kSelectorCases[] = {
+    {"NthChildNumber", "div div:nth-child(2)", "<div/><div id='t'/><div/>", true},
+    {"NthChildNumberMisses", "div div:nth-child(2)", "<div id='t'/><div/>", false},
+    {"NthChildOdd", "div div:nth-child(odd)", "<div/><div/><div id='t'/>", true},
+    {"NthChildEven", "div div:nth-child(even)", "<div/><div/><div id='t'/>", false},
+    {"NthChildFormula", "div div:nth-child(3n + 1)", "<div/><div/><div/><div id='t'/>", true},
+    {"NthChildFirstTwo", "div div:nth-child(-n+2)", "<div/><div/><div id='t'/>", false},
+    {"NthChildSkipsText", "div div:nth-child(2)", "<div/> text <div id='t'/>", true},
+    {"NotClass", "div div:not(.skip)", "<div class='skip'/><div id='t'/>", true},
+    {"NotClassMisses", "div div:not(.skip)", "<div id='t' class='skip'/>", false},
+    {"NotNthChild", "div div:not(:nth-child(1))", "<div/><div id='t'/>", true},
+    {"Adjacent", "div .a + div", "<div class='a'/><div id='t'/>", true},
+    {"AdjacentWithoutBlanks", "div .a+div", "<div class='a'/><div id='t'/>", true},
+    {"AdjacentOnlyTheNext", "div .a + div", "<div class='a'/><div/><div id='t'/>", false},
+    {"AdjacentNotBefore", "div .a + div", "<div id='t'/><div class='a'/>", false},
+    {"GeneralSibling", "div .a ~ div", "<div class='a'/><div/><div id='t'/>", true},
+    {"GeneralSiblingNotBefore", "div .a ~ div", "<div id='t'/><div class='a'/>", false},
+    {"CombinedWithChild", "div > .a ~ .b:nth-child(3)", "<div class='a'/><div/><div id='t' class='b'/>", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectorMatchTest, ::testing::ValuesIn(kSelectorCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(StyleTest, SiblingRulesFollowTreeAndClassChanges) {
+  LoadBody("div div { width: 1px; height: 1px; } div div:nth-child(2) { width: 5px; } div .a + div { height: 7px; }",
+           "<div id='p'><div id='x'/><div id='t'/></div>");
+  Rml::Element* t = Get("t");
+  EXPECT_FLOAT_EQ(t->GetBox().GetSize().x, 5.0f);
+  Get("p")->InsertBefore(document_->CreateElement("div"), Get("x"));
+  context_->Update();
+  EXPECT_FLOAT_EQ(t->GetBox().GetSize().x, 1.0f);  // now third
+  Get("p")->RemoveChild(Get("x"));
+  context_->Update();
+  EXPECT_FLOAT_EQ(t->GetBox().GetSize().x, 5.0f);
+  Get("p")->GetFirstChild()->SetClass("a", true);
+  context_->Update();
+  EXPECT_FLOAT_EQ(t->GetBox().GetSize().y, 7.0f);
+  Get("p")->GetFirstChild()->SetClass("a", false);
+  context_->Update();
+  EXPECT_FLOAT_EQ(t->GetBox().GetSize().y, 1.0f);
+}
+
 TEST_F(StyleTest, UnclosedBlockKeepsItsDeclarations) {
   LoadBody("#t { width: 13px;", "<div id='t'/>");
   EXPECT_FLOAT_EQ(Get("t")->GetBox().GetSize().x, 13.0f);

@@ -71,6 +71,7 @@ struct Clip {
   bool transformed = false;
   Matrix4f transform;
   Internal::CornerRadii radii{};
+  const Element* owner = nullptr;  // the element whose overflow clips
   [[nodiscard]] bool NeedsMask() const { return transformed || Internal::IsRounded(radii); }
 };
 
@@ -140,6 +141,46 @@ struct Painter {
     }
     if (extra) draw(*extra);
     render.SetTransform(transformed ? &transform : nullptr);
+  }
+
+  // An absolutely positioned element is clipped only by the overflow of its
+  // containing block and what lies above it; a fixed one by nothing in its
+  // document. Takes the other clips off the stack and returns them with
+  // the stack as it was, for RestoreClips (empty when nothing changed).
+  std::vector<Clip> EscapeClips(const Element& element) {
+    std::vector<Clip> removed;
+    const Style::Position position = element.GetComputedValues().position();
+    if (clips.empty() || (position != Style::Position::Absolute && position != Style::Position::Fixed)) return removed;
+    const Element* containing = nullptr;  // nullptr: above the document
+    if (position == Style::Position::Absolute) {
+      containing = element.GetParentNode();
+      while (containing != nullptr && containing->GetParentNode() != nullptr &&
+             containing->GetComputedValues().position() == Style::Position::Static) {
+        containing = containing->GetParentNode();
+      }
+    }
+    const auto below_containing = [containing](const Element* owner) {
+      if (containing == nullptr) return true;
+      for (const Element* at = owner; at != nullptr; at = at->GetParentNode()) {
+        if (at == containing) return at != owner;
+      }
+      return false;
+    };
+    std::vector<Clip> kept;
+    for (const Clip& clip : clips) {
+      if (!below_containing(clip.owner)) kept.push_back(clip);
+    }
+    if (kept.size() == clips.size()) return removed;
+    removed = std::move(clips);  // the whole stack, restored as it was
+    clips = std::move(kept);
+    ApplyClip();
+    return removed;
+  }
+
+  void RestoreClips(std::vector<Clip>& saved) {
+    if (saved.empty()) return;
+    clips = std::move(saved);
+    ApplyClip();
   }
 
   [[nodiscard]] Internal::TransformUnits Units(const Element& element) const {
@@ -286,13 +327,18 @@ struct Painter {
           Internal::FitRadii(border.size, paint.border_radius),
           {box.GetEdge(BoxArea::Border, BoxEdge::Top), box.GetEdge(BoxArea::Border, BoxEdge::Right),
            box.GetEdge(BoxArea::Border, BoxEdge::Bottom), box.GetEdge(BoxArea::Border, BoxEdge::Left)});
-      clips.push_back(Clip{{origin + box.GetPosition(BoxArea::Padding), box.GetSize(BoxArea::Padding)}, transformed, transform, radii});
+      clips.push_back(Clip{{origin + box.GetPosition(BoxArea::Padding), box.GetSize(BoxArea::Padding)}, transformed, transform,
+                           radii, &element});
       ApplyClip();
     }
     const Vector2f child_origin = origin - Vector2f{element.GetScrollLeft(), element.GetScrollTop()};
     ElementList order;
     Internal::PaintOrder(element, order);
-    for (Element* child : order) Paint(*child, child_origin, opacity);
+    for (Element* child : order) {
+      std::vector<Clip> escaped = EscapeClips(*child);
+      Paint(*child, child_origin, opacity);
+      RestoreClips(escaped);
+    }
     if (const auto* field = dynamic_cast<const ElementFormControlInput*>(&element)) {
       Internal::PaintFieldOverlay(render, *field, child_origin, opacity);
     }

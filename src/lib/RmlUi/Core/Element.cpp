@@ -14,6 +14,24 @@
 #include "RmlUi/Core/StyleSheet.h"
 
 namespace Rml {
+namespace {
+
+bool UsesSiblingRules(const Element& parent) {
+  const ElementDocument* document = parent.GetOwnerDocument();
+  if (document == nullptr) document = dynamic_cast<const ElementDocument*>(&parent);
+  const StyleSheet* sheet = document != nullptr ? document->GetStyleSheet().get() : nullptr;
+  return sheet != nullptr && sheet->UsesSiblings();
+}
+
+// Rules with `+`, `~` or `:nth-child()` can match the siblings after an
+// element differently once it changes.
+void DirtyFollowingSiblings(Element& element) {
+  for (Element* at = element.GetNextSibling(); at != nullptr; at = at->GetNextSibling()) {
+    Internal::ElementAccess::MarkStyleDirty(*at);
+  }
+}
+
+}  // namespace
 
 Element::Element(String tag) : tag_(std::move(tag)) {}
 
@@ -48,6 +66,7 @@ void Element::SetClass(const String& name, bool activate) {
   const StyleSheet* sheet = document != nullptr ? document->GetStyleSheet().get() : nullptr;
   if (sheet != nullptr && !sheet->IsAncestorClass(name)) DirtyStyle();
   else DirtyStyleOfSubtree();
+  if (sheet != nullptr && sheet->UsesSiblings()) DirtyFollowingSiblings(*this);
 }
 
 bool Element::IsClassSet(const String& name) const {
@@ -89,6 +108,7 @@ void Element::SetPseudoClass(const String& name, bool activate) {
   if (sheet != nullptr && (sheet->GetPseudoMask() & bit) == 0) return;
   if (sheet != nullptr && (sheet->GetAncestorPseudoMask() & bit) == 0) DirtyStyle();
   else DirtyStyleOfSubtree();
+  if (sheet != nullptr && sheet->UsesSiblings()) DirtyFollowingSiblings(*this);
 }
 
 bool Element::IsPseudoClassSet(const String& name) const {
@@ -267,12 +287,15 @@ Element* Element::InsertBefore(ElementPtr child, Element* adjacent) {
   if (!child) return nullptr;
   Element* raw = child.get();
   auto position = std::find_if(children_.begin(), children_.end(), [&](const ElementPtr& c) { return c.get() == adjacent; });
-  // Siblings' first/last-child state may change with the new neighbour.
+  // Siblings' first/last-child state may change with the new neighbour;
+  // with sibling-dependent rules, so may every sibling after it.
   if (!children_.empty()) {
     children_.front()->DirtyStyleOfSubtree();
     children_.back()->DirtyStyleOfSubtree();
   }
-  children_.insert(position, std::move(child));
+  const bool restyle_following = UsesSiblingRules(*this) && position != children_.end();
+  position = children_.insert(position, std::move(child));
+  if (restyle_following) DirtyFollowingSiblings(*raw);
   raw->parent_ = this;
   ElementDocument* document = owner_document_;
   if (document == nullptr) document = dynamic_cast<ElementDocument*>(this);
@@ -286,6 +309,11 @@ ElementPtr Element::RemoveChild(Element* child) {
   auto found = std::find_if(children_.begin(), children_.end(), [&](const ElementPtr& c) { return c.get() == child; });
   if (found == children_.end()) return nullptr;
   if (Context* context = GetContext()) Internal::ElementAccess::ForgetSubtree(*context, *child);
+  const Element* next = (found + 1) != children_.end() ? (found + 1)->get() : nullptr;
+  if (next != nullptr && UsesSiblingRules(*this)) {
+    Internal::ElementAccess::MarkStyleDirty(*(found + 1)->get());
+    DirtyFollowingSiblings(*(found + 1)->get());
+  }
   ElementPtr removed = std::move(*found);
   children_.erase(found);
   removed->parent_ = nullptr;

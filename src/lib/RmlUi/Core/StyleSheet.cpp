@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "RmlUi/Core/Internal/StringUtilities.h"
 #include "RmlUi/Core/Log.h"
@@ -102,6 +103,7 @@ void ParseSpriteSheet(std::string_view body, const String& source, int line, std
 std::shared_ptr<StyleSheet> StyleSheet::Parse(std::string_view rcss, const String& source_url) {
   auto sheet = std::make_shared<StyleSheet>();
   const String text = StripComments(rcss);
+  std::set<String> reported;  // each unsupported thing is told once per sheet
   std::size_t i = 0;
   while (i < text.size()) {
     const std::size_t open = text.find('{', i);
@@ -134,8 +136,11 @@ std::shared_ptr<StyleSheet> StyleSheet::Parse(std::string_view rcss, const Strin
           sheet->keyframes_.push_back(std::move(*keyframes));
         }
       } else {
-        Log::Message(Log::Type::Info, "%s:%d: at-rule '%.*s' is not supported; skipped", source_url.c_str(), line,
-                     static_cast<int>(prelude.size()), prelude.data());
+        const std::string_view at_rule = prelude.substr(0, prelude.find_first_of(" \t\r\n"));
+        if (reported.insert(String(at_rule)).second) {
+          Log::Message(Log::Type::Warning, "%s:%d: at-rule '%.*s' is not supported; skipped", source_url.c_str(), line,
+                       static_cast<int>(at_rule.size()), at_rule.data());
+        }
       }
       continue;
     }
@@ -146,7 +151,7 @@ std::shared_ptr<StyleSheet> StyleSheet::Parse(std::string_view rcss, const Strin
       continue;
     }
     auto declarations = std::make_shared<Internal::DeclarationList>();
-    Internal::ParseDeclarationBlock(body, source_url, line, *declarations);
+    Internal::ParseDeclarationBlock(body, source_url, line, *declarations, &reported);
     for (Internal::Selector& selector : *selectors) sheet->AddRule(std::move(selector), declarations);
   }
   return sheet;
@@ -155,6 +160,7 @@ std::shared_ptr<StyleSheet> StyleSheet::Parse(std::string_view rcss, const Strin
 void StyleSheet::AddRule(Internal::Selector selector, std::shared_ptr<const Internal::DeclarationList> declarations) {
   pseudo_mask_ |= selector.pseudo_mask;
   ancestor_pseudo_mask_ |= selector.ancestor_pseudo_mask;
+  uses_siblings_ = uses_siblings_ || selector.uses_siblings;
   for (const String& name : selector.ancestor_classes) {
     const auto at = std::lower_bound(ancestor_classes_.begin(), ancestor_classes_.end(), name);
     if (at == ancestor_classes_.end() || *at != name) ancestor_classes_.insert(at, name);

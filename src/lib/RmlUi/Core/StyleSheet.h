@@ -43,6 +43,8 @@ class StyleSheet {
   // What selectors test on ancestors; see Internal::Selector.
   [[nodiscard]] std::uint32_t GetAncestorPseudoMask() const { return ancestor_pseudo_mask_; }
   [[nodiscard]] bool IsAncestorClass(const String& name) const;
+  // True when a rule depends on siblings (`+`, `~`, `:nth-child()`).
+  [[nodiscard]] bool UsesSiblings() const { return uses_siblings_; }
 
  private:
   void AddRule(Internal::Selector selector, std::shared_ptr<const Internal::DeclarationList> declarations);
@@ -52,6 +54,7 @@ class StyleSheet {
   std::vector<Internal::Keyframes> keyframes_;
   std::uint32_t pseudo_mask_ = 0;
   std::uint32_t ancestor_pseudo_mask_ = 0;
+  bool uses_siblings_ = false;
   std::vector<String> ancestor_classes_;  // sorted, unique
 };
 

@@ -9,6 +9,7 @@
 #include "RmlUi/Core/Element.h"
 #include "RmlUi/Core/Geometry.h"
 #include "RmlUi/Core/Internal/LinearGradient.h"
+#include "RmlUi/Core/Internal/TiledDecorators.h"
 #include "RmlUi/Core/StyleSheet.h"
 
 namespace Rml::Internal {
@@ -38,10 +39,27 @@ Colourb ColourOf(const Property* p, Colourb fallback) {
 // ---- image ------------------------------------------------------------------
 
 enum class Fit : std::uint8_t { Fill, Contain, Cover, ScaleNone, ScaleDown };
+enum class Orientation : std::uint8_t { None, FlipHorizontal, FlipVertical, Rotate180 };
+
+// Where the image sits along one axis of the area: a fraction of the free
+// room (0 start, 0.5 centre, 1 end) or a fixed offset in pixels (a length
+// counts as given in px).
+struct Alignment {
+  float fraction = 0.5f;
+  std::optional<float> pixels;
+};
+
+struct ImageLook {
+  Fit fit = Fit::Fill;
+  Orientation orientation = Orientation::None;
+  Alignment x;
+  Alignment y;
+};
 
 class ImageDecorator final : public Decorator {
  public:
-  ImageDecorator(Texture texture, std::optional<Rectanglef> sprite, Fit fit) : sprite_(sprite), fit_(fit) {
+  ImageDecorator(Texture texture, std::optional<Rectanglef> sprite, const ImageLook& look)
+      : sprite_(sprite), fit_(look.fit), look_(look) {
     AddTexture(std::move(texture));
   }
 
@@ -69,16 +87,25 @@ class ImageDecorator final : public Decorator {
       else if (fit_ == Fit::Cover) scale = std::max(sx, sy);
       else if (fit_ == Fit::ScaleDown) scale = std::min(1.0f, std::min(sx, sy));
       size = source.size * scale;
-      // What overflows the area is cut from the source, centred.
+      // What overflows the area is cut from the source, on the side away
+      // from the alignment.
       const Vector2f kept{std::min(size.x, area_size.x), std::min(size.y, area_size.y)};
-      shown.position = source.position + Vector2f{(size.x - kept.x) / 2.0f / scale, (size.y - kept.y) / 2.0f / scale};
+      const float cut_x = look_.x.pixels ? 0.0f : look_.x.fraction;
+      const float cut_y = look_.y.pixels ? 0.0f : look_.y.fraction;
+      shown.position = source.position + Vector2f{(size.x - kept.x) * cut_x / scale, (size.y - kept.y) * cut_y / scale};
       shown.size = {kept.x / scale, kept.y / scale};
       size = kept;
     }
-    const Vector2f origin = area_origin + (area_size - size) / 2.0f;
-    const Vector2f uv0{shown.position.x / texture_size.x, shown.position.y / texture_size.y};
-    const Vector2f uv1{(shown.position.x + shown.size.x) / texture_size.x,
-                       (shown.position.y + shown.size.y) / texture_size.y};
+    const auto place = [](const Alignment& a, float room) { return a.pixels ? *a.pixels : room * a.fraction; };
+    const Vector2f origin = area_origin + Vector2f{place(look_.x, area_size.x - size.x), place(look_.y, area_size.y - size.y)};
+    Vector2f uv0{shown.position.x / texture_size.x, shown.position.y / texture_size.y};
+    Vector2f uv1{(shown.position.x + shown.size.x) / texture_size.x, (shown.position.y + shown.size.y) / texture_size.y};
+    if (look_.orientation == Orientation::FlipHorizontal || look_.orientation == Orientation::Rotate180) {
+      std::swap(uv0.x, uv1.x);
+    }
+    if (look_.orientation == Orientation::FlipVertical || look_.orientation == Orientation::Rotate180) {
+      std::swap(uv0.y, uv1.y);
+    }
     Mesh mesh;
     MeshUtilities::GenerateQuad(mesh, origin, size, Faded({255, 255, 255, 255}, CumulativeOpacity(*element)), uv0, uv1);
     return ToHandle(manager->MakeGeometry(std::move(mesh)));
@@ -91,14 +118,37 @@ class ImageDecorator final : public Decorator {
  private:
   std::optional<Rectanglef> sprite_;
   Fit fit_;
+  ImageLook look_;
 };
+
+// Reads an alignment value: its keywords give fractions, a percentage is a
+// fraction, a length an offset.
+Alignment ToAlignment(const Property* p) {
+  Alignment alignment;
+  if (p == nullptr) return alignment;
+  if (p->unit == Unit::Keyword) {
+    if (p->text == "left" || p->text == "top") alignment.fraction = 0.0f;
+    else if (p->text == "right" || p->text == "bottom") alignment.fraction = 1.0f;
+    else alignment.fraction = 0.5f;
+  } else if (p->unit == Unit::Percent) {
+    alignment.fraction = p->number / 100.0f;
+  } else if (p->IsLength()) {
+    alignment.pixels = p->number;
+  }
+  return alignment;
+}
 
 class ImageInstancer final : public DecoratorInstancer {
  public:
   ImageInstancer() {
     image_ = RegisterProperty("image", "").AddParser("string").GetId();
+    orientation_ = RegisterProperty("orientation", "none")
+                       .AddParser("keyword", "none, flip-horizontal, flip-vertical, rotate-180")
+                       .GetId();
     fit_ = RegisterProperty("fit", "fill").AddParser("keyword", "fill, contain, cover, scale-none, scale-down").GetId();
-    RegisterShorthand("decorator", "image, fit", ShorthandType::FallThrough);
+    align_x_ = RegisterProperty("align-x", "center").AddParser("keyword", "left, center, right").AddParser("length_percent").GetId();
+    align_y_ = RegisterProperty("align-y", "center").AddParser("keyword", "top, center, bottom").AddParser("length_percent").GetId();
+    RegisterShorthand("decorator", "image, orientation, fit, align-x, align-y", ShorthandType::FallThrough);
   }
   std::shared_ptr<Decorator> InstanceDecorator(const String& /*name*/, const PropertyDictionary& properties,
                                                const DecoratorInstancerInterface& instancer) override {
@@ -112,14 +162,22 @@ class ImageInstancer final : public DecoratorInstancer {
     if (!texture) return nullptr;
     std::optional<Rectanglef> sprite;
     if (const Sprite* found = instancer.GetSprite(source)) sprite = found->rectangle;
-    const Property* fit = properties.GetProperty(fit_);
-    return std::make_shared<ImageDecorator>(std::move(texture), sprite,
-                                            static_cast<Fit>(fit != nullptr ? static_cast<int>(fit->number) : 0));
+    ImageLook look;
+    if (const Property* fit = properties.GetProperty(fit_)) look.fit = static_cast<Fit>(static_cast<int>(fit->number));
+    if (const Property* orientation = properties.GetProperty(orientation_)) {
+      look.orientation = static_cast<Orientation>(static_cast<int>(orientation->number));
+    }
+    look.x = ToAlignment(properties.GetProperty(align_x_));
+    look.y = ToAlignment(properties.GetProperty(align_y_));
+    return std::make_shared<ImageDecorator>(std::move(texture), sprite, look);
   }
 
  private:
   Rml::PropertyId image_;
+  Rml::PropertyId orientation_;
   Rml::PropertyId fit_;
+  Rml::PropertyId align_x_;
+  Rml::PropertyId align_y_;
 };
 
 // ---- gradients -----------------------------------------------------------------
@@ -194,7 +252,7 @@ DecoratorInstancer* BuiltinDecoratorInstancer(const String& name) {
   if (name == "horizontal-gradient") return &horizontal;
   if (name == "vertical-gradient") return &vertical;
   if (name == "linear-gradient") return &linear;
-  return nullptr;
+  return TiledDecoratorInstancer(name);
 }
 
 float CumulativeOpacity(const Element& element) {

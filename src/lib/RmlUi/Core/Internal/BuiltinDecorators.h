@@ -1,7 +1,7 @@
 #pragma once
 // The decorators every document can name: "image" (a file or a sprite of
 // an @spritesheet), "horizontal-gradient", "vertical-gradient" and
-// "linear-gradient".
+// "linear-gradient", and the sprite skins of TiledDecorators.h.
 
 #include "RmlUi/Core/Types.h"
 

@@ -54,7 +54,40 @@ constexpr const char* kKerning[] = {"auto", "normal", "none"};
 constexpr const char* kDirection[] = {"auto", "ltr", "rtl"};
 constexpr const char* kPointerEvents[] = {"auto", "none"};
 
+template <std::size_t N>
+bool Listed(std::string_view keyword, const char* const (&names)[N]) {
+  for (const char* name : names) {
+    if (keyword == name) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool IsUnderstoodKeyword(PropertyId id, const Property& p) {
+  if (p.unit != Unit::Keyword || p.text == "inherit") return true;
+  switch (id) {
+    case PropertyId::Display: return Listed(p.text, kDisplay);
+    case PropertyId::Position: return Listed(p.text, kPosition);
+    case PropertyId::BoxSizing: return Listed(p.text, kBoxSizing);
+    case PropertyId::OverflowX:
+    case PropertyId::OverflowY: return Listed(p.text, kOverflow);
+    case PropertyId::WhiteSpace: return Listed(p.text, kWhiteSpace);
+    case PropertyId::TextTransform: return Listed(p.text, kTextTransform);
+    case PropertyId::TextAlign: return Listed(p.text, kTextAlign);
+    case PropertyId::FontStyle: return Listed(p.text, kFontStyle);
+    case PropertyId::FontKerning: return Listed(p.text, kKerning);
+    case PropertyId::Direction: return Listed(p.text, kDirection);
+    case PropertyId::FlexDirection: return Listed(p.text, kFlexDirection);
+    case PropertyId::FlexWrap: return Listed(p.text, kFlexWrap);
+    case PropertyId::JustifyContent: return Listed(p.text, kJustify);
+    case PropertyId::AlignItems: return Listed(p.text, kAlignItems);
+    case PropertyId::AlignSelf: return Listed(p.text, kAlignSelf);
+    case PropertyId::Visibility: return Listed(p.text, kVisibility);
+    case PropertyId::PointerEvents: return Listed(p.text, kPointerEvents);
+    default: return true;
+  }
+}
 
 void InheritValues(const ComputedValues& parent, ComputedValues& values) {
   values = ComputedValues{};

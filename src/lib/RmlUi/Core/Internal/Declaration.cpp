@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "RmlUi/Core/Factory.h"
+#include "RmlUi/Core/Internal/AnimationSettings.h"
+#include "RmlUi/Core/Internal/StyleEngine.h"
+#include "RmlUi/Core/Internal/Transform.h"
+
 #include "RmlUi/Core/Internal/StringUtilities.h"
 #include "RmlUi/Core/Log.h"
 
@@ -47,23 +52,82 @@ bool AddDeclaration(std::string_view name_in, std::string_view value_in, Declara
   return true;
 }
 
-void ParseDeclarationBlock(std::string_view block, const String& source, int line, DeclarationList& out) {
+namespace {
+
+// Declarations the parser accepts but the library could not honour in full,
+// described for the log; empty when all is understood.
+String Unsupported(std::string_view name, std::string_view value) {
+  value = Trim(value);
+  Longhands longhands;
+  if (value.find("var(") == std::string_view::npos && ParseDeclaration(name, value, longhands)) {
+    for (const auto& [id, property] : longhands) {
+      if (!IsUnderstoodKeyword(id, property)) return "'" + String(name) + ": " + property.text + "' is not supported; ignored";
+    }
+  }
+  if (value.find("var(") != std::string_view::npos || EqualsIgnoreCase(value, "none")) return {};
+  const auto parts = [&] { return SplitList(value, ',').size(); };
+  if (name == "transition" && ParseTransitions(value).size() < parts()) {
+    return "transition '" + String(value) + "' cannot be read in full; what cannot be read is ignored";
+  }
+  if (name == "animation" && ParseAnimations(value).size() < parts()) {
+    return "animation '" + String(value) + "' cannot be read in full; what cannot be read is ignored";
+  }
+  if (name == "transform" && !ParseTransform(value, TransformUnits{})) {
+    return "transform '" + String(value) + "' uses a function or argument that is not known; ignored";
+  }
+  if (name == "decorator") {
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= value.size(); ++i) {
+      if (i < value.size() && value[i] == '(') ++depth;
+      if (i < value.size() && value[i] == ')') --depth;
+      if (i < value.size() && (value[i] != ',' || depth > 0)) continue;
+      const std::string_view entry = Trim(value.substr(start, i - start));
+      start = i + 1;
+      const std::size_t open = entry.find('(');
+      const String decorator = ToLower(Trim(entry.substr(0, open)));
+      if (open == std::string_view::npos || Factory::GetDecoratorInstancer(decorator) == nullptr) {
+        return "decorator '" + decorator + "' is not known; ignored";
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+void ParseDeclarationBlock(std::string_view block, const String& source, int line, DeclarationList& out,
+                           std::set<String>* reported) {
+  const auto warn = [&](const String& key, const String& message) {
+    if (reported != nullptr && !reported->insert(key).second) return;
+    Log::Message(Log::Type::Warning, "%s:%d: %s", source.c_str(), line, message.c_str());
+  };
   for (std::string_view declaration : SplitList(block, ';')) {
     declaration = Trim(declaration);
     if (declaration.empty()) continue;
     const std::size_t colon = declaration.find(':');
     if (colon == std::string_view::npos) {
-      Log::Message(Log::Type::Warning, "%s:%d: declaration '%.*s' has no ':'; ignored", source.c_str(), line,
-                   static_cast<int>(declaration.size()), declaration.data());
+      warn(String(declaration), "declaration '" + String(declaration) + "' has no ':'; ignored");
       continue;
     }
     const std::string_view name = Trim(declaration.substr(0, colon));
     const std::string_view value = declaration.substr(colon + 1);
     const bool custom = name.size() > 2 && name[0] == '-' && name[1] == '-';
-    if (!AddDeclaration(custom ? String(name) : ToLower(name), value, out)) {
-      Log::Message(Log::Type::Warning, "%s:%d: cannot use '%.*s'; ignored", source.c_str(), line,
-                   static_cast<int>(declaration.size()), declaration.data());
+    const String key = custom ? String(name) : ToLower(name);
+    Longhands probe;
+    const bool known = custom || FindProperty(key) || ParseDeclaration(key, "0", probe) ||
+                       ParseDeclaration(key, "a", probe) || ParseDeclaration(key, "#000", probe) ||
+                       ParseDeclaration(key, "0 0", probe);
+    if (!AddDeclaration(key, value, out)) {
+      if (!known) {
+        warn("property " + key, "property '" + key + "' is not supported; ignored");
+      } else {
+        warn(String(declaration), "cannot use '" + String(declaration) + "'; ignored");
+      }
+      continue;
     }
+    const String problem = custom ? String() : Unsupported(key, value);
+    if (!problem.empty()) warn(problem, problem);
   }
 }
 

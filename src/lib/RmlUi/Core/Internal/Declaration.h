@@ -1,6 +1,7 @@
 #pragma once
 // One property declaration from a style sheet rule, a style attribute or code.
 
+#include <set>
 #include <vector>
 
 #include "RmlUi/Core/Internal/PropertyTable.h"
@@ -19,8 +20,12 @@ struct Declaration {
 using DeclarationList = std::vector<Declaration>;
 
 // Parses "name: value; name: value" into declarations, appending to `out`.
-// Bad declarations are reported through the log with `source` and skipped.
-void ParseDeclarationBlock(std::string_view block, const String& source, int line, DeclarationList& out);
+// Bad declarations are reported through the log with `source` and skipped;
+// so are values kept but not honoured (unknown keywords, transforms,
+// transitions, animations or decorators). With `reported`, each kind of
+// problem is told once per set (one set per style sheet).
+void ParseDeclarationBlock(std::string_view block, const String& source, int line, DeclarationList& out,
+                           std::set<String>* reported = nullptr);
 
 // Adds one declaration, replacing earlier ones it overrides. False when the
 // name or value is not understood.

@@ -1,5 +1,7 @@
 #include "RmlUi/Core/Internal/DocumentParser.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <pugixml.hpp>
 
@@ -8,6 +10,7 @@
 #include "RmlUi/Core/ElementText.h"
 #include "RmlUi/Core/Factory.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/MarkupRepair.h"
 #include "RmlUi/Core/FileInterface.h"
 #include "RmlUi/Core/Internal/StringUtilities.h"
 #include "RmlUi/Core/Log.h"
@@ -52,7 +55,7 @@ bool KeepsWhitespace(const pugi::xml_node& parent) {
   return false;
 }
 
-void BuildChildren(Element& parent, const pugi::xml_node& node, int depth = 0);
+void BuildChildren(Element& parent, const pugi::xml_node& node, int depth = 0, bool skip_head = false);
 
 ElementPtr BuildElement(const pugi::xml_node& node, int depth = 0) {
   ElementPtr element = Factory::InstanceElement(nullptr, ToLower(node.name()));
@@ -63,7 +66,7 @@ ElementPtr BuildElement(const pugi::xml_node& node, int depth = 0) {
   return element;
 }
 
-void BuildChildren(Element& parent, const pugi::xml_node& node, int depth) {
+void BuildChildren(Element& parent, const pugi::xml_node& node, int depth, bool skip_head) {
   if (depth > kMaxDepth) {
     Log::Message(Log::Type::Warning, "<%s>: mark-up nested deeper than %d levels; the rest is dropped",
                  parent.GetTagName().c_str(), kMaxDepth);
@@ -73,6 +76,7 @@ void BuildChildren(Element& parent, const pugi::xml_node& node, int depth) {
   for (const pugi::xml_node& child : node.children()) {
     switch (child.type()) {
       case pugi::node_element:
+        if (skip_head && std::string_view(child.name()) == "head") break;
         parent.AppendChild(BuildElement(child, depth));
         break;
       case pugi::node_pcdata:
@@ -85,13 +89,61 @@ void BuildChildren(Element& parent, const pugi::xml_node& node, int depth) {
   }
 }
 
-void ReportParseError(const pugi::xml_parse_result& result, std::string_view text, const String& source_url) {
-  int line = 1;
-  for (std::ptrdiff_t i = 0; i < result.offset && static_cast<std::size_t>(i) < text.size(); ++i) {
-    if (text[static_cast<std::size_t>(i)] == '\n') ++line;
-  }
-  Log::Message(Log::Type::Warning, "%s:%d: malformed mark-up (%s); keeping what was read", source_url.c_str(), line,
-               result.description());
+// Reads `text` into `xml` after repairing what authors commonly write
+// (attributes without values, unquoted values, markup characters inside
+// expressions). A real fault is reported once with its line and column;
+// what was read before it is kept. `prefix` is mark-up of our own put before
+// the repaired text (not part of the author's input).
+RepairedMarkup LoadMarkup(pugi::xml_document& xml, std::string_view text, const String& source_url,
+                          std::string_view prefix = {}, std::string_view suffix = {}) {
+  RepairedMarkup repaired = RepairMarkup(text);
+  String buffer;
+  buffer.reserve(prefix.size() + repaired.text.size() + suffix.size());
+  buffer.append(prefix);
+  buffer.append(repaired.text);
+  buffer.append(suffix);
+  const auto result = xml.load_buffer(buffer.data(), buffer.size(), kParseOptions);
+  if (result) return repaired;
+  std::size_t offset = result.offset < 0 ? 0 : static_cast<std::size_t>(result.offset);
+  offset = offset < prefix.size() ? 0 : offset - prefix.size();
+  offset = offset > repaired.text.size() ? text.size() : repaired.OriginalOffset(offset);
+  const TextPosition where = PositionOf(text, offset);
+  Log::Message(Log::Type::Warning, "%s:%d:%d: malformed mark-up (%s); keeping what was read before it",
+               source_url.c_str(), where.line, where.column, result.description());
+  return repaired;
+}
+
+// Element kinds people write for this API that the library builds only as
+// plain elements, without their behaviour.
+constexpr std::string_view kUnsupportedTags[] = {"select", "textarea", "progress", "table", "tr", "td", "th", "thead",
+                                                 "tbody", "tfoot", "col", "colgroup", "svg", "iframe", "video",
+                                                 "canvas", "script"};
+
+// Reports each unsupported element kind under `node` once, at its first use.
+void ReportUnsupportedTags(pugi::xml_node node, std::string_view text, const RepairedMarkup& repaired,
+                           const String& source_url) {
+  std::vector<std::string_view> told;
+  struct Walker : pugi::xml_tree_walker {
+    std::function<void(pugi::xml_node&)> visit;
+    bool for_each(pugi::xml_node& child) override {
+      visit(child);
+      return true;
+    }
+  } walker;
+  walker.visit = [&](pugi::xml_node& child) {
+    if (child.type() != pugi::node_element) return;
+    const String name = ToLower(child.name());
+    for (std::string_view tag : kUnsupportedTags) {
+      if (name != tag || std::find(told.begin(), told.end(), tag) != told.end()) continue;
+      told.push_back(tag);
+      const std::ptrdiff_t at = child.offset_debug();
+      const std::size_t offset = at < 0 ? 0 : repaired.OriginalOffset(static_cast<std::size_t>(at));
+      const TextPosition where = PositionOf(text, offset);
+      Log::Message(Log::Type::Warning, "%s:%d: element <%s> is not supported; built as a plain element",
+                   source_url.c_str(), where.line, name.c_str());
+    }
+  };
+  node.traverse(walker);
 }
 
 std::shared_ptr<const StyleSheet> LoadSheet(const String& path) {
@@ -125,8 +177,7 @@ void LoadTemplateFile(const String& path) {
     return;
   }
   auto xml = std::make_shared<pugi::xml_document>();
-  const auto result = xml->load_buffer(text.data(), text.size(), kParseOptions);
-  if (!result) ReportParseError(result, text, path);
+  LoadMarkup(*xml, text, path);
   for (pugi::xml_node node : xml->children("template")) RegisterTemplate(xml, node, path);
 }
 
@@ -154,24 +205,39 @@ void ReadHead(const pugi::xml_node& head, const std::shared_ptr<pugi::xml_docume
   }
 }
 
-// Fills `document` from the named template, then moves the body's own nodes
-// into the template's content element.
-bool ApplyTemplate(ElementDocument& document, const String& name, const pugi::xml_node& body, StyleSheet& sheet) {
+// Templates using templates nest at most this deep; deeper (or circular)
+// uses are reported and the body is used as it stands.
+constexpr int kMaxTemplateDepth = 8;
+
+// Fills `document` from the named template, then builds the nodes of `body`
+// (the document's body, or the body of a template using this one) into the
+// template's content element. A template whose own body names a template is
+// expanded inside that one first, with that one's head read too.
+bool ApplyTemplate(ElementDocument& document, const String& name, const pugi::xml_node& body, StyleSheet& sheet,
+                   int depth = 0) {
   const auto found = TemplateCache().find(name);
   if (found == TemplateCache().end()) {
     Log::Message(Log::Type::Warning, "%s: unknown template '%s'; body used as is", document.GetSourceURL().c_str(),
                  name.c_str());
     return false;
   }
-  const Template& tmpl = found->second;
+  if (depth >= kMaxTemplateDepth) {
+    Log::Message(Log::Type::Warning, "%s: template '%s' nested deeper than %d templates (a cycle?); body used as is",
+                 document.GetSourceURL().c_str(), name.c_str(), kMaxTemplateDepth);
+    return false;
+  }
+  const Template tmpl = found->second;  // a copy: reading heads may replace the cache entry
   pugi::xml_node template_body = tmpl.node.child("body") ? tmpl.node.child("body") : tmpl.node;
   if (pugi::xml_node head = tmpl.node.child("head")) ReadHead(head, tmpl.xml, tmpl.source_url, nullptr, sheet);
-  for (const pugi::xml_attribute& attribute : template_body.attributes()) {
-    document.SetAttribute(attribute.name(), String(attribute.value()));
+  const String inner = template_body.attribute("template").value();
+  if (inner.empty() || !ApplyTemplate(document, inner, template_body, sheet, depth + 1)) {
+    for (pugi::xml_node child : template_body.children()) {
+      if (String(child.name()) == "head") continue;
+      if (child.type() == pugi::node_element) document.AppendChild(BuildElement(child));
+    }
   }
-  for (pugi::xml_node child : template_body.children()) {
-    if (String(child.name()) == "head") continue;
-    if (child.type() == pugi::node_element) document.AppendChild(BuildElement(child));
+  for (const pugi::xml_attribute& attribute : template_body.attributes()) {
+    if (std::string_view(attribute.name()) != "template") document.SetAttribute(attribute.name(), String(attribute.value()));
   }
   const String content_id = tmpl.node.attribute("content").value();
   Element* content = content_id.empty() ? nullptr : document.GetElementById(content_id);
@@ -180,7 +246,7 @@ bool ApplyTemplate(ElementDocument& document, const String& name, const pugi::xm
                  document.GetSourceURL().c_str(), name.c_str(), content_id.c_str());
     content = &document;
   }
-  BuildChildren(*content, body);
+  BuildChildren(*content, body, 0, /*skip_head=*/true);
   return true;
 }
 
@@ -197,8 +263,7 @@ std::unique_ptr<ElementDocument> ParseDocument(std::string_view rml, const Strin
   auto document = std::make_unique<ElementDocument>();
   ElementAccess::SetSourceUrl(*document, source_url);
   auto xml = std::make_shared<pugi::xml_document>();
-  const auto result = xml->load_buffer(rml.data(), rml.size(), kParseOptions);
-  if (!result) ReportParseError(result, rml, source_url);
+  const RepairedMarkup repaired = LoadMarkup(*xml, rml, source_url);
 
   pugi::xml_node root = xml->child("rml");
   if (!root) {
@@ -215,6 +280,7 @@ std::unique_ptr<ElementDocument> ParseDocument(std::string_view rml, const Strin
     if (!body) Log::Message(Log::Type::Warning, "%s: no <body>; the document is empty", source_url.c_str());
   }
   if (body) {
+    ReportUnsupportedTags(body, rml, repaired, source_url);
     for (const pugi::xml_attribute& attribute : body.attributes()) {
       const std::string_view name = attribute.name();
       if (name == "template") continue;
@@ -230,12 +296,8 @@ std::unique_ptr<ElementDocument> ParseDocument(std::string_view rml, const Strin
 }
 
 void ParseInnerRml(Element& parent, std::string_view rml) {
-  String wrapped = "<fragment>";
-  wrapped.append(rml);
-  wrapped.append("</fragment>");
   pugi::xml_document xml;
-  const auto result = xml.load_buffer(wrapped.data(), wrapped.size(), kParseOptions);
-  if (!result) ReportParseError(result, wrapped, "inner mark-up of <" + parent.GetTagName() + ">");
+  LoadMarkup(xml, rml, "inner mark-up of <" + parent.GetTagName() + ">", "<fragment>", "</fragment>");
   if (pugi::xml_node fragment = xml.child("fragment")) BuildChildren(parent, fragment);
 }
 

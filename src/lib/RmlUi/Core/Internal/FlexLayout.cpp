@@ -92,6 +92,10 @@ void LayoutFlex(Element& container, Vector2f content_origin, float content_width
   const float cross_size = row ? content_height : content_width;
   const float main_gap = row ? cl.column_gap : cl.row_gap;
   const float cross_gap = row ? cl.row_gap : cl.column_gap;
+  const bool wrap = cl.flex_wrap != Style::FlexWrap::Nowrap && main_size >= 0.0f;
+  // Columns that wrap take their width from their items; the container's
+  // width is then shared between them.
+  const bool column_wrap = !row && wrap;
 
   std::vector<Item> items;
   for (auto& child_ptr : ElementAccess::Children(container)) {
@@ -153,7 +157,7 @@ void LayoutFlex(Element& container, Vector2f content_origin, float content_width
       float width = cross_size >= 0.0f ? cross_size - item.margin_cross_start - item.margin_cross_end : MaxContentWidth(child);
       const float specified_cross = ResolveLength(cross_property, cross_size, -1.0f);
       if (specified_cross >= 0.0f) width = BorderBoxFromSpecified(specified_cross, cross_frame, l.box_sizing);
-      else if (item.align != Style::AlignSelf::Stretch) width = std::min(width, MaxContentWidth(child));
+      else if (item.align != Style::AlignSelf::Stretch || column_wrap) width = std::min(width, MaxContentWidth(child));
       item.base = MeasureHeight(child, std::max(0.0f, width), content_width, frame);
     }
     if (!item.text) {
@@ -169,7 +173,6 @@ void LayoutFlex(Element& container, Vector2f content_origin, float content_width
 
   // Lines.
   std::vector<FlexLine> lines;
-  const bool wrap = cl.flex_wrap != Style::FlexWrap::Nowrap && main_size >= 0.0f;
   {
     FlexLine line;
     float used = 0.0f;
@@ -206,7 +209,7 @@ void LayoutFlex(Element& container, Vector2f content_origin, float content_width
         } else {
           inputs.forced_height = item.main;
           // A specified width applies as is; otherwise stretch or fit.
-          if (item.cross_auto && item.align == Style::AlignSelf::Stretch && cross_size >= 0.0f) {
+          if (item.cross_auto && item.align == Style::AlignSelf::Stretch && cross_size >= 0.0f && !column_wrap) {
             inputs.forced_width = std::max(0.0f, cross_size - item.margin_cross_start - item.margin_cross_end);
           } else if (item.cross_auto) {
             inputs.shrink_to_fit = true;
@@ -222,7 +225,16 @@ void LayoutFlex(Element& container, Vector2f content_origin, float content_width
     for (std::size_t i = line.first; i < line.last; ++i) main_used += items[i].OuterMain() + (i > line.first ? main_gap : 0.0f);
     widest_main = std::max(widest_main, main_used);
   }
-  if (lines.size() == 1 && cross_size >= 0.0f) lines.front().cross = cross_size;
+  if (lines.size() == 1 && cross_size >= 0.0f) {
+    lines.front().cross = cross_size;
+  } else if (column_wrap && cross_size >= 0.0f && !lines.empty()) {
+    float taken = cross_gap * static_cast<float>(lines.size() - 1);
+    for (const FlexLine& line : lines) taken += line.cross;
+    const float share = (cross_size - taken) / static_cast<float>(lines.size());
+    if (share > 0.0f) {
+      for (FlexLine& line : lines) line.cross += share;
+    }
+  }
   for (std::size_t k = 0; k < lines.size(); ++k) {
     lines[k].cross_position = total_cross;
     total_cross += lines[k].cross + (k + 1 < lines.size() ? cross_gap : 0.0f);

@@ -412,18 +412,21 @@ float MaxContentWidth(Element& element) {
 
 }  // namespace Layout
 
+// A document is a positioned box whose containing block is the context:
+// its insets place it and percentages resolve against the context, whatever
+// its `position`. An absolutely positioned document without a width shrinks
+// to its content; any other takes the context's width.
 void LayoutEngine::LayoutDocument(ElementDocument& document, Vector2f viewport) {
   LayoutInputs inputs;
   inputs.containing_width = viewport.x;
   inputs.containing_height = viewport.y;
-  if (Layout::IsOutOfFlow(document)) {
-    // A floating window is as wide as its content unless both sides are set.
-    const LayoutValues& l = document.GetComputedValues().layout;
-    using Type = Style::LengthPercentageAuto::Type;
-    const bool both_sides = l.left.type != Type::Auto && l.right.type != Type::Auto;
-    const bool both_ends = l.top.type != Type::Auto && l.bottom.type != Type::Auto;
-    if (l.width.type == Type::Auto && !both_sides) inputs.shrink_to_fit = true;
-    Layout::ComputeEdges(document, viewport.x);
+  const LayoutValues& l = document.GetComputedValues().layout;
+  using Type = Style::LengthPercentageAuto::Type;
+  const bool both_sides = l.left.type != Type::Auto && l.right.type != Type::Auto;
+  const bool both_ends = l.top.type != Type::Auto && l.bottom.type != Type::Auto;
+  if (l.width.type == Type::Auto && !both_sides && Layout::IsOutOfFlow(document)) inputs.shrink_to_fit = true;
+  Layout::ComputeEdges(document, viewport.x);
+  {
     const Box& box = document.GetBox();
     if (l.width.type == Type::Auto && both_sides) {
       inputs.forced_width = std::max(0.0f, viewport.x - Layout::ResolveLength(l.left, viewport.x, 0.0f) -
@@ -444,23 +447,18 @@ void LayoutEngine::LayoutDocument(ElementDocument& document, Vector2f viewport) 
   std::vector<Element*> none;
   Layout::Frame frame{&none, &none};
   Layout::LayoutElement(document, inputs, frame);
-  ElementAccess::Offset(document) = {document.GetBox().GetEdge(BoxArea::Margin, BoxEdge::Left),
-                                     document.GetBox().GetEdge(BoxArea::Margin, BoxEdge::Top)};
-  Layout::ApplyRelativeShift(document, viewport.x, viewport.y);
-  if (Layout::IsOutOfFlow(document)) {
-    const LayoutValues& l = document.GetComputedValues().layout;
-    Vector2f& offset = ElementAccess::Offset(document);
-    const float left = Layout::ResolveLength(l.left, viewport.x, NAN);
-    const float top = Layout::ResolveLength(l.top, viewport.y, NAN);
-    const float right = Layout::ResolveLength(l.right, viewport.x, NAN);
-    const float bottom = Layout::ResolveLength(l.bottom, viewport.y, NAN);
-    const Box& box = document.GetBox();
-    const Vector2f size = box.GetSize(BoxArea::Border);
-    if (!std::isnan(left)) offset.x = left + box.GetEdge(BoxArea::Margin, BoxEdge::Left);
-    else if (!std::isnan(right)) offset.x = viewport.x - right - size.x - box.GetEdge(BoxArea::Margin, BoxEdge::Right);
-    if (!std::isnan(top)) offset.y = top + box.GetEdge(BoxArea::Margin, BoxEdge::Top);
-    else if (!std::isnan(bottom)) offset.y = viewport.y - bottom - size.y - box.GetEdge(BoxArea::Margin, BoxEdge::Bottom);
-  }
+  const Box& box = document.GetBox();
+  Vector2f& offset = ElementAccess::Offset(document);
+  offset = {box.GetEdge(BoxArea::Margin, BoxEdge::Left), box.GetEdge(BoxArea::Margin, BoxEdge::Top)};
+  const float left = Layout::ResolveLength(l.left, viewport.x, NAN);
+  const float top = Layout::ResolveLength(l.top, viewport.y, NAN);
+  const float right = Layout::ResolveLength(l.right, viewport.x, NAN);
+  const float bottom = Layout::ResolveLength(l.bottom, viewport.y, NAN);
+  const Vector2f size = box.GetSize(BoxArea::Border);
+  if (!std::isnan(left)) offset.x = left + box.GetEdge(BoxArea::Margin, BoxEdge::Left);
+  else if (!std::isnan(right)) offset.x = viewport.x - right - size.x - box.GetEdge(BoxArea::Margin, BoxEdge::Right);
+  if (!std::isnan(top)) offset.y = top + box.GetEdge(BoxArea::Margin, BoxEdge::Top);
+  else if (!std::isnan(bottom)) offset.y = viewport.y - bottom - size.y - box.GetEdge(BoxArea::Margin, BoxEdge::Bottom);
 }
 
 }  // namespace Rml::Internal

@@ -25,6 +25,20 @@ struct AttributeCondition {
   Op op = Op::Exists;
 };
 
+// How a compound relates to the one on its left.
+enum class Combinator : std::uint8_t {
+  Descendant,  // "a b"
+  Child,       // "a > b"
+  Adjacent,    // "a + b": the element sibling just before
+  Sibling,     // "a ~ b": any element sibling before
+};
+
+// `:nth-child(an+b)`: matches the element at a 1-based position a*k+b, k >= 0.
+struct NthCondition {
+  int a = 0;
+  int b = 0;
+};
+
 struct CompoundSelector {
   String tag;  // empty or "*" matches any
   String id;
@@ -33,7 +47,9 @@ struct CompoundSelector {
   std::uint32_t pseudo = 0;
   bool first_child = false;
   bool last_child = false;
-  bool child_combinator = false;  // relation to the compound on its left
+  std::vector<NthCondition> nth_child;
+  std::vector<CompoundSelector> negations;  // `:not(...)`, each a compound
+  Combinator combinator = Combinator::Descendant;
 };
 
 struct Selector {
@@ -46,6 +62,10 @@ struct Selector {
   // last): a change of these on an element can restyle its descendants.
   std::uint32_t ancestor_pseudo_mask = 0;
   std::vector<String> ancestor_classes;
+  // What matches depends on the element's siblings (`+`, `~`,
+  // `:nth-child()`): inserting, removing or changing an element can restyle
+  // the siblings after it.
+  bool uses_siblings = false;
 };
 
 // Parses one complex selector ("div.row > .cell:hover"). nullopt when malformed.

@@ -32,6 +32,9 @@ struct ResolveContext {
 
 // Applies one cascaded property to `values`. Font size must be applied
 // before the properties whose em lengths depend on it.
+// False for a keyword the computed values have no place for (`display:
+// grid`, `position: sticky`): such a declaration changes nothing.
+[[nodiscard]] bool IsUnderstoodKeyword(PropertyId id, const Property& value);
 void ApplyProperty(PropertyId id, const Property& value, const ResolveContext& context, ComputedValues& values);
 
 // Starts an element's values: inherited ones from the parent, the rest initial.
