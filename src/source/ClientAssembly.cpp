@@ -8,6 +8,8 @@
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
 #include "Core/Shell/FrameSteps.h"
+#include "Network/Login/LoginRoutes.h"
+#include "Network/Protocol/PacketDispatcher.h"
 #include "Network/Protocol/ProtocolInstall.h"
 
 namespace vaar {
@@ -23,6 +25,7 @@ void AssembleClient()
     client::InstallItemData();
     client::InstallBasicScripts();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
+    Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());
     client::InstallScenes();
 }
 

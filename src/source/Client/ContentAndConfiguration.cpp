@@ -27,6 +27,7 @@
 #include "Data/Config/GameConfigDeployment.h"
 #include "Data/Content/Content.h"
 #include "Data/Deployment/DeploymentConfig.h"
+#include "Network/Login/ClientIdentity.h"
 #include "Network/PacketCipherKeys.h"
 #include "Scenes/Frame/FramePacing.h"
 
@@ -70,6 +71,12 @@ bool LoadDeployment(Core::TeardownStack&)
                                                       "refused: {}",
                            text);
     }
+
+    // A deployment without a serial still starts: it cannot log in, and says so.
+    std::vector<std::string> identityProblems;
+    Network::Login::SetClientIdentity(Network::Login::ReadClientIdentity(Data::Deployment::Current(), identityProblems));
+    for (const std::string& problem : identityProblems)
+        SPDLOG_LOGGER_WARN(vaar::log::Get("network"), "{}", problem);
     return true;
 }
 
