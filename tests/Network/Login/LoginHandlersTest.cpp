@@ -65,6 +65,7 @@ protected:
         Network::Login::BindLoginRoutes(Network::Protocol::PacketDispatcher::Instance());
         m_scene = SceneFlag;
         *SelectedHero = -1;
+        g_CharCardEnable = {};
         LoadingWorld = 1;
         CSMServer::Instance().Init();
     }
@@ -343,6 +344,8 @@ TEST_P(HandlerCutTest, ShortFrameChangesNothingAndIsReported)
         EXPECT_TRUE(UI::Chat::Balloons().empty()) << c.name << " cut at " << size;
         EXPECT_TRUE(UI::Notices::Current().empty()) << c.name << " cut at " << size;
         EXPECT_FALSE(CSMServer::Instance().IsInfoSet()) << c.name << " cut at " << size;
+        EXPECT_EQ(UI::LoginScene::ServerListsReceived(), 0) << c.name << " cut at " << size;
+        EXPECT_EQ(g_CharCardEnable, (std::array<std::uint8_t, 3>{})) << c.name << " cut at " << size;
         bool reported = false;
         for (const std::string& line : m_log.Lines())
             reported = reported || line.find("safe_cast<") != std::string::npos;
@@ -359,6 +362,11 @@ const CutCase kCuts[] = {
     {"CharacterList", CharacterList({Entry(0, "zud", 20)}), 4},
     {"CreateCharacter", MakeFrame(0xC1, 0xF3, {0x01, 1, 'z'}, 19), 4},
     {"DeleteCharacter", MakeFrame(0xC1, 0xF3, {0x02, 1}), 4},
+    {"ServerList", MakeFrame(0xC2, 0xF4, {0x06, 0, 0}), 2},
+    {"ConfirmPassword", MakeFrame(0xC1, 0xF1, {0x03, 0}), 2},
+    {"ConfirmPassword2", MakeFrame(0xC1, 0xF1, {0x04, 0}, 15), 2},
+    {"ChangePassword", MakeFrame(0xC1, 0xF1, {0x05, 0}), 2},
+    {"CharacterCard", MakeFrame(0xC1, 0xDE, {0x00, 7}), 4},
     {"ChangeMapServer", MakeFrame(0xC1, 0xB1, {0x00, 'h'}, 40), 5},
     // The chat frames' texts may be empty: their fixed fields are the layout.
     {"Chat", MakeFrame(0xC1, 0x00, {'z', 'u', 'd'}, 13), 5},

@@ -37,6 +37,7 @@
 #include "Network/TcpSocket.h"
 #include "Scenes/SceneServices.h"
 #include "Network/XorCipher.h"
+#include "UI/Chat/Chat.h"
 #include "UI/LoginScene/LoginScene.h"
 
 namespace {
@@ -183,6 +184,7 @@ TEST_F(LoginRoadLoopbackTest, FromTheGreetingToFiveFilledSlots)
     ASSERT_TRUE(connectPeer.SendAll(std::vector<std::uint8_t>{0xC1, 0x04, 0x00, 0x01}));
     RunFrames(5);
     EXPECT_EQ(ReadPlain(connectPeer, 4, connectServer.Port()), (std::vector<std::uint8_t>{0xC1, 0x04, 0xF4, 0x06}));
+    EXPECT_TRUE(UI::Chat::ChatLines().empty());
 
     // The list: the manager and the reconnect's greeting.
     ASSERT_TRUE(connectPeer.SendAll(std::vector<std::uint8_t>{0xC2, 0x00, 0x0F, 0xF4, 0x06, 0x00, 0x02, 0x00, 0x00,

@@ -83,7 +83,8 @@ void ReceiveConnectServerGreeting(std::span<const std::uint8_t> frame)
         LogSafeCastSizeMismatch("PHEADER_DEFAULT", frame.size(), kGreetingBytes);
         return;
     }
-    if (g_bGameServerConnected != 0 || SocketClient == nullptr)
+    // Only a C1 frame greets, and only while no game server is connected.
+    if (frame[0] != 0xC1 || g_bGameServerConnected != 0 || SocketClient == nullptr)
         return;
     const PacketFunctions_ConnectServer* requests = SocketClient->ToConnectServer();
     if (requests == nullptr)
@@ -179,7 +180,7 @@ void ReceiveCreateCharacter(std::span<const std::uint8_t> frame)
     auto network = vaar::log::Get("network");
     SPDLOG_LOGGER_INFO(network, "[CreateCharacter] response result={} index={} classRaw={} level={}", answer->result,
                        answer->slot, answer->classByte, answer->level);
-    if (answer->result == 1 && answer->slot < kSelectionSlots) {
+    if (answer->result == 1) {
         const SelectionPlace place = SelectionPlaceOf(answer->slot);
         DeleteCharacter(answer->slot);
         const CharacterPreview preview = CurrentCharacterPreview();
@@ -195,9 +196,6 @@ void ReceiveCreateCharacter(std::span<const std::uint8_t> frame)
         SetCharacterName(*character, answer->name);
         CurrentProtocolState = kStateCharacterCreated;
         UI::LoginScene::CharacterCreated();
-    } else if (answer->result == 1) {
-        // Only the five selection slots exist; a created character elsewhere is not shown.
-        SPDLOG_LOGGER_WARN(network, "[CreateCharacter] slot {} is not a selection slot; ignored", answer->slot);
     } else if (answer->result == 0) {
         UI::LoginScene::ShowMessage(kMessageNameRefused);
     } else if (answer->result == 2) {
