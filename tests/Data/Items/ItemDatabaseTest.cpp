@@ -40,7 +40,7 @@ TEST_F(ItemDatabaseTest, FreshDatabaseIsEmpty)
     EXPECT_EQ(database.summaries[5].slot, 255);
     EXPECT_EQ(database.displayLocale, "en");
     EXPECT_EQ(database.dataVersion, 0);
-    EXPECT_EQ(database.textVersion, 0);
+    EXPECT_EQ(database.textVersion, 0u);
     EXPECT_EQ(database.optionLinks.size(), 8192U);
 }
 
@@ -148,12 +148,12 @@ TEST_F(ItemDatabaseTest, DisplayLocaleAndCounters)
     item.name.Set("de", "Schwert");
     ItemDatabase& database = Database();
     database.Build(std::vector<ItemDefinition>{item, Named(0, 1, "Axe")});
-    const std::int32_t text = database.textVersion;
+    const std::uint32_t text = database.textVersion;
     const std::int32_t data = database.dataVersion;
     database.SetDisplayLocale("en");
     EXPECT_EQ(database.textVersion, text);
     database.SetDisplayLocale("de");
-    EXPECT_EQ(database.textVersion, text + 1);
+    EXPECT_EQ(database.textVersion, text + 1u);
     EXPECT_EQ(database.dataVersion, data);
     EXPECT_EQ(database.Find(0, 0)->displayName, L"Schwert");
     EXPECT_EQ(database.Find(0, 1)->displayName, L"Axe");

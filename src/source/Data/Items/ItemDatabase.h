@@ -101,7 +101,7 @@ public:
     std::string displayLocale = "en";
     std::int32_t existingItemCount = 0;
     std::int32_t dataVersion = 0;
-    std::int32_t textVersion = 0;
+    std::uint32_t textVersion = 0;
 
 private:
     void Store(int itemType, ItemDefinition definition);
