@@ -1,8 +1,10 @@
 // Feeds random byte streams through the receive path: the framer, the block
 // decipher, the XOR passes, the incoming queue with its drain verdicts, the
 // parsers of the answers the client reads itself with the ranking stores that
-// keep what the ranking parsers accept, and the dispatcher with a handler on
-// every route.
+// keep what the ranking parsers accept, the login road's parsers, and the
+// dispatcher with a handler on every route: the login road's own handlers
+// (greeting, chat, server list, login result, character list, creation,
+// deletion, map-server change) and counting stubs on the rest.
 // Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
 
 #include <cstddef>
@@ -14,7 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Core/Shell/SceneState.h"
 #include "Network/EndpointDescription.h"
+#include "Network/Login/ChatFrames.h"
+#include "Network/Login/LoginFrames.h"
+#include "Network/Login/LoginRoutes.h"
 #include "Network/Packets/BossDamageRanking.h"
 #include "Network/Packets/CombatWord.h"
 #include "Network/Packets/InvasionHunterRanking.h"
@@ -24,6 +30,7 @@
 #include "Network/Packets/Latency.h"
 #include "Network/Packets/RegisterAccountSession.h"
 #include "Network/PacketFramer.h"
+#include "Network/Login/MapServerChange.h"
 #include "Network/Protocol/GameConnection.h"
 #include "Network/Protocol/PacketDispatcher.h"
 #include "Network/Protocol/ProtocolState.h"
@@ -70,6 +77,29 @@ void ParseRankings(const std::uint8_t* frame, std::size_t size)
         g_delivered += word.objectIndex + word.word;
 }
 
+// The login road's parsers, read back the way their handlers read them.
+void ParseLoginRoad(const std::uint8_t* frame, std::size_t size)
+{
+    namespace login = Network::Login;
+    const std::span<const std::uint8_t> bytes(frame, size);
+    g_delivered += login::ParseLoginResult(bytes).value_or(0);
+    if (const auto list = login::ParseCharacterList(bytes)) {
+        for (const auto& entry : list->entries)
+            g_delivered += entry.slot + entry.level + entry.equipment[24];
+    }
+    if (const auto created = login::ParseCreateCharacter(bytes))
+        g_delivered += created->classByte;
+    g_delivered += login::ParseDeleteCharacter(bytes).value_or(0);
+    if (const auto info = login::ParseChangeMapServerInfo(bytes))
+        g_delivered += info->port + info->joinCodes[3];
+    if (const auto chat = login::ParseChatMessage(bytes))
+        g_delivered += login::ClassifyChatText(chat->text).text.size() + chat->speaker.size();
+    if (const auto keyed = login::ParseKeyedChat(bytes))
+        g_delivered += keyed->text.size();
+    if (const auto notice = login::ParseNotice(bytes))
+        g_delivered += notice->text.size();
+}
+
 // Every parser sees every delivered frame, whatever its code.
 void Parse(const std::uint8_t* frame, std::size_t size)
 {
@@ -89,11 +119,13 @@ void Parse(const std::uint8_t* frame, std::size_t size)
     g_delivered += vaar::net::MapEventTurnedOnBy(std::span(frame, size)).value_or(0);
     g_delivered += packets::PrepareBugReportText(std::string_view(reinterpret_cast<const char*>(frame), size)).size();
     ParseRankings(frame, size);
+    ParseLoginRoad(frame, size);
 }
 
-// Every route gets a handler that reads its whole span; the greeting, whose
-// handler opens no socket, gets its own. The server-address answer stays on
-// the reader: it would connect.
+// Every route gets a handler that reads its whole span; the join greeting
+// and the login road's handlers replace theirs. The server-address answer
+// stays on the reader: it would connect; so would a map-server change while
+// logged in, which is therefore handled with no login.
 Network::Protocol::PacketDispatcher& Dispatcher()
 {
     static Network::Protocol::PacketDispatcher& dispatcher = []() -> Network::Protocol::PacketDispatcher& {
@@ -110,6 +142,14 @@ Network::Protocol::PacketDispatcher& Dispatcher()
             ReceiveJoinServer(f.bytes);
             return 1;
         });
+        Network::Login::BindLoginRoutes(instance);
+        instance.Bind("ReceiveChangeMapServerInfo", [](const Network::Protocol::ReceivedFrame& f) {
+            const int logIn = LogIn;
+            LogIn = 0;
+            Network::Login::ReceiveChangeMapServerInfo(f.bytes);
+            LogIn = logIn;
+            return 1;
+        });
         return instance;
     }();
     return dispatcher;
@@ -122,6 +162,8 @@ void Process(const PacketInfo& record)
     Parse(record.data.get(), static_cast<std::size_t>(record.size));
     LogIn = record.size % 3 == 0 ? 1 : 0;
     g_bGameServerConnected = record.size % 2;
+    // Head code 00 is the greeting in the login scene and chat elsewhere.
+    SceneFlag = record.size % 5 == 0 ? 2 : 5;
     (void)Dispatcher().Dispatch(std::span(record.data.get(), static_cast<std::size_t>(record.size)));
 }
 

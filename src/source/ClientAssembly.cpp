@@ -11,6 +11,8 @@
 #include "Client/TextureStartup.h"
 #include "Client/UiStartup.h"
 #include "Core/Shell/FrameSteps.h"
+#include "Network/Login/LoginRoutes.h"
+#include "Network/Protocol/PacketDispatcher.h"
 #include "Network/Protocol/ProtocolInstall.h"
 
 namespace vaar {
@@ -28,6 +30,7 @@ void AssembleClient()
     client::InstallBasicScripts();
     client::InstallAudio();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
+    Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());
     client::InstallScenes();
     client::InstallUi();
 }

@@ -29,6 +29,7 @@
 #include "Data/Content/Content.h"
 #include "Data/Deployment/DeploymentConfig.h"
 #include "Render/Models/Cipher/ModelFileKeys.h"
+#include "Network/Login/ClientIdentity.h"
 #include "Network/PacketCipherKeys.h"
 #include "Scenes/Frame/FramePacing.h"
 
@@ -82,6 +83,12 @@ bool LoadDeployment(Core::TeardownStack&)
         SPDLOG_LOGGER_WARN(data, "{}; enciphered model and terrain files cannot be read",
                            modelKeys.firstStageKeyError);
     Render::Models::SetCurrentModelFileKeys(std::move(modelKeys));
+
+    // A deployment without a serial still starts: it cannot log in, and says so.
+    std::vector<std::string> identityProblems;
+    Network::Login::SetClientIdentity(Network::Login::ReadClientIdentity(Data::Deployment::Current(), identityProblems));
+    for (const std::string& problem : identityProblems)
+        SPDLOG_LOGGER_WARN(vaar::log::Get("network"), "{}", problem);
     return true;
 }
 

@@ -6,5 +6,7 @@
 namespace I18N::Game {
 
 extern const wchar_t* YouAreConnectedToTheServer;
+/// Shown under the name of a whisper's addressee the server does not know.
+extern const wchar_t* NoUsers;
 
 }  // namespace I18N::Game

@@ -8,6 +8,7 @@ bool* const InitMainScene = &g_sceneInit[3];
 bool* const EnableMainRender = &g_sceneInit[4];
 
 int g_characterSelection = -1;
+int LoadingWorld = 0;
 int* const SelectedHero = &g_characterSelection;
 
 namespace {

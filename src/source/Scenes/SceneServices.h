@@ -20,6 +20,10 @@ extern bool* const EnableMainRender;
 extern int g_characterSelection;
 extern int* const SelectedHero;
 
+/// The world-loading guard: non-zero while a map change waits for its world
+/// to load; a refused map-server change lowers it to 0.
+extern int LoadingWorld;
+
 /// Closes the loading-screen overlay when it is open. Main thread.
 void HideLoadingSceneOverlay();
 /// The overlay's owner opens it while a map load runs long.

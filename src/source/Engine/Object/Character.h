@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Engine/Object/EquipmentRecord.h"
 #include "Engine/Object/Object.h"
 
 struct CHARACTER {
@@ -20,6 +21,13 @@ struct CHARACTER {
     std::int32_t TileY = 0;
     std::uint16_t CompanionType = 0;  // model number of the pet or mount out (item type + 1206); 0 none
     float FlightBobHeight = 0.0f;     // vertical bob of the flight feel, added to the height on the ground
+    std::int16_t Key = 0;             // the server's object key; a selection slot's key is its slot
+    std::uint16_t Level = 0;
+    std::uint8_t Skin = 0;            // body skin model index of the class
+    std::uint8_t GuildStatus = 0xFF;  // 0x00 member, 0x20 battle master, 0x40 assistant, 0x80 master, 0xFF none
+    std::uint8_t LookFlag = 0;        // look flags bit 4
+    std::uint8_t AppearanceVariant = 0;  // 4 when look flags bit 5 is set
+    EquipmentParts Parts;             // what the character wears, decoded
 };
 
 inline constexpr int kMaxCharactersClient = 1000;

@@ -80,3 +80,73 @@ const std::vector<std::wstring>& Names()
 }  // namespace Whisper
 
 }  // namespace UI::Chat
+
+namespace UI::Chat {
+namespace {
+
+constexpr int kLastMessageType = 9;
+
+std::vector<ChatLine>& ChatLineList()
+{
+    static std::vector<ChatLine> lines;
+    return lines;
+}
+
+std::vector<Balloon>& BalloonList()
+{
+    static std::vector<Balloon> balloons;
+    return balloons;
+}
+
+bool g_whisperBlocked = false;
+
+}  // namespace
+
+void PostChat(const std::wstring& speaker, const std::wstring& text, int messageType, int colourVariant)
+{
+    if (messageType < 1 || messageType > kLastMessageType)
+        return;
+    ChatLineList().push_back(ChatLine{speaker, text, messageType, colourVariant});
+}
+
+const std::vector<ChatLine>& ChatLines()
+{
+    return ChatLineList();
+}
+
+void ClearChatLines()
+{
+    ChatLineList().clear();
+}
+
+void AssignChat(const std::wstring& speaker, const std::wstring& text, int flag)
+{
+    BalloonList().push_back(Balloon{speaker, -1, text, flag});
+}
+
+void CreateChat(int key, const std::wstring& text, int flag)
+{
+    BalloonList().push_back(Balloon{{}, key, text, flag});
+}
+
+const std::vector<Balloon>& Balloons()
+{
+    return BalloonList();
+}
+
+void ClearBalloons()
+{
+    BalloonList().clear();
+}
+
+bool IsWhisperBlocked()
+{
+    return g_whisperBlocked;
+}
+
+void SetWhisperBlocked(bool blocked)
+{
+    g_whisperBlocked = blocked;
+}
+
+}  // namespace UI::Chat

@@ -46,3 +46,31 @@ bool IsGameOver()
 }
 
 }  // namespace UI::Hud
+
+namespace UI::Hud {
+namespace {
+
+std::vector<SlideNotice>& SlideList()
+{
+    static std::vector<SlideNotice> slides;
+    return slides;
+}
+
+}  // namespace
+
+void AddSlideNotice(const SlideNotice& notice)
+{
+    SlideList().push_back(notice);
+}
+
+const std::vector<SlideNotice>& SlideNotices()
+{
+    return SlideList();
+}
+
+void ClearSlideNotices()
+{
+    SlideList().clear();
+}
+
+}  // namespace UI::Hud

@@ -1,0 +1,318 @@
+// The login road end to end: loopback peers play the connect server and two
+// game servers, from the connect server's greeting to the filled character
+// selection and a map-server change.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <string>
+#include <vector>
+
+#include "Core/Shell/ConnectServer.h"
+#include "Core/Shell/SceneState.h"
+#include "Dotnet/Connection.h"
+#include "Dotnet/ConnectionTable.h"
+#include "Dotnet/PacketIntake.h"
+#include "Engine/Object/Character.h"
+#include "Network/Login/ClientIdentity.h"
+#include "Network/Login/LoginHandlers.h"
+#include "Network/Login/LoginRoutes.h"
+#include "Network/Login/LoginSceneReconnect.h"
+#include "Network/Login/MapServerChange.h"
+#include "Network/Login/SelectionState.h"
+#include "Network/PacketCipherKeys.h"
+#include "Network/Protocol/GameConnection.h"
+#include "Network/Protocol/PacketDispatcher.h"
+#include "Network/Protocol/ProtocolInstall.h"
+#include "Network/Protocol/ProtocolState.h"
+#include "Network/Protocol/ProtocolTestSupport.h"
+#include "Network/ServerList/ServerListManager.h"
+#include "Network/SimpleModulus.h"
+#include "Network/Support/Loopback.h"
+#include "Network/Support/TestCipherKeys.h"
+#include "Network/TcpSocket.h"
+#include "Scenes/SceneServices.h"
+#include "Network/XorCipher.h"
+#include "UI/Chat/Chat.h"
+#include "UI/LoginScene/LoginScene.h"
+
+namespace {
+
+using Network::Login::LoginSceneReconnect;
+using Network::Login::LoginServer;
+using vaar::test::MakeFrame;
+
+constexpr std::array<std::uint8_t, 16> kSerial = {'V', 'a', 'a', 'r', 'T', 'e', 's', 't',
+                                                  'S', 'e', 'r', 'i', 'a', 'l', '0', '1'};
+constexpr std::array<std::uint8_t, 3> kFieldKey = {0x8B, 0xE1, 0xA2};
+
+std::vector<std::uint8_t> Entry(std::uint8_t slot, const std::string& name)
+{
+    std::vector<std::uint8_t> entry(44, 0xFF);
+    entry[0] = slot;
+    std::fill(entry.begin() + 1, entry.begin() + 17, 0);
+    std::copy(name.begin(), name.end(), entry.begin() + 1);
+    entry[12] = slot + 1;
+    entry[15] = 20;
+    return entry;
+}
+
+std::vector<std::uint8_t> JoinGreeting()
+{
+    return MakeFrame(0xC1, 0xF1, {0x00, 0x01, 0x12, 0x34, '2', '0', '4', '0', '4'});
+}
+
+class LoginRoadLoopbackTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        vaar::test::ResetProtocolState();
+        Engine::Object::ResetCharactersForTests();
+        UI::LoginScene::ResetForTests();
+        vaar::net::SetPacketCipherKeys(vaar::test::ClientSideKeys());
+        Network::Login::ClientIdentity identity;
+        identity.serial = kSerial;
+        identity.fieldKey = kFieldKey;
+        Network::Login::SetClientIdentity(identity);
+        Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance());
+        LoginSceneReconnect::Instance().Reset();
+        CSMServer::Instance().Init();
+        m_scene = SceneFlag;
+        SceneFlag = 2;
+    }
+
+    void TearDown() override
+    {
+        SceneFlag = m_scene;
+        LoginSceneReconnect::Instance().Reset();
+        CSMServer::Instance().Init();
+        Network::Login::SetClientIdentity({});
+        Engine::Object::ResetCharactersForTests();
+        vaar::test::ResetProtocolState();
+        vaar::net::ClearPacketCipherKeys();
+    }
+
+    static bool Drive(const std::function<bool()>& done)
+    {
+        return vaar::test::DriveUntil(
+            [] {
+                PollBrowserConnections();
+                Network::Protocol::DrainIncomingPackets();
+                Network::Login::LoginSceneFrameStep();
+            },
+            done,
+            [] {
+                return SocketClient != nullptr && SocketClient->GetSocket() ? SocketClient->GetSocket()->Descriptor()
+                                                                              : -1;
+            },
+            [] { return SocketClient != nullptr && SocketClient->GetState() == Connection::State::Connecting; });
+    }
+
+    // A few frame turns: a frame the peer sent is already in the kernel's
+    // buffer, so the first turn reads and handles it.
+    static void RunFrames(int turns)
+    {
+        int done = 0;
+        (void)Drive([&] { return ++done > turns; });
+    }
+
+    // A plain frame the client sent: only the outgoing XOR pass to undo.
+    // Only game servers' connections have it; a port of the kernel's choosing
+    // may fall in the connect servers' range.
+    static std::optional<std::vector<std::uint8_t>> ReadPlain(vaar::test::LoopbackPeer& peer, std::size_t size,
+                                                              std::uint16_t port)
+    {
+        auto bytes = peer.ReadExactly(size);
+        if (bytes && IsGameServerPort(port))
+            vaar::net::Xor32Decrypt(*bytes, vaar::test::ServerSideKeys().xor32Key);
+        return bytes;
+    }
+
+    // A listener whose port the client treats as a game server's.
+    static std::unique_ptr<vaar::test::LoopbackListener> GameServerListener()
+    {
+        auto listener = std::make_unique<vaar::test::LoopbackListener>();
+        while (!IsGameServerPort(listener->Port()))
+            listener = std::make_unique<vaar::test::LoopbackListener>();
+        return listener;
+    }
+
+    // An enciphered C3 frame the client sent, deciphered as its server would.
+    static std::optional<std::vector<std::uint8_t>> ReadEnciphered(vaar::test::LoopbackPeer& peer)
+    {
+        auto head = peer.ReadExactly(2);
+        if (!head || (*head)[0] != 0xC3) {
+            ADD_FAILURE() << "not a C3 frame: " << (head ? int((*head)[0]) : -1);
+            return std::nullopt;
+        }
+        auto rest = peer.ReadExactly((*head)[1] - 2u);
+        if (!rest)
+            return std::nullopt;
+        head->insert(head->end(), rest->begin(), rest->end());
+        const vaar::net::PacketCipherKeys keys = vaar::test::ServerSideKeys();
+        vaar::net::SimpleModulusDecryptor decryptor(keys.clientDecryption, keys.blockFormat);
+        auto plain = decryptor.Decrypt(*head);
+        if (!plain)
+            ADD_FAILURE() << "not deciphered, " << head->size() << " bytes";
+        if (plain)
+            vaar::net::Xor32Decrypt(*plain, keys.xor32Key);
+        return plain;
+    }
+
+    int m_scene = 0;
+    vaar::test::ProtocolLogCapture m_log;
+};
+
+TEST_F(LoginRoadLoopbackTest, FromTheGreetingToFiveFilledSlots)
+{
+    vaar::test::LoopbackListener connectServer;
+    const auto gameServerOwner = GameServerListener();
+    vaar::test::LoopbackListener& gameServer = *gameServerOwner;
+    Core::SetConnectServer({"127.0.0.1", connectServer.Port()});
+
+    EXPECT_FALSE(LoginSceneReconnect::Instance().EnsureConnected(LoginServer::ConnectServer, nullptr));
+    vaar::test::LoopbackPeer connectPeer = connectServer.Accept();
+    ASSERT_TRUE(connectPeer.IsValid());
+    ASSERT_TRUE(Drive([] { return SocketClient->GetState() == Connection::State::Open; }));
+    g_bGameServerConnected = 0;  // the test's port lies outside the connect servers' range
+
+    // Greeting: the client asks for the list.
+    ASSERT_TRUE(connectPeer.SendAll(std::vector<std::uint8_t>{0xC1, 0x04, 0x00, 0x01}));
+    RunFrames(5);
+    EXPECT_EQ(ReadPlain(connectPeer, 4, connectServer.Port()), (std::vector<std::uint8_t>{0xC1, 0x04, 0xF4, 0x06}));
+    EXPECT_TRUE(UI::Chat::ChatLines().empty());
+
+    // The list: the manager and the reconnect's greeting.
+    ASSERT_TRUE(connectPeer.SendAll(std::vector<std::uint8_t>{0xC2, 0x00, 0x0F, 0xF4, 0x06, 0x00, 0x02, 0x00, 0x00,
+                                                               40, 0, 0x01, 0x00, 90, 0}));
+    ASSERT_TRUE(Drive([] { return UI::LoginScene::ServerListsReceived() == 1; }));
+    EXPECT_EQ(CServerListManager::GetInstance()->GetTotalServer(), 2);
+    EXPECT_TRUE(UI::LoginScene::IsServerListShown());
+    EXPECT_EQ(LoginSceneReconnect::Instance().CurrentPhase(), LoginSceneReconnect::Phase::Idle);
+    // The greeting's request counted, a window's request goes out.
+    LoginSceneReconnect::Instance().RequestServerList();
+    EXPECT_EQ(ReadPlain(connectPeer, 4, connectServer.Port()), (std::vector<std::uint8_t>{0xC1, 0x04, 0xF4, 0x06}));
+
+    // The chosen server's address.
+    std::vector<std::uint8_t> address = MakeFrame(0xC1, 0xF4, {0x03, '1', '2', '7', '.', '0', '.', '0', '.', '1'}, 22);
+    address[20] = static_cast<std::uint8_t>(gameServer.Port() & 0xFF);
+    address[21] = static_cast<std::uint8_t>(gameServer.Port() >> 8);
+    ASSERT_TRUE(connectPeer.SendAll(address));
+    ASSERT_TRUE(Drive([] { return g_bGameServerConnected == 1; }));
+    vaar::test::LoopbackPeer gamePeer = gameServer.Accept();
+    ASSERT_TRUE(gamePeer.IsValid());
+    ASSERT_TRUE(Drive([] { return SocketClient->GetState() == Connection::State::Open; }));
+
+    // Join greeting: the login window.
+    UI::LoginScene::HideServerList();
+    ASSERT_TRUE(gamePeer.SendAll(JoinGreeting()));
+    ASSERT_TRUE(Drive([] { return UI::LoginScene::IsLoginWindowShown(); }));
+    EXPECT_EQ(CurrentProtocolState, 2);
+
+    // Login and its result.
+    ASSERT_TRUE(Network::Login::SendAccountLogin(L"zud", L"secret"));
+    const auto login = ReadEnciphered(gamePeer);
+    ASSERT_TRUE(login.has_value());
+    EXPECT_EQ((*login)[2], 0xF1);
+    EXPECT_EQ(CurrentProtocolState, 19);
+    ASSERT_TRUE(gamePeer.SendAll(MakeFrame(0xC1, 0xF1, {0x01, 0x01})));
+    ASSERT_TRUE(Drive([] { return LogIn == 2; }));
+    EXPECT_EQ(CurrentProtocolState, 20);
+
+    // Character list with five entries.
+    std::vector<std::uint8_t> body = {0x00, 7, 0, 5, 0};
+    for (std::uint8_t slot = 0; slot < 5; ++slot) {
+        const auto entry = Entry(slot, "zud" + std::to_string(slot));
+        body.insert(body.end(), entry.begin(), entry.end());
+    }
+    ASSERT_TRUE(gamePeer.SendAll(MakeFrame(0xC1, 0xF3, body)));
+    ASSERT_TRUE(Drive([] { return CurrentProtocolState == 51; }));
+    const float places[5][3] = {{8008, 18885, 115}, {7986, 19145, 90}, {8046, 19400, 75}, {8133, 19645, 60},
+                                {8282, 19845, 35}};
+    for (int slot = 0; slot < 5; ++slot) {
+        const CHARACTER& character = CharactersClient[slot];
+        EXPECT_TRUE(character.Object.Live);
+        EXPECT_EQ(std::wstring(character.Name), L"zud" + std::to_wstring(slot));
+        EXPECT_FLOAT_EQ(character.Object.Position[0], places[slot][0]);
+        EXPECT_FLOAT_EQ(character.Object.Position[1], places[slot][1]);
+        EXPECT_FLOAT_EQ(character.Object.Angle[2], places[slot][2]);
+    }
+
+    // Deletion, then creation in the freed slot.
+    *SelectedHero = 3;
+    ASSERT_TRUE(gamePeer.SendAll(MakeFrame(0xC1, 0xF3, {0x02, 1})));
+    ASSERT_TRUE(Drive([] { return UI::LoginScene::ShownMessage() == 96; }));
+    EXPECT_FALSE(CharactersClient[3].Object.Live);
+    Network::Login::SetCharacterPreview({2, 2});
+    ASSERT_TRUE(gamePeer.SendAll(MakeFrame(0xC1, 0xF3, {0x01, 1, 'v', 'a', 'a', 'r', 'u', 0, 0, 0, 0, 0, 3, 1, 0, 64})));
+    ASSERT_TRUE(Drive([] { return CurrentProtocolState == 53; }));
+    EXPECT_TRUE(CharactersClient[3].Object.Live);
+    EXPECT_EQ(CharactersClient[3].Class, 2);
+    EXPECT_EQ(UI::LoginScene::ShownMessage(), 0);
+}
+
+TEST_F(LoginRoadLoopbackTest, MapServerChangeAuthenticatesOnTheNewServer)
+{
+    const auto oldServerOwner = GameServerListener();
+    const auto newServerOwner = GameServerListener();
+    vaar::test::LoopbackListener& oldServer = *oldServerOwner;
+    vaar::test::LoopbackListener& newServer = *newServerOwner;
+    ASSERT_TRUE(ConnectForLogin(L"127.0.0.1", oldServer.Port(), nullptr));
+    vaar::test::LoopbackPeer oldPeer = oldServer.Accept();
+    ASSERT_TRUE(Drive([] { return SocketClient->GetState() == Connection::State::Open; }));
+    SceneFlag = 5;
+    LogIn = 2;
+    CSMServer::Instance().SetHeroID(L"zud");
+
+    std::vector<std::uint8_t> change = MakeFrame(0xC1, 0xB1, {0x00, '1', '2', '7', '.', '0', '.', '0', '.', '1'}, 40);
+    change[20] = static_cast<std::uint8_t>(newServer.Port() & 0xFF);
+    change[21] = static_cast<std::uint8_t>(newServer.Port() >> 8);
+    for (int i = 0; i < 16; ++i)
+        change[24 + i] = static_cast<std::uint8_t>(0x11 * (i / 4 + 1));
+    ASSERT_TRUE(oldPeer.SendAll(change));
+    vaar::test::LoopbackPeer newPeer;
+    ASSERT_TRUE(Drive([&] {
+        if (!newPeer.IsValid())
+            newPeer = newServer.Accept(10);
+        return newPeer.IsValid();
+    }));
+    EXPECT_TRUE(oldPeer.WaitForClose());
+    ASSERT_TRUE(Drive([] { return SocketClient->GetState() == Connection::State::Open; }));
+    EXPECT_EQ(g_bGameServerConnected, 1);
+
+    ASSERT_TRUE(newPeer.SendAll(JoinGreeting()));
+    // The session reset closes the server's NPC dialog first.
+    ASSERT_TRUE(Drive([] { return HeroKey == 0x1234; }));
+    EXPECT_EQ(ReadPlain(newPeer, 3, newServer.Port()), (std::vector<std::uint8_t>{0xC1, 0x03, 0x31}));
+    const auto sent = ReadEnciphered(newPeer);
+    ASSERT_TRUE(sent.has_value());
+    ASSERT_EQ(sent->size(), 69u);
+
+    std::vector<std::uint8_t> expected = {0xC3, 69, 0xB1, 0x01};
+    const std::uint8_t name[10] = {'z', 'u', 'd'};
+    for (int i = 0; i < 12; ++i)
+        expected.push_back(i < 10 ? kFieldKey[i % 3] : 0);
+    for (int i = 0; i < 12; ++i)
+        expected.push_back(i < 10 ? static_cast<std::uint8_t>(name[i] ^ kFieldKey[i % 3]) : 0);
+    for (int code = 1; code <= 4; ++code)
+        expected.insert(expected.end(), 4, static_cast<std::uint8_t>(0x11 * code));
+    expected.insert(expected.end(), sent->begin() + 44, sent->begin() + 48);  // the tick
+    expected.insert(expected.end(), {'2', '0', '4', '0', '4'});
+    expected.insert(expected.end(), kSerial.begin(), kSerial.end());
+    EXPECT_EQ(*sent, expected);
+}
+
+TEST_F(LoginRoadLoopbackTest, RefusedConnectServerShowsTheDisconnectedMessage)
+{
+    vaar::test::RefusingPort refusing;
+    Core::SetConnectServer({"127.0.0.1", refusing.Port()});
+    EXPECT_FALSE(LoginSceneReconnect::Instance().EnsureConnected(LoginServer::ConnectServer, nullptr));
+    ASSERT_TRUE(Drive([] { return UI::LoginScene::ShownMessage() == 172; }));
+    EXPECT_EQ(LoginSceneReconnect::Instance().CurrentPhase(), LoginSceneReconnect::Phase::Failed);
+}
+
+}  // namespace
