@@ -3,8 +3,8 @@
 // parsers of the answers the client reads itself with the ranking stores that
 // keep what the ranking parsers accept, the login road's parsers, and the
 // dispatcher with a handler on every route: the login road's own handlers
-// (greeting, chat, server list, login result, character list, creation,
-// deletion, map-server change) and counting stubs on the rest.
+// (greeting, chat, server list, login result, log-out, character list,
+// creation, deletion, map-server change) and counting stubs on the rest.
 // Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
 
 #include <cstddef>
@@ -90,6 +90,7 @@ void ParseLoginRoad(const std::uint8_t* frame, std::size_t size)
     if (const auto created = login::ParseCreateCharacter(bytes))
         g_delivered += created->classByte;
     g_delivered += login::ParseDeleteCharacter(bytes).value_or(0);
+    g_delivered += login::ParseLogOut(bytes).value_or(0);
     if (const auto info = login::ParseChangeMapServerInfo(bytes))
         g_delivered += info->port + info->joinCodes[3];
     if (const auto chat = login::ParseChatMessage(bytes))

@@ -148,6 +148,7 @@ const CutCase kCutCases[] = {
      [](auto f) { return Network::Login::ParseCreateCharacter(f).has_value(); }},
     {"DeleteCharacter", Sized(0xF3, 0x02, 5),
      [](auto f) { return Network::Login::ParseDeleteCharacter(f).has_value(); }},
+    {"LogOut", Sized(0xF1, 0x02, 5), [](auto f) { return Network::Login::ParseLogOut(f).has_value(); }},
     {"ChangeMapServer", Sized(0xB1, 0x00, 40),
      [](auto f) { return Network::Login::ParseChangeMapServerInfo(f).has_value(); }},
 };

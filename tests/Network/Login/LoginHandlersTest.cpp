@@ -366,6 +366,7 @@ const CutCase kCuts[] = {
     {"ConfirmPassword", MakeFrame(0xC1, 0xF1, {0x03, 0}), 2},
     {"ConfirmPassword2", MakeFrame(0xC1, 0xF1, {0x04, 0}, 15), 2},
     {"ChangePassword", MakeFrame(0xC1, 0xF1, {0x05, 0}), 2},
+    {"LogOut", MakeFrame(0xC1, 0xF1, {0x02, 2}), 5},
     {"CharacterCard", MakeFrame(0xC1, 0xDE, {0x00, 7}), 4},
     {"ChangeMapServer", MakeFrame(0xC1, 0xB1, {0x00, 'h'}, 40), 5},
     // The chat frames' texts may be empty: their fixed fields are the layout.

@@ -36,6 +36,7 @@
 #include "Network/Support/TestCipherKeys.h"
 #include "Network/TcpSocket.h"
 #include "Scenes/SceneServices.h"
+#include "Text/MultiLanguage.h"
 #include "Network/XorCipher.h"
 #include "UI/Chat/Chat.h"
 #include "UI/LoginScene/LoginScene.h"
@@ -253,6 +254,36 @@ TEST_F(LoginRoadLoopbackTest, FromTheGreetingToFiveFilledSlots)
     EXPECT_TRUE(CharactersClient[3].Object.Live);
     EXPECT_EQ(CharactersClient[3].Class, 2);
     EXPECT_EQ(UI::LoginScene::ShownMessage(), 0);
+}
+
+TEST_F(LoginRoadLoopbackTest, LogOutToTheSelectionAsksForTheListThenToTheLoginSceneCloses)
+{
+    const auto gameServerOwner = GameServerListener();
+    vaar::test::LoopbackListener& gameServer = *gameServerOwner;
+    ASSERT_TRUE(ConnectForLogin(L"127.0.0.1", gameServer.Port(), nullptr));
+    vaar::test::LoopbackPeer gamePeer = gameServer.Accept();
+    ASSERT_TRUE(gamePeer.IsValid());
+    ASSERT_TRUE(Drive([] { return SocketClient->GetState() == Connection::State::Open; }));
+    g_bGameServerConnected = 1;
+    LogIn = 2;
+    SceneFlag = 5;
+    const CMultiLanguage language(L"POR");
+
+    // Back to the selection: the connection stays and the list is asked for
+    // in the legacy language, before the session's own reset goes out.
+    ASSERT_TRUE(gamePeer.SendAll(MakeFrame(0xC1, 0xF1, {0x02, 1})));
+    ASSERT_TRUE(Drive([] { return SceneFlag == 4; }));
+    EXPECT_EQ(ReadPlain(gamePeer, 5, gameServer.Port()), (std::vector<std::uint8_t>{0xC1, 0x05, 0xF3, 0x00, 0x01}));
+    EXPECT_EQ(ReadPlain(gamePeer, 3, gameServer.Port()), (std::vector<std::uint8_t>{0xC1, 0x03, 0x31}));
+    EXPECT_EQ(SocketClient->GetState(), Connection::State::Open);
+    EXPECT_EQ(LogIn, 2);
+
+    // Back to the login scene: the connection closes and the login ends.
+    ASSERT_TRUE(gamePeer.SendAll(MakeFrame(0xC1, 0xF1, {0x02, 2})));
+    ASSERT_TRUE(Drive([] { return SceneFlag == 2; }));
+    EXPECT_TRUE(gamePeer.WaitForClose());
+    EXPECT_EQ(LogIn, 0);
+    EXPECT_EQ(g_bGameServerConnected, 0);
 }
 
 TEST_F(LoginRoadLoopbackTest, MapServerChangeAuthenticatesOnTheNewServer)

@@ -93,6 +93,13 @@ std::optional<std::uint8_t> ParseDeleteCharacter(std::span<const std::uint8_t> f
     return frame[4];
 }
 
+std::optional<std::uint8_t> ParseLogOut(std::span<const std::uint8_t> frame)
+{
+    if (!FitsShortLayout(frame, kLogOutBytes))
+        return std::nullopt;
+    return frame[4];
+}
+
 std::optional<MapServerInfo> ParseChangeMapServerInfo(std::span<const std::uint8_t> frame)
 {
     if (!FitsShortLayout(frame, kChangeMapServerBytes))

@@ -26,6 +26,7 @@ inline constexpr std::size_t kCharacterListHeaderBytes = 8;
 inline constexpr std::size_t kCharacterEntryBytes = 44;
 inline constexpr std::size_t kCreateCharacterBytes = 19;
 inline constexpr std::size_t kDeleteCharacterBytes = 5;
+inline constexpr std::size_t kLogOutBytes = 5;
 inline constexpr std::size_t kChangeMapServerBytes = 40;
 
 struct CharacterEntry {
@@ -71,6 +72,9 @@ struct MapServerInfo {
 [[nodiscard]] std::optional<CreateCharacterAnswer> ParseCreateCharacter(std::span<const std::uint8_t> frame);
 /// F3 02: the result byte.
 [[nodiscard]] std::optional<std::uint8_t> ParseDeleteCharacter(std::span<const std::uint8_t> frame);
+/// F1 02: the log-out kind (0 leave the program, 1 back to the character
+/// selection, 2 back to the login scene; other values are passed on).
+[[nodiscard]] std::optional<std::uint8_t> ParseLogOut(std::span<const std::uint8_t> frame);
 [[nodiscard]] std::optional<MapServerInfo> ParseChangeMapServerInfo(std::span<const std::uint8_t> frame);
 
 /// The bytes a layout needs before it can be read: for the character list,

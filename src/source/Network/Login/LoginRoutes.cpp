@@ -6,6 +6,7 @@
 #include "Dotnet/PacketIntake.h"
 #include "Network/Login/ChatHandlers.h"
 #include "Network/Login/GameLoginSceneLink.h"
+#include "Network/Login/LogOutHandler.h"
 #include "Network/Login/LoginHandlers.h"
 #include "Network/Login/LoginSceneReconnect.h"
 #include "Network/Login/MapServerChange.h"
@@ -72,6 +73,7 @@ void BindLoginRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceiveCharacterListExtended>(dispatcher, "ReceiveCharacterListExtended");
     BindSpan<&ReceiveCreateCharacter>(dispatcher, "ReceiveCreateCharacter");
     BindSpan<&ReceiveDeleteCharacter>(dispatcher, "ReceiveDeleteCharacter");
+    BindSpan<&ReceiveLogOut>(dispatcher, "ReceiveLogOut");
     BindSpan<&ReceiveConfirmPassword>(dispatcher, "ReceiveConfirmPassword");
     BindSpan<&ReceiveConfirmPassword2>(dispatcher, "ReceiveConfirmPassword2");
     BindSpan<&ReceiveChangePassword>(dispatcher, "ReceiveChangePassword");

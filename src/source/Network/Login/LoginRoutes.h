@@ -4,12 +4,12 @@
 // BindLoginRoutes binds the greeting and chat codes (00, 01, 02, 0C, 0D),
 // the server list and busy answer (F4 06, F4 05), the login result (F1 01),
 // the character list, creation and deletion answers (F3 00..02), the
-// password question and answers (F1 03..05), the class card flags (DE 00)
-// and the map-server change (B1 00, B1 01). InstallLoginRoad also fills the
-// connection flow's hooks: an unreachable server and a game server's
-// greeting go to the login-scene reconnect, the game server reached is
-// cached for it, and a greeting while logged in authenticates the
-// map-server change. Main thread, once, during assembly (and in tests).
+// log-out answer (F1 02), the password question and answers (F1 03..05),
+// the class card flags (DE 00) and the map-server change (B1 00, B1 01).
+// InstallLoginRoad also fills the connection flow's hooks: an unreachable
+// server and a game server's greeting go to the login-scene reconnect, the
+// game server reached is cached for it, and a greeting while logged in
+// authenticates the map-server change. Main thread, once, during assembly (and in tests).
 
 #include <functional>
 

@@ -188,20 +188,30 @@ bool FinishFailedConnect()
     return true;
 }
 
-void ResetClientToLoginScene()
+void ReleaseWorldSession()
 {
-    World::MapLoad::Cancel();
-    HideLoadingSceneOverlay();
-
     M34DizOvez1st::DizOvezMVPInit();
     StopMusic();
     AllStopSound();
     UI::Inventory::RestorePickedItem();
     VAARHelper::CVaarHelper::Instance().EndSession();
-
     ReleaseMainData();
+}
+
+void ResetGuildMarks()
+{
     g_GuildCache.Reset();
     GuildMark.back().key = -1;  // the edit slot behind the table
+    SelectMarkColor = 0;
+}
+
+void ResetClientToLoginScene()
+{
+    World::MapLoad::Cancel();
+    HideLoadingSceneOverlay();
+
+    ReleaseWorldSession();
+    ResetGuildMarks();
 
     if (SocketClient != nullptr) {
         SocketClient->Close();

@@ -46,6 +46,13 @@ void CloseGameServerConnection();
 /// Reports a connect that failed after CreateSocket returned and drops the
 /// connection; true when the failure went to the login-scene reconnect.
 [[nodiscard]] bool FinishFailedConnect();
+/// Leaves the world's session: resets the Dizovez state, stops music and
+/// sounds, puts a held item back, ends the hunting helper's session and
+/// releases the world's data. The connection and the scene stay.
+void ReleaseWorldSession();
+/// Empties the guild mark cache, frees the guild-mark edit slot and resets
+/// the mark editor's colour.
+void ResetGuildMarks();
 /// Tears the session down and puts the client in the login scene.
 void ResetClientToLoginScene();
 /// Resets the per-session game state.

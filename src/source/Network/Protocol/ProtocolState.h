@@ -9,6 +9,9 @@
 extern int g_bGameServerConnected;
 /// 0 no login, 1 a login was sent, 2 the login was accepted.
 extern int LogIn;
+/// Set while the player's log-out request waits for the server's answer;
+/// the answer clears it.
+extern bool LogOut;
 /// The login protocol step (0 idle, 2 greeted, 19 login sent, 20 accepted, 51 character list).
 extern int CurrentProtocolState;
 /// The hero's object key from the join greeting.

@@ -1,6 +1,7 @@
 #include "UI/Guild/GuildCache.h"
 
 std::array<GuildMarkRecord, CGuildCache::kRecords + 1> GuildMark{};
+int SelectMarkColor = 0;
 CGuildCache g_GuildCache;
 
 void CGuildCache::Reset()

@@ -39,3 +39,5 @@ void ClearNotices();
 /// The guild mark table: 2000 records and the edit slot behind them.
 extern std::array<GuildMarkRecord, CGuildCache::kRecords + 1> GuildMark;
 extern CGuildCache g_GuildCache;
+/// The colour index the guild mark editor paints with; 0 at start.
+extern int SelectMarkColor;
