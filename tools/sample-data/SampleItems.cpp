@@ -3,9 +3,9 @@
 #include <system_error>
 #include <utility>
 
-#include "Data/Files/TextFile.h"
 #include "Data/Items/ItemGroupJson.h"
 #include "Data/Items/NameCasesJson.h"
+#include "SampleFiles.h"
 
 namespace Tools::SampleData {
 namespace {
@@ -136,32 +136,6 @@ void AddPotions(std::vector<ItemDefinition>& items)
     }
 }
 
-bool IsUpToDate(const std::filesystem::path& file, const std::optional<std::filesystem::file_time_type>& since)
-{
-    std::error_code error;
-    if (!since || !std::filesystem::is_regular_file(file, error))
-        return false;
-    const auto written = std::filesystem::last_write_time(file, error);
-    return !error && written >= *since;
-}
-
-void WriteOne(const std::filesystem::path& root, const std::string& relative, const std::string& text,
-              const std::optional<std::filesystem::file_time_type>& since, WriteSummary& summary)
-{
-    const std::filesystem::path path = root / relative;
-    if (IsUpToDate(path, since)) {
-        ++summary.upToDate;
-        return;
-    }
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    std::string error;
-    if (Data::WriteTextFile(path, text, error))
-        ++summary.written;
-    else
-        summary.failures.push_back(relative + " (" + error + ")");
-}
-
 }  // namespace
 
 std::vector<ItemDefinition> MakeSampleItems()
@@ -205,12 +179,12 @@ WriteSummary WriteSampleItems(const std::filesystem::path& dataRoot,
     const std::filesystem::path root = std::filesystem::absolute(dataRoot, ignored);
     const std::vector<ItemDefinition> items = MakeSampleItems();
     for (const int group : SampleItemGroups()) {
-        WriteOne(root, std::string(kSampleItemFolder) + "/" + GetItemGroupFileName(group),
+        WriteSampleFile(root, std::string(kSampleItemFolder) + "/" + GetItemGroupFileName(group),
                  WriteItemGroupJson(group, items), upToDateSince, summary);
     }
-    WriteOne(root, std::string(ItemNameCasesPath), WriteItemNameCasesJson(MakeSampleNameCases()), upToDateSince,
+    WriteSampleFile(root, std::string(ItemNameCasesPath), WriteItemNameCasesJson(MakeSampleNameCases()), upToDateSince,
              summary);
-    WriteOne(root, std::string(GroundLabelsPath), WriteGroundLabelsJson(MakeSampleGroundLabels()), upToDateSince,
+    WriteSampleFile(root, std::string(GroundLabelsPath), WriteGroundLabelsJson(MakeSampleGroundLabels()), upToDateSince,
              summary);
     return summary;
 }

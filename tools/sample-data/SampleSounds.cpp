@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "Audio/Ids/SoundIds.h"
-#include "Data/Files/TextFile.h"
 #include "Data/Sounds/SoundFilesJson.h"
 #include "Data/Sounds/SoundFolders.h"
+#include "SampleFiles.h"
 
 namespace Tools::SampleData {
 namespace {
@@ -59,32 +59,6 @@ SoundEventRule Plays(std::initializer_list<const char*> names, std::initializer_
         rule.sounds.push_back(*Audio::SoundIds::Find(name));
     }
     return rule;
-}
-
-bool IsUpToDate(const std::filesystem::path& file, const std::optional<std::filesystem::file_time_type>& since)
-{
-    std::error_code error;
-    if (!since || !std::filesystem::is_regular_file(file, error))
-        return false;
-    const auto written = std::filesystem::last_write_time(file, error);
-    return !error && written >= *since;
-}
-
-void WriteOne(const std::filesystem::path& root, const std::string& relative, const std::string& bytes,
-              const std::optional<std::filesystem::file_time_type>& since, WriteSummary& summary)
-{
-    const std::filesystem::path path = root / relative;
-    if (IsUpToDate(path, since)) {
-        ++summary.upToDate;
-        return;
-    }
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    std::string error;
-    if (Data::WriteTextFile(path, bytes, error))
-        ++summary.written;
-    else
-        summary.failures.push_back(relative + " (" + error + ")");
 }
 
 }  // namespace
@@ -154,14 +128,14 @@ std::string MakeToneWav(double seconds, double frequency)
 WriteSummary WriteSampleSounds(const std::filesystem::path& dataRoot, std::optional<std::filesystem::file_time_type> upToDateSince)
 {
     WriteSummary summary;
-    WriteOne(dataRoot, std::string(Data::Sounds::kSoundFilesPath), Data::Sounds::WriteSoundFilesJson(MakeSampleSoundFiles()),
+    WriteSampleFile(dataRoot, std::string(Data::Sounds::kSoundFilesPath), Data::Sounds::WriteSoundFilesJson(MakeSampleSoundFiles()),
              upToDateSince, summary);
-    WriteOne(dataRoot, std::string(Data::Sounds::kSoundEventsPath), Data::Sounds::WriteSoundEventsJson(MakeSampleSoundEvents()),
+    WriteSampleFile(dataRoot, std::string(Data::Sounds::kSoundEventsPath), Data::Sounds::WriteSoundEventsJson(MakeSampleSoundEvents()),
              upToDateSince, summary);
-    WriteOne(dataRoot, std::string(Data::Sounds::kSoundFoldersPath), Data::Sounds::WriteSoundFoldersJson(MakeSampleSoundFolders()),
+    WriteSampleFile(dataRoot, std::string(Data::Sounds::kSoundFoldersPath), Data::Sounds::WriteSoundFoldersJson(MakeSampleSoundFolders()),
              upToDateSince, summary);
     for (const SampleSound& sound : kSounds)
-        WriteOne(dataRoot, sound.file, MakeToneWav(sound.seconds, sound.frequency), upToDateSince, summary);
+        WriteSampleFile(dataRoot, sound.file, MakeToneWav(sound.seconds, sound.frequency), upToDateSince, summary);
     return summary;
 }
 

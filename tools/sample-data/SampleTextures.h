@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "SampleFiles.h"
+
 namespace Tools::SampleData {
 
 /// One texture the sample data holds, by its name below the data root.
@@ -26,12 +28,6 @@ struct SampleTexture {
 
 /// Every texture the writer makes, in the order it writes them.
 [[nodiscard]] const std::vector<SampleTexture>& SampleTextures();
-
-struct WriteSummary {
-    int written = 0;
-    int upToDate = 0;
-    std::vector<std::string> failures;  // paths that could not be written
-};
 
 /// Writes the textures below `dataRoot` (made when missing), which is the
 /// working folder while they are written, as the client's writers take paths

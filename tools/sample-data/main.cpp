@@ -12,6 +12,7 @@
 #include "Data/Deployment/DeploymentConfig.h"
 #include "Data/ServerList/ServerListReader.h"
 #include "Render/Models/Cipher/ModelFileKeys.h"
+#include "SampleFiles.h"
 #include "SampleGrading.h"
 #include "SampleItems.h"
 #include "SampleModels.h"
@@ -19,19 +20,6 @@
 #include "SampleSounds.h"
 #include "SampleTerrain.h"
 #include "SampleTextures.h"
-
-namespace {
-
-bool IsUpToDate(const std::filesystem::path& file, const std::optional<std::filesystem::file_time_type>& since)
-{
-    std::error_code error;
-    if (!since || !std::filesystem::is_regular_file(file, error))
-        return false;
-    const auto written = std::filesystem::last_write_time(file, error);
-    return !error && written >= *since;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -46,7 +34,7 @@ int main(int argc, char** argv)
     auto summary = Tools::SampleData::WriteSampleTextures(root, built);
 
     std::string listError;
-    if (IsUpToDate(root / Data::ServerList::ServerListPath, built))
+    if (Tools::SampleData::IsUpToDate(root / Data::ServerList::ServerListPath, built))
         ++summary.upToDate;
     else if (Tools::SampleData::WriteSampleServerList(root, listError))
         ++summary.written;
