@@ -1,10 +1,13 @@
 // Lit pipelines on the GPU: world-lit geometry under dynamic lights, the sun
 // shadow map, the ground-shadow mask, GPU skinning and the fallback to
 // classic lighting, checked at chosen pixels of the read-back frame.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
@@ -217,6 +220,96 @@ TEST_F(SdlGpuLightingGpuTest, SunShadowDarkensTheGroundUnderACaster)
         r.SetScissor(0, 0, 64, 48);
     });
     EXPECT_TRUE(Near(PixelAt(unshadowed, Column(0.4f), 24), {200, 200, 200}));
+}
+
+/// A terrain sun light map whose first column of cells holds `first` and every other cell `rest`.
+std::vector<std::uint8_t> SunLightMap(const std::array<std::uint8_t, 3>& first, const std::array<std::uint8_t, 3>& rest)
+{
+    std::vector<std::uint8_t> map(256u * 256u * 4u);
+    for (std::size_t cell = 0; cell < 256u * 256u; ++cell) {
+        const auto& rgb = cell % 256u == 0 ? first : rest;
+        std::copy(rgb.begin(), rgb.end(), map.begin() + static_cast<std::ptrdiff_t>(cell * 4u));
+        map[cell * 4u + 3u] = 255;
+    }
+    return map;
+}
+
+TEST_F(SdlGpuLightingGpuTest, TerrainSunLightMapIsTakenFromTheGroundWhereCloudsCoverTheSun)
+{
+    // A renderer of its own: the map lives until shutdown.
+    StopRenderer();
+    ASSERT_TRUE(StartRenderer());
+    vaar::IVaarRenderer& renderer = GetRenderer();
+    ASSERT_TRUE(renderer.SetEnhancedLighting(true));
+    ASSERT_TRUE(renderer.SunShadowsAvailable());
+    // World x 0 to 200 (terrain cells 0 and 1) spans the view.
+    const float modelView[16] = {0.01f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 1};
+    vaar::SceneLighting lighting;
+    lighting.sunTowards[0] = 0.0f;
+    lighting.sunTowards[1] = 0.0f;
+    lighting.sunTowards[2] = 1.0f;
+    lighting.sunShadowStrength = 0.5f;
+    lighting.sunShadowResolution = 1024;
+    lighting.sunShadowDepthMin = 0.0f;
+    lighting.sunShadowDepthMax = 1.0f;
+    lighting.cloudStrength = 1.0f;
+    lighting.cloudCover = 1.2f;  // overcast everywhere
+    const auto draw = [&](std::span<const std::uint8_t> map) {
+        return Frame([&](vaar::IVaarRenderer& r) {
+            r.SetMatrixMode(5888);
+            r.LoadMatrix(modelView);
+            if (!map.empty())
+                r.SetTerrainSunLight(map);
+            r.SetSceneLighting(lighting);
+            r.BeginWorldLitGeometry();
+            r.RenderQuad3D(Quad(0, -1, 200, 1, 0.0f, Rgba(200, 200, 200, 255)), 0);
+            r.EndWorldLitGeometry();
+        });
+    };
+    const int cellZero = Column(-0.99f);
+    const int cellOne = Column(0.5f);
+
+    const auto noMap = draw({});
+    EXPECT_TRUE(Near(PixelAt(noMap, cellZero, 24), {200, 200, 200}));
+    EXPECT_TRUE(Near(PixelAt(noMap, cellOne, 24), {200, 200, 200}));
+
+    // A map of the wrong size is ignored.
+    const auto map = SunLightMap({80, 40, 0}, {0, 0, 100});
+    const auto wrongSize = draw(std::span(map).first(map.size() - 4));
+    EXPECT_TRUE(Near(PixelAt(wrongSize, cellZero, 24), {200, 200, 200}));
+
+    const auto shaded = draw(map);
+    EXPECT_TRUE(Near(PixelAt(shaded, cellZero, 24), {120, 160, 200}));
+    EXPECT_TRUE(Near(PixelAt(shaded, cellOne, 24), {200, 200, 100}));
+
+    // A newer map replaces the older one, also when both wait for the same copy pass.
+    const auto older = SunLightMap({255, 255, 255}, {255, 255, 255});
+    const auto newer = SunLightMap({0, 100, 0}, {50, 0, 0});
+    const auto replaced = Frame([&](vaar::IVaarRenderer& r) {
+        r.SetMatrixMode(5888);
+        r.LoadMatrix(modelView);
+        r.SetTerrainSunLight(older);
+        r.SetTerrainSunLight(newer);
+        r.SetSceneLighting(lighting);
+        r.BeginWorldLitGeometry();
+        r.RenderQuad3D(Quad(0, -1, 200, 1, 0.0f, Rgba(200, 200, 200, 255)), 0);
+        r.EndWorldLitGeometry();
+    });
+    EXPECT_TRUE(Near(PixelAt(replaced, cellZero, 24), {200, 100, 200}));
+    EXPECT_TRUE(Near(PixelAt(replaced, cellOne, 24), {150, 200, 200}));
+
+    // Clear skies leave the ground as it is.
+    lighting.cloudStrength = 0.0f;
+    const auto clear = draw({});
+    EXPECT_TRUE(Near(PixelAt(clear, cellZero, 24), {200, 200, 200}));
+    lighting.cloudStrength = 1.0f;
+
+    // The map goes with the renderer.
+    StopRenderer();
+    ASSERT_TRUE(StartRenderer());
+    ASSERT_TRUE(renderer.SetEnhancedLighting(true));
+    const auto restarted = draw({});
+    EXPECT_TRUE(Near(PixelAt(restarted, cellZero, 24), {200, 200, 200}));
 }
 
 struct MaskCase {

@@ -181,13 +181,21 @@ bool QueueTextureUpdate(std::uint32_t id, const std::uint8_t* rgba, std::uint32_
         return false;
     }
     NoteTextureUpdated(id);
+    QueueTextureUpdateOf(texture, rgba, width, height);
+    return true;
+}
+
+void QueueTextureUpdateOf(SDL_GPUTexture* texture, const std::uint8_t* rgba, std::uint32_t width,
+                          std::uint32_t height)
+{
+    if (texture == nullptr || rgba == nullptr || width == 0 || height == 0)
+        return;
     TextureUpdate update;
     update.texture = texture;
     update.width = width;
     update.height = height;
     update.rgba.assign(rgba, rgba + std::size_t{width} * height * 4u);
     Reg().updates.push_back(std::move(update));
-    return true;
 }
 
 std::vector<TextureUpdate> TakeQueuedTextureUpdates()

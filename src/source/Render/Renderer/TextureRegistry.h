@@ -51,6 +51,10 @@ void ClearTextureRegistry();
 
 /// Queues an update of the texture of `id`; false when `id` is unknown.
 bool QueueTextureUpdate(std::uint32_t id, const std::uint8_t* rgba, std::uint32_t width, std::uint32_t height);
+/// Queues a full update of a texture the registry does not hold (one the
+/// renderer keeps for itself); nothing when the pixels or sizes are missing.
+void QueueTextureUpdateOf(SDL_GPUTexture* texture, const std::uint8_t* rgba, std::uint32_t width,
+                          std::uint32_t height);
 /// Hands the queued updates over (in queue order) and empties the queue.
 [[nodiscard]] std::vector<TextureUpdate> TakeQueuedTextureUpdates();
 void DiscardQueuedTextureUpdates(SDL_GPUTexture* texture);

@@ -58,6 +58,7 @@ public:
     void BindTexture(std::int32_t textureId) override;
     void SetSceneLighting(const SceneLighting& lighting) override;
     void SetDynamicLights(const DynamicLightsUniform& lights) override;
+    void SetTerrainSunLight(std::span<const std::uint8_t> rgba) override;
     bool SetEnhancedLighting(bool on) override;
     bool SunShadowsAvailable() const override;
     void SetAntialiasingSamples(std::int32_t samples) override;

@@ -4,10 +4,15 @@
 
 #include <cstring>
 
+#include <spdlog/spdlog.h>
+
+#include "Core/Utilities/Log/Log.h"
 #include "Render/Renderer/Internal/SdlGpuPipelines.h"
+#include "Render/Renderer/Internal/SdlGpuResources.h"
 #include "Render/Renderer/Internal/SdlGpuShaderSet.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/SunShadowView.h"
+#include "Render/Renderer/TextureRegistry.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
 
 namespace Render::SdlGpu {
@@ -44,6 +49,12 @@ void ReleaseLightingResources()
 {
     auto& lighting = Lighting();
     lighting.sun.Release();
+    if (lighting.terrainSunLight != nullptr) {
+        vaar::DiscardQueuedTextureUpdates(lighting.terrainSunLight);
+        if (State().device != nullptr)
+            SDL_ReleaseGPUTexture(State().device, lighting.terrainSunLight);
+        lighting.terrainSunLight = nullptr;
+    }
     if (lighting.groundShadowMask != nullptr && State().device != nullptr)
         SDL_ReleaseGPUTexture(State().device, lighting.groundShadowMask);
     lighting.groundShadowMask = nullptr;
@@ -92,6 +103,28 @@ void VaarRendererSDLGpu::SetSceneLighting(const SceneLighting& lighting)
     state.sceneBlock.sunShadowParameters[1] = lighting.sunShadowSoftness;
     state.sceneBlock.sunShadowParameters[2] = 1.0f / resolution;
     state.sceneBlock.sunShadowParameters[3] = view->extent / resolution;
+}
+
+void VaarRendererSDLGpu::SetTerrainSunLight(std::span<const std::uint8_t> rgba)
+{
+    constexpr std::uint32_t kSide = 256;
+    SDL_GPUDevice* device = Render::SdlGpu::State().device;
+    if (rgba.size() != std::size_t{kSide} * kSide * 4u || device == nullptr)
+        return;
+    auto& state = Lighting();
+    if (state.terrainSunLight == nullptr) {
+        const SDL_GPUTextureCreateInfo info = Render::SdlGpu::Texture2DInfo(
+            SDL_GPU_TEXTUREFORMAT_R8G8B8A8_UNORM, SDL_GPU_TEXTUREUSAGE_SAMPLER, kSide, kSide);
+        state.terrainSunLight = SDL_CreateGPUTexture(device, &info);
+        if (state.terrainSunLight == nullptr) {
+            SPDLOG_LOGGER_ERROR(log::Get("render"), "SDL_gpu -- terrain sun light map creation failed: {}",
+                                SDL_GetError());
+            return;
+        }
+    }
+    // Only the newest map matters: an older one still waiting is dropped.
+    DiscardQueuedTextureUpdates(state.terrainSunLight);
+    QueueTextureUpdateOf(state.terrainSunLight, rgba.data(), kSide, kSide);
 }
 
 void VaarRendererSDLGpu::SetDynamicLights(const DynamicLightsUniform& lights)
