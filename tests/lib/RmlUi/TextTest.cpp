@@ -56,6 +56,70 @@ const WrapCase kWrapCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, WrapTest, ::testing::ValuesIn(kWrapCases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// text-overflow: ellipsis in a box that does not show its overflow cuts
+// each overflowing line where the kept text and an ellipsis fit.
+struct EllipsisCase {
+  const char* name;
+  const char* style;
+  const char* text;
+  std::vector<std::string> lines;  // as laid out without the ellipsis
+  bool cut;                        // each line cut
+};
+
+class EllipsisTest : public TextTest, public ::testing::WithParamInterface<EllipsisCase> {};
+
+TEST_P(EllipsisTest, CutsOverflowingLines) {
+  const auto& c = GetParam();
+  LoadBody(std::string("#t { font-size: 16px; width: 60px; ") + c.style + " }", std::string("<div id='t'>") + c.text + "</div>");
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
+  const auto& lines = Lines("t");
+  ASSERT_EQ(lines.size(), c.lines.size()) << c.text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string got = lines[i].text;
+    if (!c.cut) {
+      EXPECT_EQ(got, c.lines[i]);
+      continue;
+    }
+    std::string kept = got;
+    for (const std::string mark : {"\xE2\x80\xA6", "..."}) {
+      if (kept.size() >= mark.size() && kept.compare(kept.size() - mark.size(), mark.size(), mark) == 0) {
+        kept.resize(kept.size() - mark.size());
+        break;
+      }
+    }
+    EXPECT_NE(kept, got) << "no ellipsis on '" << got << "'";
+    EXPECT_FALSE(kept.empty()) << got;
+    EXPECT_EQ(c.lines[i].rfind(kept, 0), 0u) << got << " is not a cut of " << c.lines[i];
+    EXPECT_LE(lines[i].position.x + lines[i].width, 60.01f) << got;
+  }
+}
+
+const EllipsisCase kEllipsisCases[] = {
+    {"NowrapLineIsCut", "white-space: nowrap; overflow: hidden; text-overflow: ellipsis;", "aaa bbb ccc", {"aaa bbb ccc"}, true},
+    {"LongWordIsCut", "overflow: hidden; text-overflow: ellipsis;", "unbreakable", {"unbreakable"}, true},
+    {"EveryLineIsCut", "white-space: pre; overflow: auto; text-overflow: ellipsis;", "aaaaaaaaaa\nbbbbbbbbbb", {"aaaaaaaaaa", "bbbbbbbbbb"}, true},
+    {"CutInsideASpan", "white-space: nowrap; overflow: hidden; text-overflow: ellipsis;", "aa<b>bbbbbbbbbb</b>", {"aa"}, false},
+    {"FittingLineIsKept", "overflow: hidden; text-overflow: ellipsis;", "aaa", {"aaa"}, false},
+    {"VisibleOverflowIsKept", "white-space: nowrap; text-overflow: ellipsis;", "aaa bbb ccc", {"aaa bbb ccc"}, false},
+    {"ClipIsKept", "white-space: nowrap; overflow: hidden; text-overflow: clip;", "aaa bbb ccc", {"aaa bbb ccc"}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EllipsisTest, ::testing::ValuesIn(kEllipsisCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// The ellipsis goes to the text node whose text it ends: here the bold one.
+TEST_F(TextTest, EllipsisEndsTheTextItCuts) {
+  LoadBody("#t { font-size: 16px; width: 60px; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }",
+           "<div id='t'>aa<b id='b'>bbbbbbbbbb</b> cc</div>");
+  const auto& lines = Lines("b");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].text, "bbbbbbbbbb");
+  EXPECT_EQ(lines[0].text.rfind("b", 0), 0u) << lines[0].text;
+  auto* tail = dynamic_cast<Rml::ElementText*>(Get("b")->GetNextSibling());
+  ASSERT_NE(tail, nullptr);
+  EXPECT_TRUE(tail->GetLines().empty());
+}
+
 TEST_F(TextTest, MeasuresThroughTheFont) {
   const float narrow = Width("iii");
   const float wide = Width("WWW");

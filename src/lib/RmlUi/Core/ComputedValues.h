@@ -14,6 +14,7 @@ enum class Position : std::uint8_t { Static, Relative, Absolute, Fixed };
 enum class WhiteSpace : std::uint8_t { Normal, Pre, Nowrap, Prewrap, Preline };
 enum class TextTransform : std::uint8_t { None, Capitalize, Uppercase, Lowercase };
 enum class TextAlign : std::uint8_t { Left, Right, Center, Justify };
+enum class TextOverflow : std::uint8_t { Clip, Ellipsis };
 enum class BoxSizing : std::uint8_t { ContentBox, BorderBox };
 enum class Overflow : std::uint8_t { Visible, Hidden, Auto, Scroll };
 enum class Visibility : std::uint8_t { Visible, Hidden };
@@ -54,6 +55,7 @@ struct LayoutValues {
   Style::WhiteSpace white_space = Style::WhiteSpace::Normal;
   Style::TextTransform text_transform = Style::TextTransform::None;
   Style::TextAlign text_align = Style::TextAlign::Left;
+  Style::TextOverflow text_overflow = Style::TextOverflow::Clip;
   Style::FontStyle font_style = Style::FontStyle::Normal;
   Style::FontWeight font_weight = Style::FontWeight::Normal;
   Style::FontKerning font_kerning = Style::FontKerning::Auto;
@@ -120,6 +122,7 @@ class ComputedValues {
   Style::WhiteSpace white_space() const { return layout.white_space; }
   Style::TextTransform text_transform() const { return layout.text_transform; }
   Style::TextAlign text_align() const { return layout.text_align; }
+  Style::TextOverflow text_overflow() const { return layout.text_overflow; }
   Style::FontStyle font_style() const { return layout.font_style; }
   Style::FontWeight font_weight() const { return layout.font_weight; }
   Style::FontKerning font_kerning() const { return layout.font_kerning; }

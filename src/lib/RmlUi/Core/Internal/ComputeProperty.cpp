@@ -41,6 +41,7 @@ constexpr const char* kPosition[] = {"static", "relative", "absolute", "fixed"};
 constexpr const char* kWhiteSpace[] = {"normal", "pre", "nowrap", "pre-wrap", "pre-line"};
 constexpr const char* kTextTransform[] = {"none", "capitalize", "uppercase", "lowercase"};
 constexpr const char* kTextAlign[] = {"left", "right", "center", "justify"};
+constexpr const char* kTextOverflow[] = {"clip", "ellipsis"};
 constexpr const char* kBoxSizing[] = {"content-box", "border-box"};
 constexpr const char* kOverflow[] = {"visible", "hidden", "auto", "scroll"};
 constexpr const char* kVisibility[] = {"visible", "hidden"};
@@ -75,6 +76,7 @@ bool IsUnderstoodKeyword(PropertyId id, const Property& p) {
     case PropertyId::WhiteSpace: return Listed(p.text, kWhiteSpace);
     case PropertyId::TextTransform: return Listed(p.text, kTextTransform);
     case PropertyId::TextAlign: return Listed(p.text, kTextAlign);
+    case PropertyId::TextOverflow: return Listed(p.text, kTextOverflow);
     case PropertyId::FontStyle: return Listed(p.text, kFontStyle);
     case PropertyId::FontKerning: return Listed(p.text, kKerning);
     case PropertyId::Direction: return Listed(p.text, kDirection);
@@ -130,6 +132,7 @@ void ApplyProperty(PropertyId id, const Property& p, const ResolveContext& c, Co
     case PropertyId::WhiteSpace: ApplyKeyword(p, kWhiteSpace, l.white_space); break;
     case PropertyId::TextTransform: ApplyKeyword(p, kTextTransform, l.text_transform); break;
     case PropertyId::TextAlign: ApplyKeyword(p, kTextAlign, l.text_align); break;
+    case PropertyId::TextOverflow: ApplyKeyword(p, kTextOverflow, l.text_overflow); break;
     case PropertyId::FontStyle: ApplyKeyword(p, kFontStyle, l.font_style); break;
     case PropertyId::FontKerning: ApplyKeyword(p, kKerning, l.font_kerning); break;
     case PropertyId::Direction: ApplyKeyword(p, kDirection, l.direction); break;

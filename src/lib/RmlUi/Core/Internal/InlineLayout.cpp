@@ -1,6 +1,7 @@
 // Inline formatting: text broken into lines, inline-block boxes, text-align.
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <functional>
 #include <unordered_map>
 
@@ -176,6 +177,76 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, float available) {
   return lines;
 }
 
+FontFaceHandle FontOf(const Element& node) {
+  const LayoutValues& l = node.GetComputedValues().layout;
+  return FontEngine::Instance().GetHandle(l.font_family, l.font_style, l.font_weight, l.font_size);
+}
+
+// The ellipsis character, or three full stops when the font cannot draw it.
+String EllipsisFor(FontFaceHandle font) {
+  return FontEngine::Instance().HasGlyph(font, 0x2026) ? String("\xE2\x80\xA6") : String("...");
+}
+
+// Cuts a line wider than `available` so that what is kept, followed by an
+// ellipsis in the font of the text it ends, fits. Cut and ellipsis items
+// live in `storage`. Nothing is kept of the items after the cut.
+void Ellipsize(Line& line, float available, std::deque<Item>& storage) {
+  if (line.width <= available + 0.01f) return;
+  auto& fonts = FontEngine::Instance();
+  const Item* last_text = nullptr;  // the text item the ellipsis follows
+  std::size_t keep = 0;
+  Item* cut = nullptr;
+  for (; keep < line.items.size(); ++keep) {
+    const Item& item = *line.items[keep].item;
+    const float x = line.items[keep].x;
+    const bool text = item.kind == Item::Kind::Word || item.kind == Item::Kind::Space;
+    const Item* follows = text ? &item : last_text;
+    const float tail = follows != nullptr ? fonts.GetStringWidth(FontOf(*follows->node), EllipsisFor(FontOf(*follows->node)),
+                                                                 follows->node->GetComputedValues().letter_spacing())
+                                          : 0.0f;
+    if (x + item.width + tail <= available + 0.01f) {
+      if (text) last_text = &item;
+      continue;
+    }
+    if (text) {
+      // The longest prefix, on character boundaries, that leaves room.
+      const FontFaceHandle font = FontOf(*item.node);
+      const float spacing = item.node->GetComputedValues().letter_spacing();
+      std::size_t length = 0;
+      for (std::size_t end = 1; end <= item.text.size(); ++end) {
+        if (end < item.text.size() && (static_cast<unsigned char>(item.text[end]) & 0xC0) == 0x80) continue;
+        if (x + fonts.GetStringWidth(font, std::string_view(item.text).substr(0, end), spacing) + tail > available + 0.01f) break;
+        length = end;
+      }
+      if (length > 0) {
+        storage.push_back(item);
+        cut = &storage.back();
+        cut->text.resize(length);
+        cut->width = fonts.GetStringWidth(font, cut->text, spacing);
+        last_text = cut;
+      } else if (last_text == nullptr) {
+        last_text = &item;  // not even one character fits: the ellipsis alone
+      }
+    }
+    break;
+  }
+  line.items.resize(keep);
+  line.width = keep > 0 ? line.items.back().x + line.items.back().item->width : 0.0f;
+  if (cut != nullptr) {
+    line.items.push_back(Placed{cut, line.width});
+    line.width += cut->width;
+  }
+  if (last_text == nullptr) return;
+  Item ellipsis = *last_text;
+  ellipsis.kind = Item::Kind::Word;
+  const FontFaceHandle font = FontOf(*ellipsis.node);
+  ellipsis.text = EllipsisFor(font);
+  ellipsis.width = fonts.GetStringWidth(font, ellipsis.text, ellipsis.node->GetComputedValues().letter_spacing());
+  storage.push_back(std::move(ellipsis));
+  line.items.push_back(Placed{&storage.back(), line.width});
+  line.width += storage.back().width;
+}
+
 struct Bounds {
   Vector2f min{1e30f, 1e30f};
   Vector2f max{-1e30f, -1e30f};
@@ -192,8 +263,14 @@ float LayoutInlineRun(Element& container, int first, int last, Vector2f origin, 
                       float& line_width, const Frame& frame) {
   std::vector<Item> items;
   Gather(container, first, last, items, &frame, available_width);
-  const std::vector<Line> lines = BreakLines(items, available_width);
-  const auto align = container.GetComputedValues().text_align();
+  std::vector<Line> lines = BreakLines(items, available_width);
+  const auto& container_values = container.GetComputedValues();
+  const auto align = container_values.text_align();
+  std::deque<Item> cut_items;
+  if (container_values.text_overflow() == Style::TextOverflow::Ellipsis &&
+      container_values.layout.overflow_x != Style::Overflow::Visible) {
+    for (Line& line : lines) Ellipsize(line, available_width, cut_items);
+  }
 
   // Positions in the container's border-box coordinates, per node.
   std::unordered_map<Element*, Bounds> bounds;

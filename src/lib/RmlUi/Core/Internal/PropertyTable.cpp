@@ -29,7 +29,7 @@ Kind KindOf(PropertyId id) {
   switch (id) {
     case PropertyId::Display: case PropertyId::Position: case PropertyId::BoxSizing:
     case PropertyId::OverflowX: case PropertyId::OverflowY: case PropertyId::WhiteSpace:
-    case PropertyId::TextTransform: case PropertyId::TextAlign: case PropertyId::FontStyle:
+    case PropertyId::TextTransform: case PropertyId::TextAlign: case PropertyId::TextOverflow: case PropertyId::FontStyle:
     case PropertyId::FontKerning: case PropertyId::Direction: case PropertyId::FlexDirection:
     case PropertyId::FlexWrap: case PropertyId::JustifyContent: case PropertyId::AlignItems:
     case PropertyId::AlignSelf: case PropertyId::Visibility: case PropertyId::PointerEvents:
