@@ -120,6 +120,59 @@ TEST_F(TextTest, EllipsisEndsTheTextItCuts) {
   EXPECT_TRUE(tail->GetLines().empty());
 }
 
+// vertical-align of inline content. Text lines are 20px high; #a is a
+// 10px inline block unless the case says otherwise. The bottom of a box is
+// its baseline.
+struct VerticalAlignCase {
+  const char* name;
+  const char* style;  // for #a
+  float top;          // of #a in the line
+  float line_height;  // of the line
+};
+
+class VerticalAlignTest : public TextTest, public ::testing::WithParamInterface<VerticalAlignCase> {};
+
+TEST_P(VerticalAlignTest, PlacesTheBoxInItsLine) {
+  const auto& c = GetParam();
+  LoadBody(std::string("#t { font-size: 16px; line-height: 20px; width: 400px; } "
+                       "#a { display: inline-block; width: 10px; height: 10px; ") + c.style + " }",
+           "<div id='t'>Zud <div id='a'/> of Vozu</div>");
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
+  EXPECT_NEAR(BorderBox(Get("a")).position.y - BorderBox(Get("t")).position.y, c.top, 0.01f) << c.style;
+  EXPECT_NEAR(Get("t")->GetBox().GetSize().y, c.line_height, 0.01f) << c.style;
+}
+
+const VerticalAlignCase kVerticalAlignCases[] = {
+    {"Baseline", "vertical-align: baseline;", 10.0f, 20.0f},
+    {"TextBottom", "vertical-align: text-bottom;", 10.0f, 20.0f},
+    {"Top", "vertical-align: top;", 0.0f, 20.0f},
+    {"Bottom", "vertical-align: bottom;", 10.0f, 20.0f},
+    {"Middle", "vertical-align: middle;", 5.0f, 20.0f},
+    {"TextTop", "vertical-align: text-top;", 0.0f, 20.0f},
+    {"RaisedByLength", "vertical-align: 4px;", 6.0f, 20.0f},
+    {"RaisedByPercentOfLineHeight", "vertical-align: 25%;", 5.0f, 20.0f},
+    {"LoweredByLength", "vertical-align: -4px;", 14.0f, 24.0f},
+    {"RaisedAboveTheLineGrowsIt", "vertical-align: 15px;", 0.0f, 25.0f},
+    {"Super", "vertical-align: super;", 4.4f, 20.0f},
+    {"SubGrowsTheLineBelow", "vertical-align: sub;", 13.2f, 23.2f},
+    {"TallTopGrowsTheLine", "height: 30px; vertical-align: top;", 0.0f, 30.0f},
+    {"TallBottomGrowsTheLine", "height: 30px; vertical-align: bottom;", 0.0f, 30.0f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, VerticalAlignTest, ::testing::ValuesIn(kVerticalAlignCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// An inline element's vertical-align moves its text, and only its text.
+TEST_F(TextTest, VerticalAlignMovesAnInlineElementsText) {
+  LoadBody("#t { font-size: 16px; line-height: 20px; width: 400px; } #s { vertical-align: 6px; }",
+           "<div id='t'>Zud <span id='s'>of</span> Vozu</div>");
+  EXPECT_NEAR(BorderBox(Get("s")).position.y - BorderBox(Get("t")).position.y, 0.0f, 0.01f);
+  EXPECT_NEAR(Get("t")->GetBox().GetSize().y, 26.0f, 0.01f);
+  auto* first = dynamic_cast<Rml::ElementText*>(Get("t")->GetFirstChild());
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(first->GetAbsoluteOffset(Rml::BoxArea::Border).y - BorderBox(Get("t")).position.y, 6.0f, 0.01f);
+}
+
 TEST_F(TextTest, MeasuresThroughTheFont) {
   const float narrow = Width("iii");
   const float wide = Width("WWW");

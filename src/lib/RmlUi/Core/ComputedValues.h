@@ -37,6 +37,15 @@ struct LengthPercentageAuto {
 };
 using LengthPercentage = LengthPercentageAuto;  // never Auto once computed
 
+// Where an inline box sits in its line: keywords, or raised above the
+// baseline by a length or a percentage of its line height.
+struct VerticalAlign {
+  enum class Type : std::uint8_t { Baseline, Sub, Super, TextTop, TextBottom, Middle, Top, Bottom, Length, Percentage };
+  Type type = Type::Baseline;
+  float value = 0.0f;
+  bool operator==(const VerticalAlign&) const = default;
+};
+
 struct ZIndex {
   bool is_auto = true;
   float value = 0.0f;
@@ -56,6 +65,7 @@ struct LayoutValues {
   Style::TextTransform text_transform = Style::TextTransform::None;
   Style::TextAlign text_align = Style::TextAlign::Left;
   Style::TextOverflow text_overflow = Style::TextOverflow::Clip;
+  Style::VerticalAlign vertical_align;
   Style::FontStyle font_style = Style::FontStyle::Normal;
   Style::FontWeight font_weight = Style::FontWeight::Normal;
   Style::FontKerning font_kerning = Style::FontKerning::Auto;
@@ -123,6 +133,7 @@ class ComputedValues {
   Style::TextTransform text_transform() const { return layout.text_transform; }
   Style::TextAlign text_align() const { return layout.text_align; }
   Style::TextOverflow text_overflow() const { return layout.text_overflow; }
+  Style::VerticalAlign vertical_align() const { return layout.vertical_align; }
   Style::FontStyle font_style() const { return layout.font_style; }
   Style::FontWeight font_weight() const { return layout.font_weight; }
   Style::FontKerning font_kerning() const { return layout.font_kerning; }

@@ -42,6 +42,7 @@ constexpr const char* kWhiteSpace[] = {"normal", "pre", "nowrap", "pre-wrap", "p
 constexpr const char* kTextTransform[] = {"none", "capitalize", "uppercase", "lowercase"};
 constexpr const char* kTextAlign[] = {"left", "right", "center", "justify"};
 constexpr const char* kTextOverflow[] = {"clip", "ellipsis"};
+constexpr const char* kVerticalAlign[] = {"baseline", "sub", "super", "text-top", "text-bottom", "middle", "top", "bottom"};
 constexpr const char* kBoxSizing[] = {"content-box", "border-box"};
 constexpr const char* kOverflow[] = {"visible", "hidden", "auto", "scroll"};
 constexpr const char* kVisibility[] = {"visible", "hidden"};
@@ -77,6 +78,7 @@ bool IsUnderstoodKeyword(PropertyId id, const Property& p) {
     case PropertyId::TextTransform: return Listed(p.text, kTextTransform);
     case PropertyId::TextAlign: return Listed(p.text, kTextAlign);
     case PropertyId::TextOverflow: return Listed(p.text, kTextOverflow);
+    case PropertyId::VerticalAlign: return Listed(p.text, kVerticalAlign);
     case PropertyId::FontStyle: return Listed(p.text, kFontStyle);
     case PropertyId::FontKerning: return Listed(p.text, kKerning);
     case PropertyId::Direction: return Listed(p.text, kDirection);
@@ -133,6 +135,16 @@ void ApplyProperty(PropertyId id, const Property& p, const ResolveContext& c, Co
     case PropertyId::TextTransform: ApplyKeyword(p, kTextTransform, l.text_transform); break;
     case PropertyId::TextAlign: ApplyKeyword(p, kTextAlign, l.text_align); break;
     case PropertyId::TextOverflow: ApplyKeyword(p, kTextOverflow, l.text_overflow); break;
+    case PropertyId::VerticalAlign:
+      if (p.unit == Unit::Keyword) {
+        l.vertical_align = {};
+        ApplyKeyword(p, kVerticalAlign, l.vertical_align.type);
+      } else if (p.unit == Unit::Percent) {
+        l.vertical_align = {Style::VerticalAlign::Type::Percentage, p.number};
+      } else {
+        l.vertical_align = {Style::VerticalAlign::Type::Length, ToPixels(p, c, em)};
+      }
+      break;
     case PropertyId::FontStyle: ApplyKeyword(p, kFontStyle, l.font_style); break;
     case PropertyId::FontKerning: ApplyKeyword(p, kKerning, l.font_kerning); break;
     case PropertyId::Direction: ApplyKeyword(p, kDirection, l.direction); break;

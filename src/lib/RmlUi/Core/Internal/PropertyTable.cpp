@@ -142,6 +142,7 @@ bool IsOneOf(const Property& value, std::initializer_list<const char*> keywords)
 
 bool Fits(PropertyId id, const Property& value) {
   if (value.IsKeyword("inherit")) return true;
+  if (id == PropertyId::VerticalAlign) return IsLengthOrPercent(value) || value.unit == Unit::Keyword;
   switch (KindOf(id)) {
     case Kind::Keyword: return value.unit == Unit::Keyword;
     case Kind::Number:

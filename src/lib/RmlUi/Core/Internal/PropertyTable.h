@@ -23,6 +23,7 @@ namespace Rml::Internal {
   X(TextTransform, "text-transform", true)                        \
   X(TextAlign, "text-align", true)                                \
   X(TextOverflow, "text-overflow", false)                         \
+  X(VerticalAlign, "vertical-align", false)                       \
   X(FontStyle, "font-style", true)                                \
   X(FontWeight, "font-weight", true)                              \
   X(FontKerning, "font-kerning", true)                            \
