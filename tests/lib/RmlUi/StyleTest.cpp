@@ -288,6 +288,8 @@ const UnsupportedCase kUnsupported[] = {
     {"DisplayNotLaidOut", "div { display: grid; }\np { display: grid; }", "", "'display: grid' is not supported"},
     {"PositionKeyword", "div { position: sticky; }", "", "'position: sticky' is not supported"},
     {"VerticalAlignKeyword", "span { vertical-align: central; }", "", "'vertical-align: central' is not supported"},
+    {"FontEffectUnknown", "div { font-effect: glow(2px red); }", "", "'font-effect: glow(2px red)'"},
+    {"FontEffectArguments", "div { font-effect: outline(red); }", "", "'font-effect: outline(red)'"},
     {"TextOverflowKeyword", "div { text-overflow: fade; }\np { text-overflow: fade; }", "", "'text-overflow: fade' is not supported"},
     {"TransitionUnreadable", "div { transition: colour 1s; }\np { transition: colour 1s; }", "", "transition 'colour 1s'"},
     {"AnimationUnreadable", "div { animation: 1s 2s 3s spin; }", "", "animation '1s 2s 3s spin'"},
@@ -304,7 +306,7 @@ TEST_F(StyleTest, SupportedFeaturesAreNotReported) {
   LoadBody("@keyframes spin { from { opacity: 0; } to { opacity: 1; } }"
            "div { display: inline-flex; position: relative; transition: opacity margin 0.2s; animation: 1s spin; "
            "transform: rotate(10deg) translateX(2px); decorator: linear-gradient(90deg, #fff, #000); "
-           "overflow: hidden; text-overflow: ellipsis; } span { vertical-align: middle; } b { vertical-align: -2dp; }",
+           "overflow: hidden; text-overflow: ellipsis; } span { vertical-align: middle; } b { vertical-align: -2dp; font-effect: outline(1dp #000), shadow(0 1px rgba(0,0,0,0.5)); }",
            "<div id='a'/>");
   EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
 }

@@ -3,6 +3,7 @@
 // pixels; percentages stay percentages until layout knows the reference.
 
 #include <array>
+#include <vector>
 
 #include "RmlUi/Core/Types.h"
 
@@ -44,6 +45,17 @@ struct VerticalAlign {
   Type type = Type::Baseline;
   float value = 0.0f;
   bool operator==(const VerticalAlign&) const = default;
+};
+
+// An effect drawn behind text: an outline around the glyphs or a copy of
+// them moved by an offset.
+struct FontEffect {
+  enum class Type : std::uint8_t { Outline, Shadow };
+  Type type = Type::Outline;
+  float width = 0.0f;        // outline, pixels
+  float x = 0.0f, y = 0.0f;  // shadow offset, pixels
+  Colourb colour;
+  bool operator==(const FontEffect&) const = default;
 };
 
 struct ZIndex {
@@ -113,6 +125,7 @@ struct PaintValues {
   std::array<float, 4> border_radius{};  // pixels: top-left, top-right, bottom-right, bottom-left
   String background_image;
   String drag;  // empty for none; "drag", "drag-drop", "block" ...
+  std::vector<Style::FontEffect> font_effects;  // in the order written
   bool operator==(const PaintValues&) const = default;
 };
 

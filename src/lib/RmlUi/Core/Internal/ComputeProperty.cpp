@@ -1,6 +1,7 @@
 // Turns cascaded properties into computed values.
 #include <cmath>
 
+#include "RmlUi/Core/Internal/FontEffects.h"
 #include "RmlUi/Core/Internal/StyleEngine.h"
 
 namespace Rml::Internal {
@@ -113,6 +114,7 @@ void InheritValues(const ComputedValues& parent, ComputedValues& values) {
   values.paint.color = from.font_size >= 0 ? parent.paint.color : Colourb{};
   values.paint.visibility = parent.paint.visibility;
   values.paint.pointer_events = parent.paint.pointer_events;
+  values.paint.font_effects = parent.paint.font_effects;
 }
 
 void ApplyProperty(PropertyId id, const Property& p, const ResolveContext& c, ComputedValues& values) {
@@ -223,6 +225,15 @@ void ApplyProperty(PropertyId id, const Property& p, const ResolveContext& c, Co
     case PropertyId::BorderBottomRightRadius: paint.border_radius[2] = std::fmax(0.0f, ToPixels(p, c, em)); break;
     case PropertyId::BorderBottomLeftRadius: paint.border_radius[3] = std::fmax(0.0f, ToPixels(p, c, em)); break;
     case PropertyId::MaskImage: paint.mask_image = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
+    case PropertyId::FontEffect:
+      paint.font_effects.clear();
+      if (p.unit != Unit::Keyword) {
+        for (const FontEffectValue& effect : ParseFontEffects(p.text).value_or(std::vector<FontEffectValue>{})) {
+          paint.font_effects.push_back(Style::FontEffect{effect.type, std::fmax(0.0f, ToPixels(effect.width, c, em)),
+                                                         ToPixels(effect.x, c, em), ToPixels(effect.y, c, em), effect.colour});
+        }
+      }
+      break;
     case PropertyId::ClickSound: case PropertyId::Count: break;
     // Read from the cascaded values by the animation pass.
     case PropertyId::Animation: case PropertyId::Transition: break;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <unordered_map>
 
+#include "RmlUi/Core/Internal/FontEffects.h"
 #include "RmlUi/Core/Internal/StringUtilities.h"
 
 namespace Rml::Internal {
@@ -43,7 +44,7 @@ Kind KindOf(PropertyId id) {
     case PropertyId::FontFamily: case PropertyId::Language: case PropertyId::Decorator:
     case PropertyId::Transform: case PropertyId::TransformOrigin: case PropertyId::ClickSound: case PropertyId::Drag:
     case PropertyId::BackgroundImage: case PropertyId::Animation: case PropertyId::Transition:
-    case PropertyId::Filter: case PropertyId::BackdropFilter: case PropertyId::MaskImage:
+    case PropertyId::Filter: case PropertyId::BackdropFilter: case PropertyId::MaskImage: case PropertyId::FontEffect:
       return Kind::Text;
     default:
       return Kind::Length;
@@ -160,6 +161,10 @@ bool AddLonghand(PropertyId id, std::string_view text, Longhands& out) {
     value.unit = value.unit == Unit::Keyword ? Unit::Keyword : Unit::Text;
     value.text = String(Trim(text));
     if (id == PropertyId::FontFamily) value.text = String(Unquote(value.text));
+    if (id == PropertyId::FontEffect && !value.IsKeyword("none") && !value.IsKeyword("inherit") &&
+        !ParseFontEffects(value.text)) {
+      return false;
+    }
   }
   if (!Fits(id, value)) return false;
   out.emplace_back(id, std::move(value));

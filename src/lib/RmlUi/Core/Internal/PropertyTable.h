@@ -24,6 +24,7 @@ namespace Rml::Internal {
   X(TextAlign, "text-align", true)                                \
   X(TextOverflow, "text-overflow", false)                         \
   X(VerticalAlign, "vertical-align", false)                       \
+  X(FontEffect, "font-effect", true)                              \
   X(FontStyle, "font-style", true)                                \
   X(FontWeight, "font-weight", true)                              \
   X(FontKerning, "font-kerning", true)                            \
