@@ -431,5 +431,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageSourceTest,
                                            SourceCase{"empty", "  ", ""}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// font-effect: shadows, then outlines, then the text itself, each drawn
+// from a texture made once per font size, colour and effect.
+struct FontEffectCase {
+  const char* name;
+  const char* effect;
+  // Per draw before the text: the offset of its top-left corner from the
+  // text's and how much larger it is on every side.
+  std::vector<std::pair<Rml::Vector2f, float>> behind;
+};
+
+class FontEffectTest : public RenderEffectsTest, public ::testing::WithParamInterface<FontEffectCase> {};
+
+TEST_P(FontEffectTest, DrawsEffectsBehindTheText) {
+  const auto& c = GetParam();
+  LoadBody(std::string("#t { position: absolute; left: 50px; top: 40px; font-size: 16px; color: #ffffff; font-effect: ") + c.effect + "; }",
+           "<div id='t'>Zud</div>");
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
+  Frame();
+  std::vector<RecordingRenderInterface::Draw> textured;
+  for (const auto& draw : render_.draws) {
+    if (draw.texture != 0) textured.push_back(draw);
+  }
+  ASSERT_EQ(textured.size(), c.behind.size() + 1) << c.effect;
+  const auto& text = textured.back();
+  const Rml::Vector2f origin = text.vertices[0].position;
+  const Rml::Vector2f size = text.vertices[2].position - origin;
+  for (std::size_t i = 0; i < c.behind.size(); ++i) {
+    const auto& draw = textured[i];
+    const auto [offset, grow] = c.behind[i];
+    ExpectNear(draw.vertices[0].position - origin, offset, c.effect);
+    ExpectNear(draw.vertices[2].position - draw.vertices[0].position, size + Rml::Vector2f{2 * grow, 2 * grow}, c.effect);
+    EXPECT_NE(draw.texture, text.texture);
+  }
+  // Nothing is made again for an unchanged frame.
+  Frame();
+  EXPECT_TRUE(render_.Calls({"GenerateTexture"}).empty()) << c.effect;
+}
+
+const FontEffectCase kFontEffectCases[] = {
+    {"None", "none", {}},
+    {"Shadow", "shadow(2px 3px #000000)", {{{2, 3}, 0}}},
+    {"Outline", "outline(2px black)", {{{-2, -2}, 2}}},
+    {"ShadowAndOutline", "shadow(1px 1px black), outline(1px rgba(255, 0, 0, 0.5))", {{{1, 1}, 0}, {{-1, -1}, 1}}},
+    {"ShadowAlwaysFirst", "outline(1px red), shadow(-1px 2px black)", {{{-1, 2}, 0}, {{-1, -1}, 1}}},
+    {"ZeroOutlineDrawsNothing", "outline(0px red)", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FontEffectTest, ::testing::ValuesIn(kFontEffectCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Effects are inherited: the text of a child takes its parent's.
+TEST_F(RenderEffectsTest, FontEffectIsInherited) {
+  LoadBody("#t { font-size: 16px; font-effect: shadow(2px 2px black); }", "<div id='t'><span>Zud</span></div>");
+  Frame();
+  int textured = 0;
+  for (const auto& draw : render_.draws) textured += draw.texture != 0 ? 1 : 0;
+  EXPECT_EQ(textured, 2);
+}
+
 }  // namespace
 }  // namespace vaar::test

@@ -287,6 +287,10 @@ const UnsupportedCase kUnsupported[] = {
     {"UnknownProperty", "div { colour: red; }\np { colour: blue; }", "", "property 'colour' is not supported"},
     {"DisplayNotLaidOut", "div { display: grid; }\np { display: grid; }", "", "'display: grid' is not supported"},
     {"PositionKeyword", "div { position: sticky; }", "", "'position: sticky' is not supported"},
+    {"VerticalAlignKeyword", "span { vertical-align: central; }", "", "'vertical-align: central' is not supported"},
+    {"FontEffectUnknown", "div { font-effect: glow(2px red); }", "", "'font-effect: glow(2px red)'"},
+    {"FontEffectArguments", "div { font-effect: outline(red); }", "", "'font-effect: outline(red)'"},
+    {"TextOverflowKeyword", "div { text-overflow: fade; }\np { text-overflow: fade; }", "", "'text-overflow: fade' is not supported"},
     {"TransitionUnreadable", "div { transition: colour 1s; }\np { transition: colour 1s; }", "", "transition 'colour 1s'"},
     {"AnimationUnreadable", "div { animation: 1s 2s 3s spin; }", "", "animation '1s 2s 3s spin'"},
     {"TransformFunction", "div { transform: skew3d(1deg); }", "", "transform 'skew3d(1deg)'"},
@@ -301,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnsupportedTest, ::testing::ValuesIn(kUnsupporte
 TEST_F(StyleTest, SupportedFeaturesAreNotReported) {
   LoadBody("@keyframes spin { from { opacity: 0; } to { opacity: 1; } }"
            "div { display: inline-flex; position: relative; transition: opacity margin 0.2s; animation: 1s spin; "
-           "transform: rotate(10deg) translateX(2px); decorator: linear-gradient(90deg, #fff, #000); }",
+           "transform: rotate(10deg) translateX(2px); decorator: linear-gradient(90deg, #fff, #000); "
+           "overflow: hidden; text-overflow: ellipsis; } span { vertical-align: middle; } b { vertical-align: -2dp; font-effect: outline(1dp #000), shadow(0 1px rgba(0,0,0,0.5)); }",
            "<div id='a'/>");
   EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
 }

@@ -56,6 +56,123 @@ const WrapCase kWrapCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, WrapTest, ::testing::ValuesIn(kWrapCases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// text-overflow: ellipsis in a box that does not show its overflow cuts
+// each overflowing line where the kept text and an ellipsis fit.
+struct EllipsisCase {
+  const char* name;
+  const char* style;
+  const char* text;
+  std::vector<std::string> lines;  // as laid out without the ellipsis
+  bool cut;                        // each line cut
+};
+
+class EllipsisTest : public TextTest, public ::testing::WithParamInterface<EllipsisCase> {};
+
+TEST_P(EllipsisTest, CutsOverflowingLines) {
+  const auto& c = GetParam();
+  LoadBody(std::string("#t { font-size: 16px; width: 60px; ") + c.style + " }", std::string("<div id='t'>") + c.text + "</div>");
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
+  const auto& lines = Lines("t");
+  ASSERT_EQ(lines.size(), c.lines.size()) << c.text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string got = lines[i].text;
+    if (!c.cut) {
+      EXPECT_EQ(got, c.lines[i]);
+      continue;
+    }
+    std::string kept = got;
+    for (const std::string mark : {"\xE2\x80\xA6", "..."}) {
+      if (kept.size() >= mark.size() && kept.compare(kept.size() - mark.size(), mark.size(), mark) == 0) {
+        kept.resize(kept.size() - mark.size());
+        break;
+      }
+    }
+    EXPECT_NE(kept, got) << "no ellipsis on '" << got << "'";
+    EXPECT_FALSE(kept.empty()) << got;
+    EXPECT_EQ(c.lines[i].rfind(kept, 0), 0u) << got << " is not a cut of " << c.lines[i];
+    EXPECT_LE(lines[i].position.x + lines[i].width, 60.01f) << got;
+  }
+}
+
+const EllipsisCase kEllipsisCases[] = {
+    {"NowrapLineIsCut", "white-space: nowrap; overflow: hidden; text-overflow: ellipsis;", "aaa bbb ccc", {"aaa bbb ccc"}, true},
+    {"LongWordIsCut", "overflow: hidden; text-overflow: ellipsis;", "unbreakable", {"unbreakable"}, true},
+    {"EveryLineIsCut", "white-space: pre; overflow: auto; text-overflow: ellipsis;", "aaaaaaaaaa\nbbbbbbbbbb", {"aaaaaaaaaa", "bbbbbbbbbb"}, true},
+    {"CutInsideASpan", "white-space: nowrap; overflow: hidden; text-overflow: ellipsis;", "aa<b>bbbbbbbbbb</b>", {"aa"}, false},
+    {"FittingLineIsKept", "overflow: hidden; text-overflow: ellipsis;", "aaa", {"aaa"}, false},
+    {"VisibleOverflowIsKept", "white-space: nowrap; text-overflow: ellipsis;", "aaa bbb ccc", {"aaa bbb ccc"}, false},
+    {"ClipIsKept", "white-space: nowrap; overflow: hidden; text-overflow: clip;", "aaa bbb ccc", {"aaa bbb ccc"}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EllipsisTest, ::testing::ValuesIn(kEllipsisCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// The ellipsis goes to the text node whose text it ends: here the bold one.
+TEST_F(TextTest, EllipsisEndsTheTextItCuts) {
+  LoadBody("#t { font-size: 16px; width: 60px; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }",
+           "<div id='t'>aa<b id='b'>bbbbbbbbbb</b> cc</div>");
+  const auto& lines = Lines("b");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].text, "bbbbbbbbbb");
+  EXPECT_EQ(lines[0].text.rfind("b", 0), 0u) << lines[0].text;
+  auto* tail = dynamic_cast<Rml::ElementText*>(Get("b")->GetNextSibling());
+  ASSERT_NE(tail, nullptr);
+  EXPECT_TRUE(tail->GetLines().empty());
+}
+
+// vertical-align of inline content. Text lines are 20px high; #a is a
+// 10px inline block unless the case says otherwise. The bottom of a box is
+// its baseline.
+struct VerticalAlignCase {
+  const char* name;
+  const char* style;  // for #a
+  float top;          // of #a in the line
+  float line_height;  // of the line
+};
+
+class VerticalAlignTest : public TextTest, public ::testing::WithParamInterface<VerticalAlignCase> {};
+
+TEST_P(VerticalAlignTest, PlacesTheBoxInItsLine) {
+  const auto& c = GetParam();
+  LoadBody(std::string("#t { font-size: 16px; line-height: 20px; width: 400px; } "
+                       "#a { display: inline-block; width: 10px; height: 10px; ") + c.style + " }",
+           "<div id='t'>Zud <div id='a'/> of Vozu</div>");
+  EXPECT_EQ(log_.Count(Rml::Log::Type::Warning), 0);
+  EXPECT_NEAR(BorderBox(Get("a")).position.y - BorderBox(Get("t")).position.y, c.top, 0.01f) << c.style;
+  EXPECT_NEAR(Get("t")->GetBox().GetSize().y, c.line_height, 0.01f) << c.style;
+}
+
+const VerticalAlignCase kVerticalAlignCases[] = {
+    {"Baseline", "vertical-align: baseline;", 10.0f, 20.0f},
+    {"TextBottom", "vertical-align: text-bottom;", 10.0f, 20.0f},
+    {"Top", "vertical-align: top;", 0.0f, 20.0f},
+    {"Bottom", "vertical-align: bottom;", 10.0f, 20.0f},
+    {"Middle", "vertical-align: middle;", 5.0f, 20.0f},
+    {"TextTop", "vertical-align: text-top;", 0.0f, 20.0f},
+    {"RaisedByLength", "vertical-align: 4px;", 6.0f, 20.0f},
+    {"RaisedByPercentOfLineHeight", "vertical-align: 25%;", 5.0f, 20.0f},
+    {"LoweredByLength", "vertical-align: -4px;", 14.0f, 24.0f},
+    {"RaisedAboveTheLineGrowsIt", "vertical-align: 15px;", 0.0f, 25.0f},
+    {"Super", "vertical-align: super;", 4.4f, 20.0f},
+    {"SubGrowsTheLineBelow", "vertical-align: sub;", 13.2f, 23.2f},
+    {"TallTopGrowsTheLine", "height: 30px; vertical-align: top;", 0.0f, 30.0f},
+    {"TallBottomGrowsTheLine", "height: 30px; vertical-align: bottom;", 0.0f, 30.0f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, VerticalAlignTest, ::testing::ValuesIn(kVerticalAlignCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// An inline element's vertical-align moves its text, and only its text.
+TEST_F(TextTest, VerticalAlignMovesAnInlineElementsText) {
+  LoadBody("#t { font-size: 16px; line-height: 20px; width: 400px; } #s { vertical-align: 6px; }",
+           "<div id='t'>Zud <span id='s'>of</span> Vozu</div>");
+  EXPECT_NEAR(BorderBox(Get("s")).position.y - BorderBox(Get("t")).position.y, 0.0f, 0.01f);
+  EXPECT_NEAR(Get("t")->GetBox().GetSize().y, 26.0f, 0.01f);
+  auto* first = dynamic_cast<Rml::ElementText*>(Get("t")->GetFirstChild());
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(first->GetAbsoluteOffset(Rml::BoxArea::Border).y - BorderBox(Get("t")).position.y, 6.0f, 0.01f);
+}
+
 TEST_F(TextTest, MeasuresThroughTheFont) {
   const float narrow = Width("iii");
   const float wide = Width("WWW");

@@ -3,6 +3,7 @@
 // pixels; percentages stay percentages until layout knows the reference.
 
 #include <array>
+#include <vector>
 
 #include "RmlUi/Core/Types.h"
 
@@ -14,6 +15,7 @@ enum class Position : std::uint8_t { Static, Relative, Absolute, Fixed };
 enum class WhiteSpace : std::uint8_t { Normal, Pre, Nowrap, Prewrap, Preline };
 enum class TextTransform : std::uint8_t { None, Capitalize, Uppercase, Lowercase };
 enum class TextAlign : std::uint8_t { Left, Right, Center, Justify };
+enum class TextOverflow : std::uint8_t { Clip, Ellipsis };
 enum class BoxSizing : std::uint8_t { ContentBox, BorderBox };
 enum class Overflow : std::uint8_t { Visible, Hidden, Auto, Scroll };
 enum class Visibility : std::uint8_t { Visible, Hidden };
@@ -36,6 +38,26 @@ struct LengthPercentageAuto {
 };
 using LengthPercentage = LengthPercentageAuto;  // never Auto once computed
 
+// Where an inline box sits in its line: keywords, or raised above the
+// baseline by a length or a percentage of its line height.
+struct VerticalAlign {
+  enum class Type : std::uint8_t { Baseline, Sub, Super, TextTop, TextBottom, Middle, Top, Bottom, Length, Percentage };
+  Type type = Type::Baseline;
+  float value = 0.0f;
+  bool operator==(const VerticalAlign&) const = default;
+};
+
+// An effect drawn behind text: an outline around the glyphs or a copy of
+// them moved by an offset.
+struct FontEffect {
+  enum class Type : std::uint8_t { Outline, Shadow };
+  Type type = Type::Outline;
+  float width = 0.0f;        // outline, pixels
+  float x = 0.0f, y = 0.0f;  // shadow offset, pixels
+  Colourb colour;
+  bool operator==(const FontEffect&) const = default;
+};
+
 struct ZIndex {
   bool is_auto = true;
   float value = 0.0f;
@@ -54,6 +76,8 @@ struct LayoutValues {
   Style::WhiteSpace white_space = Style::WhiteSpace::Normal;
   Style::TextTransform text_transform = Style::TextTransform::None;
   Style::TextAlign text_align = Style::TextAlign::Left;
+  Style::TextOverflow text_overflow = Style::TextOverflow::Clip;
+  Style::VerticalAlign vertical_align;
   Style::FontStyle font_style = Style::FontStyle::Normal;
   Style::FontWeight font_weight = Style::FontWeight::Normal;
   Style::FontKerning font_kerning = Style::FontKerning::Auto;
@@ -101,6 +125,7 @@ struct PaintValues {
   std::array<float, 4> border_radius{};  // pixels: top-left, top-right, bottom-right, bottom-left
   String background_image;
   String drag;  // empty for none; "drag", "drag-drop", "block" ...
+  std::vector<Style::FontEffect> font_effects;  // in the order written
   bool operator==(const PaintValues&) const = default;
 };
 
@@ -120,6 +145,8 @@ class ComputedValues {
   Style::WhiteSpace white_space() const { return layout.white_space; }
   Style::TextTransform text_transform() const { return layout.text_transform; }
   Style::TextAlign text_align() const { return layout.text_align; }
+  Style::TextOverflow text_overflow() const { return layout.text_overflow; }
+  Style::VerticalAlign vertical_align() const { return layout.vertical_align; }
   Style::FontStyle font_style() const { return layout.font_style; }
   Style::FontWeight font_weight() const { return layout.font_weight; }
   Style::FontKerning font_kerning() const { return layout.font_kerning; }

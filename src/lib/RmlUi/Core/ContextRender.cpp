@@ -240,13 +240,34 @@ struct Painter {
     const LayoutValues& l = values.layout;
     auto& fonts = Internal::FontEngine::Instance();
     const FontFaceHandle font = fonts.GetHandle(l.font_family, l.font_style, l.font_weight, l.font_size);
+    const Colourb tint{255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * opacity))};
     for (const TextLine& line : text.GetLines()) {
-      const Internal::TextTexture texture = cache.GetText(render, font, values.color(), line.text);
-      if (texture.texture == 0) continue;
-      const float top = std::round((line.height - static_cast<float>(texture.size.y)) / 2.0f);
-      const Vector2f at{std::round(origin.x + line.position.x), std::round(origin.y + line.position.y + top)};
-      DrawQuad(render, {at, {static_cast<float>(texture.size.x), static_cast<float>(texture.size.y)}},
-               Colourb{255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * opacity))}, texture.texture);
+      // Centred on the line's height; an outline texture is as much larger
+      // on each side as the outline is wide, so it starts that much left.
+      const auto draw = [&](const Internal::TextTexture& texture, Vector2f offset) {
+        if (texture.texture == 0) return;
+        const Vector2f size{static_cast<float>(texture.size.x), static_cast<float>(texture.size.y)};
+        const float top = std::round((line.height - size.y) / 2.0f);
+        const Vector2f at{std::round(origin.x + line.position.x + offset.x),
+                          std::round(origin.y + line.position.y + top + offset.y)};
+        DrawQuad(render, {at, size}, tint, texture.texture);
+      };
+      // Effects lie behind the text: shadows, then outlines, as written.
+      for (const auto type : {Style::FontEffect::Type::Shadow, Style::FontEffect::Type::Outline}) {
+        for (const Style::FontEffect& effect : values.paint.font_effects) {
+          if (effect.type != type) continue;
+          if (type == Style::FontEffect::Type::Shadow) {
+            draw(cache.GetText(render, font, effect.colour, line.text), {effect.x, effect.y});
+          } else {
+            const int width = static_cast<int>(std::lround(effect.width));
+            if (width > 0) {
+              draw(cache.GetText(render, font, effect.colour, line.text, width),
+                   {-static_cast<float>(width), 0.0f});
+            }
+          }
+        }
+      }
+      draw(cache.GetText(render, font, values.color(), line.text), {});
     }
   }
 

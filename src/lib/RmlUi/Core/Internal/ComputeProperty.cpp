@@ -1,6 +1,7 @@
 // Turns cascaded properties into computed values.
 #include <cmath>
 
+#include "RmlUi/Core/Internal/FontEffects.h"
 #include "RmlUi/Core/Internal/StyleEngine.h"
 
 namespace Rml::Internal {
@@ -41,6 +42,8 @@ constexpr const char* kPosition[] = {"static", "relative", "absolute", "fixed"};
 constexpr const char* kWhiteSpace[] = {"normal", "pre", "nowrap", "pre-wrap", "pre-line"};
 constexpr const char* kTextTransform[] = {"none", "capitalize", "uppercase", "lowercase"};
 constexpr const char* kTextAlign[] = {"left", "right", "center", "justify"};
+constexpr const char* kTextOverflow[] = {"clip", "ellipsis"};
+constexpr const char* kVerticalAlign[] = {"baseline", "sub", "super", "text-top", "text-bottom", "middle", "top", "bottom"};
 constexpr const char* kBoxSizing[] = {"content-box", "border-box"};
 constexpr const char* kOverflow[] = {"visible", "hidden", "auto", "scroll"};
 constexpr const char* kVisibility[] = {"visible", "hidden"};
@@ -75,6 +78,8 @@ bool IsUnderstoodKeyword(PropertyId id, const Property& p) {
     case PropertyId::WhiteSpace: return Listed(p.text, kWhiteSpace);
     case PropertyId::TextTransform: return Listed(p.text, kTextTransform);
     case PropertyId::TextAlign: return Listed(p.text, kTextAlign);
+    case PropertyId::TextOverflow: return Listed(p.text, kTextOverflow);
+    case PropertyId::VerticalAlign: return Listed(p.text, kVerticalAlign);
     case PropertyId::FontStyle: return Listed(p.text, kFontStyle);
     case PropertyId::FontKerning: return Listed(p.text, kKerning);
     case PropertyId::Direction: return Listed(p.text, kDirection);
@@ -109,6 +114,7 @@ void InheritValues(const ComputedValues& parent, ComputedValues& values) {
   values.paint.color = from.font_size >= 0 ? parent.paint.color : Colourb{};
   values.paint.visibility = parent.paint.visibility;
   values.paint.pointer_events = parent.paint.pointer_events;
+  values.paint.font_effects = parent.paint.font_effects;
 }
 
 void ApplyProperty(PropertyId id, const Property& p, const ResolveContext& c, ComputedValues& values) {
@@ -130,6 +136,17 @@ void ApplyProperty(PropertyId id, const Property& p, const ResolveContext& c, Co
     case PropertyId::WhiteSpace: ApplyKeyword(p, kWhiteSpace, l.white_space); break;
     case PropertyId::TextTransform: ApplyKeyword(p, kTextTransform, l.text_transform); break;
     case PropertyId::TextAlign: ApplyKeyword(p, kTextAlign, l.text_align); break;
+    case PropertyId::TextOverflow: ApplyKeyword(p, kTextOverflow, l.text_overflow); break;
+    case PropertyId::VerticalAlign:
+      if (p.unit == Unit::Keyword) {
+        l.vertical_align = {};
+        ApplyKeyword(p, kVerticalAlign, l.vertical_align.type);
+      } else if (p.unit == Unit::Percent) {
+        l.vertical_align = {Style::VerticalAlign::Type::Percentage, p.number};
+      } else {
+        l.vertical_align = {Style::VerticalAlign::Type::Length, ToPixels(p, c, em)};
+      }
+      break;
     case PropertyId::FontStyle: ApplyKeyword(p, kFontStyle, l.font_style); break;
     case PropertyId::FontKerning: ApplyKeyword(p, kKerning, l.font_kerning); break;
     case PropertyId::Direction: ApplyKeyword(p, kDirection, l.direction); break;
@@ -208,6 +225,15 @@ void ApplyProperty(PropertyId id, const Property& p, const ResolveContext& c, Co
     case PropertyId::BorderBottomRightRadius: paint.border_radius[2] = std::fmax(0.0f, ToPixels(p, c, em)); break;
     case PropertyId::BorderBottomLeftRadius: paint.border_radius[3] = std::fmax(0.0f, ToPixels(p, c, em)); break;
     case PropertyId::MaskImage: paint.mask_image = p.unit == Unit::Keyword && p.text == "none" ? String() : p.text; break;
+    case PropertyId::FontEffect:
+      paint.font_effects.clear();
+      if (p.unit != Unit::Keyword) {
+        for (const FontEffectValue& effect : ParseFontEffects(p.text).value_or(std::vector<FontEffectValue>{})) {
+          paint.font_effects.push_back(Style::FontEffect{effect.type, std::fmax(0.0f, ToPixels(effect.width, c, em)),
+                                                         ToPixels(effect.x, c, em), ToPixels(effect.y, c, em), effect.colour});
+        }
+      }
+      break;
     case PropertyId::ClickSound: case PropertyId::Count: break;
     // Read from the cascaded values by the animation pass.
     case PropertyId::Animation: case PropertyId::Transition: break;

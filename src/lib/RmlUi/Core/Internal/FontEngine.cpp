@@ -210,6 +210,14 @@ FontMetrics FontEngine::GetMetrics(FontFaceHandle handle) {
   return reinterpret_cast<FaceInstance*>(handle)->metrics;
 }
 
+bool FontEngine::HasGlyph(FontFaceHandle handle, std::uint32_t codepoint) {
+  if (handle == 0) return false;
+  const auto* instance = reinterpret_cast<FaceInstance*>(handle);
+  if (TTF_FontHasGlyph(instance->font, codepoint)) return true;
+  return std::any_of(instance->fallbacks.begin(), instance->fallbacks.end(),
+                     [&](TTF_Font* fallback) { return TTF_FontHasGlyph(fallback, codepoint); });
+}
+
 TTF_Font* FontEngine::GetFont(FontFaceHandle handle) {
   return handle == 0 ? nullptr : reinterpret_cast<FaceInstance*>(handle)->font;
 }

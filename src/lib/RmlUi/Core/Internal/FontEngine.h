@@ -38,6 +38,8 @@ class FontEngine {
   // Width in pixels of shaped `text`, plus `letter_spacing` per character.
   [[nodiscard]] float GetStringWidth(FontFaceHandle handle, std::string_view text, float letter_spacing);
   [[nodiscard]] FontMetrics GetMetrics(FontFaceHandle handle);
+  // True when the face or one of its fallbacks has a glyph for `codepoint`.
+  [[nodiscard]] bool HasGlyph(FontFaceHandle handle, std::uint32_t codepoint);
   [[nodiscard]] TTF_Font* GetFont(FontFaceHandle handle);
   [[nodiscard]] int GetNumFaces() const;
   // Closes every face and handle.

@@ -1,6 +1,7 @@
 // Inline formatting: text broken into lines, inline-block boxes, text-align.
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <functional>
 #include <unordered_map>
 
@@ -22,6 +23,7 @@ struct Item {
   String text;
   float width = 0.0f;
   float height = 0.0f;
+  Style::VerticalAlign align;  // of the item, or of the inline element it sits in
 };
 
 struct Placed {
@@ -33,6 +35,7 @@ struct Line {
   std::vector<Placed> items;
   float width = 0.0f;
   float height = 0.0f;
+  float break_height = 0.0f;  // of a line break ending the line
 };
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -79,13 +82,22 @@ void GatherText(ElementText& node, std::vector<Item>& out) {
 
 // Items of the inline children [first, last) of `parent`; out-of-flow
 // children go to the frame. `available` < 0 measures atomics at max-content.
-void Gather(Element& parent, int first, int last, std::vector<Item>& out, const Frame* frame, float available) {
+// `align` is the vertical-align of the inline element being gathered.
+void Gather(Element& parent, int first, int last, std::vector<Item>& out, const Frame* frame, float available,
+            Style::VerticalAlign align = {}) {
   auto& children = ElementAccess::Children(parent);
   for (int i = first; i < last; ++i) {
     Element& child = *children[static_cast<std::size_t>(i)];
     const auto& values = child.GetComputedValues();
+    const std::size_t added = out.size();
+    const auto set_align = [&](Style::VerticalAlign value) {
+      for (std::size_t k = added; k < out.size(); ++k) out[k].align = value;
+    };
+    const Style::VerticalAlign own =
+        values.vertical_align().type == Style::VerticalAlign::Type::Baseline ? align : values.vertical_align();
     if (child.GetTagName() == "#text") {
       GatherText(static_cast<ElementText&>(child), out);
+      set_align(align);
       continue;
     }
     if (values.display() == Style::Display::None) continue;
@@ -105,9 +117,9 @@ void Gather(Element& parent, int first, int last, std::vector<Item>& out, const 
                           ResolveLength(l.padding_left, -1.0f, 0.0f);
       const float end = ResolveLength(l.margin_right, -1.0f, 0.0f) + l.border_right_width +
                         ResolveLength(l.padding_right, -1.0f, 0.0f);
-      if (start != 0.0f) out.push_back(Item{Item::Kind::Spacer, false, true, &child, {}, start, 0.0f});
-      Gather(child, 0, child.GetNumChildren(), out, frame, available);
-      if (end != 0.0f) out.push_back(Item{Item::Kind::Spacer, false, false, &child, {}, end, 0.0f});
+      if (start != 0.0f) out.push_back(Item{Item::Kind::Spacer, false, true, &child, {}, start, 0.0f, own});
+      Gather(child, 0, child.GetNumChildren(), out, frame, available, own);
+      if (end != 0.0f) out.push_back(Item{Item::Kind::Spacer, false, false, &child, {}, end, 0.0f, own});
       continue;
     }
     Item atomic{Item::Kind::Atomic, false, values.white_space() != Style::WhiteSpace::Nowrap, &child, {}, 0.0f, 0.0f};
@@ -123,6 +135,7 @@ void Gather(Element& parent, int first, int last, std::vector<Item>& out, const 
       atomic.width = child.GetBox().GetSize(BoxArea::Margin).x;
       atomic.height = child.GetBox().GetSize(BoxArea::Margin).y;
     }
+    atomic.align = own;
     out.push_back(std::move(atomic));
   }
 }
@@ -142,6 +155,7 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, float available) {
       case Item::Kind::Break:
         trim(*line);
         line->height = std::max(line->height, item.height);
+        line->break_height = std::max(line->break_height, item.height);
         lines.emplace_back();
         continue;
       case Item::Kind::Space:
@@ -176,6 +190,98 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, float available) {
   return lines;
 }
 
+FontFaceHandle FontOf(const Element& node) {
+  const LayoutValues& l = node.GetComputedValues().layout;
+  return FontEngine::Instance().GetHandle(l.font_family, l.font_style, l.font_weight, l.font_size);
+}
+
+// The ellipsis character, or three full stops when the font cannot draw it.
+String EllipsisFor(FontFaceHandle font) {
+  return FontEngine::Instance().HasGlyph(font, 0x2026) ? String("\xE2\x80\xA6") : String("...");
+}
+
+// Cuts a line wider than `available` so that what is kept, followed by an
+// ellipsis in the font of the text it ends, fits. Cut and ellipsis items
+// live in `storage`. Nothing is kept of the items after the cut.
+void Ellipsize(Line& line, float available, std::deque<Item>& storage) {
+  if (line.width <= available + 0.01f) return;
+  auto& fonts = FontEngine::Instance();
+  const Item* last_text = nullptr;  // the text item the ellipsis follows
+  std::size_t keep = 0;
+  Item* cut = nullptr;
+  for (; keep < line.items.size(); ++keep) {
+    const Item& item = *line.items[keep].item;
+    const float x = line.items[keep].x;
+    const bool text = item.kind == Item::Kind::Word || item.kind == Item::Kind::Space;
+    const Item* follows = text ? &item : last_text;
+    const float tail = follows != nullptr ? fonts.GetStringWidth(FontOf(*follows->node), EllipsisFor(FontOf(*follows->node)),
+                                                                 follows->node->GetComputedValues().letter_spacing())
+                                          : 0.0f;
+    if (x + item.width + tail <= available + 0.01f) {
+      if (text) last_text = &item;
+      continue;
+    }
+    if (text) {
+      // The longest prefix, on character boundaries, that leaves room.
+      const FontFaceHandle font = FontOf(*item.node);
+      const float spacing = item.node->GetComputedValues().letter_spacing();
+      std::size_t length = 0;
+      for (std::size_t end = 1; end <= item.text.size(); ++end) {
+        if (end < item.text.size() && (static_cast<unsigned char>(item.text[end]) & 0xC0) == 0x80) continue;
+        if (x + fonts.GetStringWidth(font, std::string_view(item.text).substr(0, end), spacing) + tail > available + 0.01f) break;
+        length = end;
+      }
+      if (length > 0) {
+        storage.push_back(item);
+        cut = &storage.back();
+        cut->text.resize(length);
+        cut->width = fonts.GetStringWidth(font, cut->text, spacing);
+        last_text = cut;
+      } else if (last_text == nullptr) {
+        last_text = &item;  // not even one character fits: the ellipsis alone
+      }
+    }
+    break;
+  }
+  line.items.resize(keep);
+  line.width = keep > 0 ? line.items.back().x + line.items.back().item->width : 0.0f;
+  if (cut != nullptr) {
+    line.items.push_back(Placed{cut, line.width});
+    line.width += cut->width;
+  }
+  if (last_text == nullptr) return;
+  Item ellipsis = *last_text;
+  ellipsis.kind = Item::Kind::Word;
+  const FontFaceHandle font = FontOf(*ellipsis.node);
+  ellipsis.text = EllipsisFor(font);
+  ellipsis.width = fonts.GetStringWidth(font, ellipsis.text, ellipsis.node->GetComputedValues().letter_spacing());
+  storage.push_back(std::move(ellipsis));
+  line.items.push_back(Placed{&storage.back(), line.width});
+  line.width += storage.back().width;
+}
+
+// How far below the line's baseline the bottom of a baseline-relative item
+// sits (negative: above). The bottom of an item is its baseline; `strut` is
+// the line height of the container's own text.
+float BaselineShift(const Item& item, float strut) {
+  using Type = Style::VerticalAlign::Type;
+  const auto& values = item.node->GetComputedValues();
+  switch (item.align.type) {
+    case Type::Sub: return 0.2f * values.font_size();
+    case Type::Super: return -0.35f * values.font_size();
+    case Type::Length: return -item.align.value;
+    case Type::Percentage: return -item.align.value / 100.0f * values.line_height();
+    case Type::TextTop: return item.height - strut;
+    case Type::Middle: return (item.height - strut) / 2.0f;
+    case Type::Baseline: case Type::TextBottom: case Type::Top: case Type::Bottom: return 0.0f;
+  }
+  return 0.0f;
+}
+
+bool AlignsToLineBox(const Item& item) {
+  return item.align.type == Style::VerticalAlign::Type::Top || item.align.type == Style::VerticalAlign::Type::Bottom;
+}
+
 struct Bounds {
   Vector2f min{1e30f, 1e30f};
   Vector2f max{-1e30f, -1e30f};
@@ -192,8 +298,14 @@ float LayoutInlineRun(Element& container, int first, int last, Vector2f origin, 
                       float& line_width, const Frame& frame) {
   std::vector<Item> items;
   Gather(container, first, last, items, &frame, available_width);
-  const std::vector<Line> lines = BreakLines(items, available_width);
-  const auto align = container.GetComputedValues().text_align();
+  std::vector<Line> lines = BreakLines(items, available_width);
+  const auto& container_values = container.GetComputedValues();
+  const auto align = container_values.text_align();
+  std::deque<Item> cut_items;
+  if (container_values.text_overflow() == Style::TextOverflow::Ellipsis &&
+      container_values.layout.overflow_x != Style::Overflow::Visible) {
+    for (Line& line : lines) Ellipsize(line, available_width, cut_items);
+  }
 
   // Positions in the container's border-box coordinates, per node.
   std::unordered_map<Element*, Bounds> bounds;
@@ -209,10 +321,30 @@ float LayoutInlineRun(Element& container, int first, int last, Vector2f origin, 
     else if (align == Style::TextAlign::Center) shift = (available_width - line.width) / 2.0f;
     shift = std::max(0.0f, shift);
     line_width = std::max(line_width, line.width);
+    // Baseline-relative items set the line's height above and below the
+    // baseline; items aligned to the line box's top or bottom only need room.
+    const float strut = container_values.line_height();
+    float ascent = line.break_height;
+    float descent = 0.0f;
+    float boxed = 0.0f;
+    for (const Placed& placed : line.items) {
+      const Item& item = *placed.item;
+      if (AlignsToLineBox(item)) {
+        boxed = std::max(boxed, item.height);
+        continue;
+      }
+      const float below = BaselineShift(item, strut);
+      ascent = std::max(ascent, item.height - below);
+      descent = std::max(descent, below);
+    }
+    const float line_height = std::max(ascent + descent, boxed);
     ElementText* open_node = nullptr;
     for (const Placed& placed : line.items) {
       const Item& item = *placed.item;
-      const Vector2f position = origin + Vector2f{shift + placed.x, y + line.height - item.height};
+      float top = y + ascent + BaselineShift(item, strut) - item.height;
+      if (item.align.type == Style::VerticalAlign::Type::Top) top = y;
+      if (item.align.type == Style::VerticalAlign::Type::Bottom) top = y + line_height - item.height;
+      const Vector2f position = origin + Vector2f{shift + placed.x, top};
       if (item.kind == Item::Kind::Spacer) {
         open_node = nullptr;
         add_bounds(item.node, position, {item.width, 0.0f});
@@ -237,7 +369,7 @@ float LayoutInlineRun(Element& container, int first, int last, Vector2f origin, 
       fragments.back().width += item.width;
       add_bounds(text, position, {item.width, item.height});
     }
-    y += line.height;
+    y += line_height;
   }
 
   // Boxes and offsets of every inline node, relative to its parent.

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <unordered_map>
 
+#include "RmlUi/Core/Internal/FontEffects.h"
 #include "RmlUi/Core/Internal/StringUtilities.h"
 
 namespace Rml::Internal {
@@ -29,7 +30,7 @@ Kind KindOf(PropertyId id) {
   switch (id) {
     case PropertyId::Display: case PropertyId::Position: case PropertyId::BoxSizing:
     case PropertyId::OverflowX: case PropertyId::OverflowY: case PropertyId::WhiteSpace:
-    case PropertyId::TextTransform: case PropertyId::TextAlign: case PropertyId::FontStyle:
+    case PropertyId::TextTransform: case PropertyId::TextAlign: case PropertyId::TextOverflow: case PropertyId::FontStyle:
     case PropertyId::FontKerning: case PropertyId::Direction: case PropertyId::FlexDirection:
     case PropertyId::FlexWrap: case PropertyId::JustifyContent: case PropertyId::AlignItems:
     case PropertyId::AlignSelf: case PropertyId::Visibility: case PropertyId::PointerEvents:
@@ -43,7 +44,7 @@ Kind KindOf(PropertyId id) {
     case PropertyId::FontFamily: case PropertyId::Language: case PropertyId::Decorator:
     case PropertyId::Transform: case PropertyId::TransformOrigin: case PropertyId::ClickSound: case PropertyId::Drag:
     case PropertyId::BackgroundImage: case PropertyId::Animation: case PropertyId::Transition:
-    case PropertyId::Filter: case PropertyId::BackdropFilter: case PropertyId::MaskImage:
+    case PropertyId::Filter: case PropertyId::BackdropFilter: case PropertyId::MaskImage: case PropertyId::FontEffect:
       return Kind::Text;
     default:
       return Kind::Length;
@@ -142,6 +143,7 @@ bool IsOneOf(const Property& value, std::initializer_list<const char*> keywords)
 
 bool Fits(PropertyId id, const Property& value) {
   if (value.IsKeyword("inherit")) return true;
+  if (id == PropertyId::VerticalAlign) return IsLengthOrPercent(value) || value.unit == Unit::Keyword;
   switch (KindOf(id)) {
     case Kind::Keyword: return value.unit == Unit::Keyword;
     case Kind::Number:
@@ -159,6 +161,10 @@ bool AddLonghand(PropertyId id, std::string_view text, Longhands& out) {
     value.unit = value.unit == Unit::Keyword ? Unit::Keyword : Unit::Text;
     value.text = String(Trim(text));
     if (id == PropertyId::FontFamily) value.text = String(Unquote(value.text));
+    if (id == PropertyId::FontEffect && !value.IsKeyword("none") && !value.IsKeyword("inherit") &&
+        !ParseFontEffects(value.text)) {
+      return false;
+    }
   }
   if (!Fits(id, value)) return false;
   out.emplace_back(id, std::move(value));

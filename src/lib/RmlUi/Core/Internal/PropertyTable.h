@@ -22,6 +22,9 @@ namespace Rml::Internal {
   X(WhiteSpace, "white-space", true)                              \
   X(TextTransform, "text-transform", true)                        \
   X(TextAlign, "text-align", true)                                \
+  X(TextOverflow, "text-overflow", false)                         \
+  X(VerticalAlign, "vertical-align", false)                       \
+  X(FontEffect, "font-effect", true)                              \
   X(FontStyle, "font-style", true)                                \
   X(FontWeight, "font-weight", true)                              \
   X(FontKerning, "font-kerning", true)                            \

@@ -11,10 +11,12 @@
 
 namespace Rml::Internal {
 
-TextTexture RenderCache::GetText(RenderInterface& render, FontFaceHandle font, Colourb colour, const String& text) {
-  String key(sizeof(font) + sizeof(colour), '\0');
+TextTexture RenderCache::GetText(RenderInterface& render, FontFaceHandle font, Colourb colour, const String& text,
+                                 int outline) {
+  String key(sizeof(font) + sizeof(colour) + sizeof(outline), '\0');
   std::memcpy(key.data(), &font, sizeof(font));
   std::memcpy(key.data() + sizeof(font), &colour, sizeof(colour));
+  std::memcpy(key.data() + sizeof(font) + sizeof(colour), &outline, sizeof(outline));
   key += text;
   if (auto found = text_.find(key); found != text_.end()) {
     found->second.last_frame = frame_;
@@ -23,7 +25,10 @@ TextTexture RenderCache::GetText(RenderInterface& render, FontFaceHandle font, C
   TextTexture result;
   TTF_Font* ttf = FontEngine::Instance().GetFont(font);
   if (ttf != nullptr && !text.empty()) {
+    // The face is shared; its outline is set only while this text is drawn.
+    if (outline > 0) (void)TTF_SetFontOutline(ttf, outline);
     SDL_Surface* surface = TTF_RenderText_Blended(ttf, text.data(), text.size(), SDL_Color{colour.red, colour.green, colour.blue, 255});
+    if (outline > 0) (void)TTF_SetFontOutline(ttf, 0);
     SDL_Surface* rgba = surface != nullptr ? SDL_ConvertSurface(surface, SDL_PIXELFORMAT_ABGR8888) : nullptr;
     if (rgba != nullptr) {
       std::vector<byte> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4u);

@@ -14,9 +14,10 @@ struct TextTexture {
 
 class RenderCache {
  public:
-  // Texture of `text` in `font` and `colour`; made on first use. A zero
-  // texture means the text could not be drawn.
-  TextTexture GetText(RenderInterface& render, FontFaceHandle font, Colourb colour, const String& text);
+  // Texture of `text` in `font` and `colour`, or of its glyphs' outline
+  // `outline` pixels wide (the texture then grows by that on every side);
+  // made on first use. A zero texture means the text could not be drawn.
+  TextTexture GetText(RenderInterface& render, FontFaceHandle font, Colourb colour, const String& text, int outline = 0);
   // Releases the textures the frame just drawn did not use.
   void EndFrame(RenderInterface& render);
   void Release(RenderInterface* render);
