@@ -61,14 +61,14 @@ TEST(AnimationSamplingTest, ActionChangeSamplesBothActionsAFrameBack)
     EXPECT_FLOAT_EQ(Sampling::CrossfadeKeyTime(Timeline(6, false, false, 0.5f), 20.0f), 5.5f);
 }
 
-ModelSpec LoopingModel(int keys, bool holds)
+ModelRecipe LoopingModel(int keys, bool holds)
 {
-    ModelSpec spec = SmallModel();
-    spec.actions = {{keys, false, {}}};
-    for (auto& bone : spec.bones)
+    ModelRecipe recipe = SmallModel();
+    recipe.actions = {{keys, false, {}}};
+    for (auto& bone : recipe.bones)
         bone.keys.clear();
     (void)holds;
-    return spec;
+    return recipe;
 }
 
 struct PlayCase {
@@ -127,12 +127,12 @@ TEST(BmdAnimationTest, PlayAnimationIgnoresMissingPointersAndShortActions)
 
 // Root turning from 0 to 90 degrees about z while moving from x 0 to 10;
 // the head sits 2 units along the root's y.
-ModelSpec TurningModel()
+ModelRecipe TurningModel()
 {
-    ModelSpec spec = SmallModel();
-    spec.bones[1].keys = {{{{0, 2, 0}, {0, 0, 0}}, {{0, 2, 0}, {0, 0, 0}}, {{0, 2, 0}, {0, 0, 0}}}};
-    spec.bones.push_back({"", 0, true, {}});
-    return spec;
+    ModelRecipe recipe = SmallModel();
+    recipe.bones[1].keys = {{{{0, 2, 0}, {0, 0, 0}}, {{0, 2, 0}, {0, 0, 0}}, {{0, 2, 0}, {0, 0, 0}}}};
+    recipe.bones.push_back({"", 0, true, {}});
+    return recipe;
 }
 
 void ExpectMatrix(const float m[3][4], const float expected[3][4])

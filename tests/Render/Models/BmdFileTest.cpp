@@ -38,21 +38,21 @@ ModelFileKeys TestKeys()
 
 // A model with the head chain, a ponytail, a dummy and a vertex bound past
 // the bones.
-ModelSpec CharacterModel()
+ModelRecipe CharacterModel()
 {
-    ModelSpec spec = SmallModel();
-    spec.name = "body";
-    spec.bones = {
+    ModelRecipe recipe = SmallModel();
+    recipe.name = "body";
+    recipe.bones = {
         {"Bip01", -1, false, {}},      {"Bip01 Spine", 0, false, {}},     {"Bip01 Spine1", 1, false, {}},
         {"Bip01 Neck", 2, false, {}},  {"Bip01 Head", 3, false, {}},      {"", 0, true, {}},
         {"Bip01 Ponytail1", 4, false, {}},
     };
-    spec.bones[4].keys = {{{{1, 2, 3}, {0.5f, 0, 0}}, {{4, 5, 6}, {0, 0.25f, 0}}, {{7, 8, 9}, {0, 0, 1}}}};
-    spec.meshes[0].vertices[2].Node = 300;
-    spec.meshes.push_back(spec.meshes[0]);
-    spec.meshes[1].texture = "plain.jpg";
-    spec.meshes[1].textureSlot = 1;
-    return spec;
+    recipe.bones[4].keys = {{{{1, 2, 3}, {0.5f, 0, 0}}, {{4, 5, 6}, {0, 0.25f, 0}}, {{7, 8, 9}, {0, 0, 1}}}};
+    recipe.meshes[0].vertices[2].Node = 300;
+    recipe.meshes.push_back(recipe.meshes[0]);
+    recipe.meshes[1].texture = "plain.jpg";
+    recipe.meshes[1].textureSlot = 1;
+    return recipe;
 }
 
 // Tests work in their temporary folder, as the client does in its data root.
@@ -176,11 +176,11 @@ TEST_F(BmdFileTest, ReadsVersion14WithAPlainTail)
 
 TEST_F(BmdFileTest, SaveThenOpenGivesTheSameRecord)
 {
-    ModelSpec spec = CharacterModel();
-    spec.meshes[0].vertices[2].Node = 0;  // the reader rebinds out-of-range bones
-    spec.meshes[1].vertices[2].Node = 0;
+    ModelRecipe recipe = CharacterModel();
+    recipe.meshes[0].vertices[2].Node = 0;  // the reader rebinds out-of-range bones
+    recipe.meshes[1].vertices[2].Node = 0;
     BMD original;
-    BuildModel(spec, original);
+    BuildModel(recipe, original);
     const std::wstring folder = Core::Platform::Utf8ToWide(Path(m_folder));
     ASSERT_TRUE(original.Save2(folder.c_str(), L"saved.bmd"));
     EXPECT_EQ(original.Version, 12);
@@ -195,7 +195,7 @@ TEST_F(BmdFileTest, SaveThenOpenGivesTheSameRecord)
     for (std::size_t i = 0; i < a.size(); ++i)
         ASSERT_EQ(a[i], b[i]) << "body byte " << i;
     // The same bytes as the test's own writer: filler bytes are zero.
-    EXPECT_EQ(*Render::Models::WriteModelBody(original, error), ModelBody(spec));
+    EXPECT_EQ(*Render::Models::WriteModelBody(original, error), ModelBody(recipe));
 }
 
 TEST_F(BmdFileTest, SaveRefusesLongNamesBigBodiesAndMissingKeys)
@@ -208,7 +208,7 @@ TEST_F(BmdFileTest, SaveRefusesLongNamesBigBodiesAndMissingKeys)
     EXPECT_FALSE(model.Save2(folder.c_str(), longName.c_str()));
     EXPECT_EQ(log.Count("error", "is longer than 63 characters"), 1u) << log.Text();
 
-    ModelSpec big = SmallModel();
+    ModelRecipe big = SmallModel();
     big.meshes[0].triangles.assign(16400, MakeTriangle(0, 1, 2));  // 16,400 x 64 bytes > 1 MiB
     BMD large;
     BuildModel(big, large);
@@ -249,7 +249,7 @@ struct BadCase {
 
 std::vector<std::uint8_t> WithCounts(std::int16_t meshes, std::int16_t bones, std::int16_t actions)
 {
-    auto file = Version10File(ModelSpec{"x", {}, {}, {}});
+    auto file = Version10File(ModelRecipe{"x", {}, {}, {}});
     auto put = [&file](std::size_t offset, std::int16_t value) {
         file[offset] = static_cast<std::uint8_t>(value & 0xFF);
         file[offset + 1] = static_cast<std::uint8_t>((static_cast<std::uint16_t>(value) >> 8) & 0xFF);
@@ -319,9 +319,9 @@ TEST_F(BmdFileTest, MissingFileFailsQuietlyAndLoadedRecordSkipsWithoutReload)
 
 TEST_F(BmdFileTest, HeadWithoutANamedNeckKeepsOnlyTheHead)
 {
-    ModelSpec spec = CharacterModel();
-    spec.bones[3].name = "Bip01 Collar";
-    WriteFile("body.bmd", Version10File(spec));
+    ModelRecipe recipe = CharacterModel();
+    recipe.bones[3].name = "Bip01 Collar";
+    WriteFile("body.bmd", Version10File(recipe));
     BMD model;
     ASSERT_TRUE(Open(model, "body.bmd"));
     EXPECT_EQ(model.HeadIndex, 4);

@@ -57,10 +57,10 @@ TEST(BmdRecordTest, SwapMovesDataAndEmptiesBoneCaches)
 
 TEST(BmdRecordTest, BoneLookupMatchesWholeNamesAndSkipsDummies)
 {
-    ModelSpec spec = SmallModel();
-    spec.bones.push_back({"", 0, true, {}});
+    ModelRecipe recipe = SmallModel();
+    recipe.bones.push_back({"", 0, true, {}});
     BMD model;
-    BuildModel(spec, model);
+    BuildModel(recipe, model);
     EXPECT_EQ(model.FindBone("Bip01"), 0);
     EXPECT_EQ(model.FindBone("Bip0"), -1);
     EXPECT_EQ(model.FindBone(""), -1);  // the dummy's empty name does not count
@@ -80,10 +80,10 @@ TEST(BmdRecordTest, MissingBoneGivesTheRootAndOneWarning)
 
 TEST(BmdRecordTest, BoundingBoxesCoverBoundVerticesOnly)
 {
-    ModelSpec spec = SmallModel();
-    spec.bones.push_back({"Bip01 Spare", 0, false, {}});
+    ModelRecipe recipe = SmallModel();
+    recipe.bones.push_back({"Bip01 Spare", 0, false, {}});
     BMD model;
-    BuildModel(spec, model);
+    BuildModel(recipe, model);
     EXPECT_TRUE(model.Bones[1].HasBounds);
     EXPECT_FALSE(model.Bones[2].HasBounds);
     // Bone 1 holds (0,1,0) and (0,0,1): corner 0 is the maximum, corner 7 the minimum.
@@ -96,11 +96,11 @@ TEST(BmdRecordTest, BoundingBoxesCoverBoundVerticesOnly)
 
 TEST(BmdRecordTest, NeighbouringTrianglesLinkAcrossTheirSharedEdge)
 {
-    ModelSpec spec = SmallModel();
-    spec.meshes[0].vertices.push_back({0, {1, 1, 0}});
-    spec.meshes[0].triangles = {MakeTriangle(0, 1, 2), MakeTriangle(2, 1, 3)};
+    ModelRecipe recipe = SmallModel();
+    recipe.meshes[0].vertices.push_back({0, {1, 1, 0}});
+    recipe.meshes[0].triangles = {MakeTriangle(0, 1, 2), MakeTriangle(2, 1, 3)};
     BMD model;
-    BuildModel(spec, model);
+    BuildModel(recipe, model);
     model.FindNearTriangle();
     const Triangle_t* t = model.Meshes[0].Triangles;
     EXPECT_EQ(t[0].EdgeTriangle[1], 1);  // edge 1 -> 2 meets 2 -> 1

@@ -92,11 +92,11 @@ TEST_F(BmdSkinningTest, IntensityNeverFallsBelowAFifth)
 
 TEST_F(BmdSkinningTest, MeshesPastTheRowsLoadButAreNotSkinned)
 {
-    ModelSpec spec = SmallModel();
-    spec.meshes.resize(60, spec.meshes[0]);
-    spec.meshes[1].vertices.assign(kCpuSkinVertices + 1, Vertex_t{0, {1, 0, 0}});
+    ModelRecipe recipe = SmallModel();
+    recipe.meshes.resize(60, recipe.meshes[0]);
+    recipe.meshes[1].vertices.assign(kCpuSkinVertices + 1, Vertex_t{0, {1, 0, 0}});
     BMD model;
-    BuildModel(spec, model);
+    BuildModel(recipe, model);
     LogCapture log("render");
     model.TransformCheap(bones.m);
     VertexTransform[1][0][0] = -3.0f;

@@ -41,22 +41,22 @@ public:
 
 }  // namespace
 
-void BuildModel(const ModelSpec& spec, BMD& model)
+void BuildModel(const ModelRecipe& recipe, BMD& model)
 {
     model.Release();
     auto data = std::make_shared<Render::Models::ModelData>();
     model.DataOwner = data;
-    std::strncpy(model.Name, spec.name.c_str(), 31);
-    model.NumMeshes = static_cast<std::int16_t>(spec.meshes.size());
-    model.NumBones = static_cast<std::int16_t>(spec.bones.size());
-    model.NumActions = static_cast<std::int16_t>(spec.actions.size());
-    model.Meshes = data->Allocate<_Mesh_t>(spec.meshes.size());
-    model.Bones = data->Allocate<Bone_t>(spec.bones.size());
-    model.Actions = data->Allocate<Action_t>(spec.actions.size());
-    model.Textures = data->Allocate<char[32]>(spec.meshes.size());
-    model.TextureBitmaps = data->Allocate<std::int32_t>(spec.meshes.size());
-    for (std::size_t m = 0; m < spec.meshes.size(); ++m) {
-        const MeshSpec& in = spec.meshes[m];
+    std::strncpy(model.Name, recipe.name.c_str(), 31);
+    model.NumMeshes = static_cast<std::int16_t>(recipe.meshes.size());
+    model.NumBones = static_cast<std::int16_t>(recipe.bones.size());
+    model.NumActions = static_cast<std::int16_t>(recipe.actions.size());
+    model.Meshes = data->Allocate<_Mesh_t>(recipe.meshes.size());
+    model.Bones = data->Allocate<Bone_t>(recipe.bones.size());
+    model.Actions = data->Allocate<Action_t>(recipe.actions.size());
+    model.Textures = data->Allocate<char[32]>(recipe.meshes.size());
+    model.TextureBitmaps = data->Allocate<std::int32_t>(recipe.meshes.size());
+    for (std::size_t m = 0; m < recipe.meshes.size(); ++m) {
+        const MeshSpec& in = recipe.meshes[m];
         _Mesh_t& mesh = model.Meshes[m];
         mesh.Texture = in.textureSlot;
         mesh.NumVertices = static_cast<std::int16_t>(in.vertices.size());
@@ -73,18 +73,18 @@ void BuildModel(const ModelSpec& spec, BMD& model)
         std::copy(in.triangles.begin(), in.triangles.end(), mesh.Triangles);
         std::strncpy(model.Textures[m], in.texture.c_str(), 31);
     }
-    for (std::size_t a = 0; a < spec.actions.size(); ++a) {
+    for (std::size_t a = 0; a < recipe.actions.size(); ++a) {
         Action_t& action = model.Actions[a];
-        action.NumKeys = static_cast<std::int16_t>(spec.actions[a].keys);
-        action.LockPositions = spec.actions[a].lock;
+        action.NumKeys = static_cast<std::int16_t>(recipe.actions[a].keys);
+        action.LockPositions = recipe.actions[a].lock;
         if (action.LockPositions && action.NumKeys > 0) {
             action.Positions = data->Allocate<float[3]>(static_cast<std::size_t>(action.NumKeys));
-            for (int k = 0; k < action.NumKeys && k < static_cast<int>(spec.actions[a].positions.size()); ++k)
-                std::memcpy(action.Positions[k], spec.actions[a].positions[k].data(), 12);
+            for (int k = 0; k < action.NumKeys && k < static_cast<int>(recipe.actions[a].positions.size()); ++k)
+                std::memcpy(action.Positions[k], recipe.actions[a].positions[k].data(), 12);
         }
     }
-    for (std::size_t b = 0; b < spec.bones.size(); ++b) {
-        const BoneSpec& in = spec.bones[b];
+    for (std::size_t b = 0; b < recipe.bones.size(); ++b) {
+        const BoneSpec& in = recipe.bones[b];
         Bone_t& bone = model.Bones[b];
         bone.Dummy = in.dummy;
         if (in.dummy) {
@@ -93,9 +93,9 @@ void BuildModel(const ModelSpec& spec, BMD& model)
         }
         std::strncpy(bone.Name, in.name.c_str(), 31);
         bone.Parent = in.parent;
-        bone.Keys = data->Allocate<BoneKeys_t>(spec.actions.size());
-        for (std::size_t a = 0; a < spec.actions.size(); ++a) {
-            const int keys = spec.actions[a].keys;
+        bone.Keys = data->Allocate<BoneKeys_t>(recipe.actions.size());
+        for (std::size_t a = 0; a < recipe.actions.size(); ++a) {
+            const int keys = recipe.actions[a].keys;
             if (keys <= 0)
                 continue;
             BoneKeys_t& track = bone.Keys[a];
@@ -115,14 +115,14 @@ void BuildModel(const ModelSpec& spec, BMD& model)
     model.Loaded = true;
 }
 
-std::vector<std::uint8_t> ModelBody(const ModelSpec& spec)
+std::vector<std::uint8_t> ModelBody(const ModelRecipe& recipe)
 {
     Bytes b;
-    b.Name(spec.name);
-    b.I16(static_cast<std::int16_t>(spec.meshes.size()));
-    b.I16(static_cast<std::int16_t>(spec.bones.size()));
-    b.I16(static_cast<std::int16_t>(spec.actions.size()));
-    for (const MeshSpec& mesh : spec.meshes) {
+    b.Name(recipe.name);
+    b.I16(static_cast<std::int16_t>(recipe.meshes.size()));
+    b.I16(static_cast<std::int16_t>(recipe.bones.size()));
+    b.I16(static_cast<std::int16_t>(recipe.actions.size()));
+    for (const MeshSpec& mesh : recipe.meshes) {
         b.I16(static_cast<std::int16_t>(mesh.vertices.size()));
         b.I16(static_cast<std::int16_t>(mesh.normals.size()));
         b.I16(static_cast<std::int16_t>(mesh.texCoords.size()));
@@ -164,7 +164,7 @@ std::vector<std::uint8_t> ModelBody(const ModelSpec& spec)
         }
         b.Name(mesh.texture);
     }
-    for (const ActionSpec& action : spec.actions) {
+    for (const ActionSpec& action : recipe.actions) {
         b.I16(static_cast<std::int16_t>(action.keys));
         b.U8(action.lock ? 1 : 0);
         if (action.lock)
@@ -172,14 +172,14 @@ std::vector<std::uint8_t> ModelBody(const ModelSpec& spec)
                 for (int c = 0; c < 3; ++c)
                     b.F32(k < static_cast<int>(action.positions.size()) ? action.positions[k][c] : 0.0f);
     }
-    for (const BoneSpec& bone : spec.bones) {
+    for (const BoneSpec& bone : recipe.bones) {
         b.U8(bone.dummy ? 1 : 0);
         if (bone.dummy)
             continue;
         b.Name(bone.name);
         b.I16(bone.parent);
-        for (std::size_t a = 0; a < spec.actions.size(); ++a) {
-            const int keys = spec.actions[a].keys;
+        for (std::size_t a = 0; a < recipe.actions.size(); ++a) {
+            const int keys = recipe.actions[a].keys;
             auto key = [&](int k) {
                 return a < bone.keys.size() && k < static_cast<int>(bone.keys[a].size()) ? bone.keys[a][k]
                                                                                          : KeySpec{};
@@ -195,10 +195,10 @@ std::vector<std::uint8_t> ModelBody(const ModelSpec& spec)
     return b.out;
 }
 
-std::vector<std::uint8_t> Version10File(const ModelSpec& spec)
+std::vector<std::uint8_t> Version10File(const ModelRecipe& recipe)
 {
     std::vector<std::uint8_t> file = {'B', 'M', 'D', 10};
-    const auto body = ModelBody(spec);
+    const auto body = ModelBody(recipe);
     file.insert(file.end(), body.begin(), body.end());
     return file;
 }
@@ -217,26 +217,26 @@ Triangle_t MakeTriangle(std::int16_t a, std::int16_t b, std::int16_t c)
     return t;
 }
 
-ModelSpec SmallModel()
+ModelRecipe SmallModel()
 {
-    ModelSpec spec;
-    spec.name = "small";
+    ModelRecipe recipe;
+    recipe.name = "small";
     MeshSpec mesh;
     mesh.texture = "skin_R.jpg";
     mesh.vertices = {{0, {1, 0, 0}}, {1, {0, 1, 0}}, {1, {0, 0, 1}}};
     mesh.normals = {{0, {0, 0, 1}, 0}, {1, {1, 0, 0}, 1}, {1, {0, 1, 0}, 2}};
     mesh.texCoords = {{0, 0}, {1, 0}, {0, 1}};
     mesh.triangles = {MakeTriangle(0, 1, 2)};
-    spec.meshes.push_back(mesh);
-    spec.actions = {{3, false, {}}, {4, true, {{1, 2, 3}, {1, 2, 4}, {1, 2, 5}, {1, 2, 3}}}};
+    recipe.meshes.push_back(mesh);
+    recipe.actions = {{3, false, {}}, {4, true, {{1, 2, 3}, {1, 2, 4}, {1, 2, 5}, {1, 2, 3}}}};
     BoneSpec root{"Bip01", -1, false, {}};
     root.keys = {{{{0, 0, 0}, {0, 0, 0}}, {{10, 0, 0}, {0, 0, 1.5707964f}}, {{20, 0, 0}, {0, 0, 3.1415927f}}},
                  {{{5, 6, 7}, {0, 0, 0}}, {{8, 9, 10}, {0, 0, 0}}, {{11, 12, 13}, {0, 0, 0}}, {{5, 6, 7}, {0, 0, 0}}}};
     BoneSpec head{"Bip01 Head", 0, false, {}};
     head.keys = {{{{0, 0, 2}, {0, 0, 0}}, {{0, 0, 2}, {0, 0, 0}}, {{0, 0, 2}, {0, 0, 0}}},
                  {{{0, 0, 3}, {0, 0, 0}}, {{0, 0, 3}, {0, 0, 0}}, {{0, 0, 3}, {0, 0, 0}}, {{0, 0, 3}, {0, 0, 0}}}};
-    spec.bones = {root, head};
-    return spec;
+    recipe.bones = {root, head};
+    return recipe;
 }
 
 }  // namespace vaar::test

@@ -39,7 +39,7 @@ struct MeshSpec {
     std::vector<Triangle_t> triangles;
 };
 
-struct ModelSpec {
+struct ModelRecipe {
     std::string name;
     std::vector<MeshSpec> meshes;
     std::vector<ActionSpec> actions;
@@ -47,17 +47,17 @@ struct ModelSpec {
 };
 
 /// Fills `model` (released first) as a file load would, Loaded set.
-void BuildModel(const ModelSpec& spec, BMD& model);
+void BuildModel(const ModelRecipe& recipe, BMD& model);
 
 /// The body of the model in file layout.
-[[nodiscard]] std::vector<std::uint8_t> ModelBody(const ModelSpec& spec);
+[[nodiscard]] std::vector<std::uint8_t> ModelBody(const ModelRecipe& recipe);
 
 /// "BMD", version 10, the body.
-[[nodiscard]] std::vector<std::uint8_t> Version10File(const ModelSpec& spec);
+[[nodiscard]] std::vector<std::uint8_t> Version10File(const ModelRecipe& recipe);
 
 /// A two-bone skeleton with one mesh and two actions, named as characters
 /// are ("Bip01", "Bip01 Head"), for tests that need any model.
-[[nodiscard]] ModelSpec SmallModel();
+[[nodiscard]] ModelRecipe SmallModel();
 
 /// A triangle with these three corners (vertex, normal and coordinate
 /// indices alike), edges unlinked.
