@@ -6,11 +6,6 @@
 namespace Render::Terrain::LightGrid {
 namespace {
 
-constexpr int Wrap(int v)
-{
-    return v & 255;
-}
-
 std::uint32_t PackByte(float v)
 {
     const float c = v > 0.0f ? (v > 1.0f ? 1.0f : v) : 0.0f;  // NaN packs as 0
@@ -74,31 +69,15 @@ float Falloff(float distance, int range)
 
 void AddLight(Grid grid, float x, float y, const float colour[3], int range)
 {
-    if (range <= 0 || grid.size() < 65536) {
+    if (grid.size() < 65536) {
         return;
     }
-    const float cx = x / 100.0f;
-    const float cy = y / 100.0f;
-    // Far-off lights cannot reach the grid's rows of interest; keep the
-    // index arithmetic in range.
-    if (!(std::fabs(cx) < 1.0e6f && std::fabs(cy) < 1.0e6f)) {
-        return;
-    }
-    const int ix = static_cast<int>(cx);
-    const int iy = static_cast<int>(cy);
-    for (int j = iy - range; j <= iy + range; ++j) {
-        for (int i = ix - range; i <= ix + range; ++i) {
-            const float dx = cx - static_cast<float>(i);
-            const float dy = cy - static_cast<float>(j);
-            const float w = Falloff(std::sqrt(dx * dx + dy * dy), range);
-            if (w > 0.0f) {
-                float* cell = grid[static_cast<std::size_t>(Wrap(j) * 256 + Wrap(i))];
-                for (int c = 0; c < 3; ++c) {
-                    cell[c] = std::max(0.0f, cell[c] + colour[c] * w);
-                }
-            }
+    ForEachLitCell(x, y, range, [&](int index, float w) {
+        float* cell = grid[static_cast<std::size_t>(index)];
+        for (int c = 0; c < 3; ++c) {
+            cell[c] = std::max(0.0f, cell[c] + colour[c] * w);
         }
-    }
+    });
 }
 
 Lighting::DynamicLight MakeDynamicLight(float x, float y, const float colour[3], int range, float height)
@@ -174,30 +153,13 @@ void RemovePinnedLights(Grid grid, const Lighting::PinnedWorldLights& pinned)
     }
     for (const Lighting::DynamicLight& light : pinned.lights) {
         const int r = static_cast<int>(std::lround(light.radius / 100.0f));
-        if (r <= 0) {
-            continue;
-        }
-        const float cx = light.x / 100.0f;
-        const float cy = light.y / 100.0f;
-        if (!(std::fabs(cx) < 1.0e6f && std::fabs(cy) < 1.0e6f)) {
-            continue;
-        }
-        const int ix = static_cast<int>(cx);
-        const int iy = static_cast<int>(cy);
         const float colour[3] = {light.red, light.green, light.blue};
-        for (int j = iy - r; j <= iy + r; ++j) {
-            for (int i = ix - r; i <= ix + r; ++i) {
-                const float dx = cx - static_cast<float>(i);
-                const float dy = cy - static_cast<float>(j);
-                const float w = Falloff(std::sqrt(dx * dx + dy * dy), r);
-                if (w > 0.0f) {
-                    float* cell = grid[static_cast<std::size_t>(Wrap(j) * 256 + Wrap(i))];
-                    for (int c = 0; c < 3; ++c) {
-                        cell[c] -= colour[c] * w;
-                    }
-                }
+        ForEachLitCell(light.x, light.y, r, [&](int index, float w) {
+            float* cell = grid[static_cast<std::size_t>(index)];
+            for (int c = 0; c < 3; ++c) {
+                cell[c] -= colour[c] * w;
             }
-        }
+        });
     }
 }
 

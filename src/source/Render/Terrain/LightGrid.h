@@ -7,6 +7,7 @@
 // Distances and ranges are in cells (world / 100); indices wrap at 256.
 // Main thread only.
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -36,6 +37,34 @@ struct FrameLightTarget {
 
 /// (range - distance) / range.
 [[nodiscard]] float Falloff(float distance, int range);
+
+/// Calls apply(cell index, falloff) for every cell within `range` cells of
+/// the world point (x, y) that the light reaches, indices wrapped at 256.
+/// Nothing for range <= 0 or a point too far off for the index arithmetic.
+template <typename Apply>
+void ForEachLitCell(float x, float y, int range, Apply apply)
+{
+    if (range <= 0) {
+        return;
+    }
+    const float cx = x / 100.0f;
+    const float cy = y / 100.0f;
+    if (!(std::fabs(cx) < 1.0e6f && std::fabs(cy) < 1.0e6f)) {
+        return;
+    }
+    const int ix = static_cast<int>(cx);
+    const int iy = static_cast<int>(cy);
+    for (int j = iy - range; j <= iy + range; ++j) {
+        for (int i = ix - range; i <= ix + range; ++i) {
+            const float dx = cx - static_cast<float>(i);
+            const float dy = cy - static_cast<float>(j);
+            const float w = Falloff(std::sqrt(dx * dx + dy * dy), range);
+            if (w > 0.0f) {
+                apply((j & 255) * 256 + (i & 255), w);
+            }
+        }
+    }
+}
 /// Adds colour x falloff to the cells within `range` of (x, y); a channel
 /// pushed below 0 becomes 0. Nothing for range <= 0.
 void AddLight(Grid grid, float x, float y, const float colour[3], int range);

@@ -255,34 +255,7 @@ void AddTerrainLight(float x, float y, const float colour[3], int range, float (
     }
 }
 
-namespace {
-
-template <typename Apply>
-void ForEachLitCell(float x, float y, int range, Apply apply)
-{
-    if (range <= 0) {
-        return;
-    }
-    const float cx = x / 100.0f;
-    const float cy = y / 100.0f;
-    if (!(std::fabs(cx) < 1.0e6f && std::fabs(cy) < 1.0e6f)) {
-        return;
-    }
-    const int ix = static_cast<int>(cx);
-    const int iy = static_cast<int>(cy);
-    for (int j = iy - range; j <= iy + range; ++j) {
-        for (int i = ix - range; i <= ix + range; ++i) {
-            const float dx = cx - static_cast<float>(i);
-            const float dy = cy - static_cast<float>(j);
-            const float w = Grid::Falloff(std::sqrt(dx * dx + dy * dy), range);
-            if (w > 0.0f) {
-                apply((j & 255) * 256 + (i & 255), w);
-            }
-        }
-    }
-}
-
-}  // namespace
+using Grid::ForEachLitCell;
 
 void AddTerrainLightClip(float x, float y, const float colour[3], int range, float (*grid)[3])
 {
