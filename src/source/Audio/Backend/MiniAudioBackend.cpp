@@ -53,6 +53,41 @@ void ForgetFailedDataSource(ma_sound& sound)
     }
 }
 
+
+// A sound is decoded whole when it loads. A file whose header claims far
+// more audio than any sound of the game holds (a broken or hostile length
+// field) is refused before miniaudio allocates room for all of it.
+constexpr double kMaxDecodedBytes = 256.0 * 1024.0 * 1024.0;
+
+bool ClaimsPlausibleLength(ma_engine& engine, const char* path)
+{
+    ma_resource_manager* manager = ma_engine_get_resource_manager(&engine);
+    if (manager == nullptr) {
+        return true;
+    }
+    ma_decoder_config config = ma_decoder_config_init(ma_format_f32, 0, 0);
+    ma_decoder decoder;
+    if (ma_decoder_init_vfs(manager->config.pVFS, path, &config, &decoder) != MA_SUCCESS) {
+        return true;  // the load itself reports the file
+    }
+    ma_uint64 frames = 0;
+    const bool known = ma_decoder_get_length_in_pcm_frames(&decoder, &frames) == MA_SUCCESS;
+    const double rate = decoder.outputSampleRate;
+    const double channels = decoder.outputChannels;
+    ma_decoder_uninit(&decoder);
+    if (!known || frames == 0) {
+        return true;  // decoded as far as the data goes
+    }
+    if (rate <= 0.0) {
+        return false;
+    }
+    const double engineRate = ma_engine_get_sample_rate(&engine);
+    const double engineChannels = ma_engine_get_channels(&engine);
+    const double bytes = static_cast<double>(frames) * std::max(1.0, engineRate / rate) *
+                         std::max(channels, engineChannels) * sizeof(float);
+    return bytes <= kMaxDecodedBytes;
+}
+
 }  // namespace
 
 MiniAudioBackend::MiniAudioBackend(AudioDevice device)
@@ -181,6 +216,11 @@ void MiniAudioBackend::LoadSound(ESound id, const wchar_t* fileName, int channel
     std::string path = received;
     std::replace(path.begin(), path.end(), '\\', '/');
     const int count = (channels >= 1 && channels <= kMaxChannels) ? channels : kMaxChannels;
+    if (!ClaimsPlausibleLength(s.engine, path.c_str())) {
+        SPDLOG_LOGGER_ERROR(vaar::log::Get("audio"),
+                            "AUDIO: MiniAudioBackend::LoadSound -- '{}' claims a length too long to decode", received);
+        return;
+    }
     for (int c = 0; c < count; ++c) {
         const ma_result result =
             ma_sound_init_from_file(&s.engine, path.c_str(), kLoadFlags, nullptr, nullptr, &slot.sounds[static_cast<std::size_t>(c)]);
