@@ -3,8 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include <SDL3/SDL.h>
-#include <SDL3_image/SDL_image.h>
+#include <zlib.h>
 
 namespace vaar::test {
 
@@ -250,25 +249,50 @@ int AddEmbeddedTexture(GlbScene& scene, std::span<const std::uint8_t> bytes, con
     return scene.Append("textures", {{"source", index}});
 }
 
+std::vector<std::uint8_t> PngBytes(int width, int height, PngKind kind, std::array<std::uint8_t, 4> colour)
+{
+    const int channels = kind == PngKind::Rgba ? 4 : kind == PngKind::Rgb ? 3 : 1;
+    const std::uint8_t colourType = kind == PngKind::Rgba ? 6 : kind == PngKind::Rgb ? 2 : kind == PngKind::Grey ? 0 : 3;
+    std::vector<std::uint8_t> raw;
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);  // no filter
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < channels; ++c)
+                raw.push_back(kind == PngKind::Palette ? 0 : colour[static_cast<std::size_t>(c)]);
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
+    packed.resize(packedSize);
+
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto chunk = [&out](const char* type, const std::vector<std::uint8_t>& data) {
+        const auto size = static_cast<std::uint32_t>(data.size());
+        for (int i = 3; i >= 0; --i)
+            out.push_back(static_cast<std::uint8_t>(size >> (8 * i)));
+        std::vector<std::uint8_t> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        out.insert(out.end(), body.begin(), body.end());
+        const auto crc = static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size())));
+        for (int i = 3; i >= 0; --i)
+            out.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
+    };
+    std::vector<std::uint8_t> header;
+    for (const int v : {width, height})
+        for (int i = 3; i >= 0; --i)
+            header.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    header.insert(header.end(), {8, colourType, 0, 0, 0});
+    chunk("IHDR", header);
+    if (kind == PngKind::Palette)
+        chunk("PLTE", {colour[0], colour[1], colour[2]});
+    chunk("IDAT", packed);
+    chunk("IEND", {});
+    return out;
+}
+
 std::vector<std::uint8_t> PngBytes(int width, int height, bool alpha, std::array<std::uint8_t, 4> colour)
 {
-    SDL_Surface* surface =
-        SDL_CreateSurface(width, height, alpha ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_RGB24);
-    if (surface == nullptr)
-        return {};
-    SDL_FillSurfaceRect(surface, nullptr, SDL_MapSurfaceRGBA(surface, colour[0], colour[1], colour[2], colour[3]));
-    std::vector<std::uint8_t> out;
-    SDL_IOStream* stream = SDL_IOFromDynamicMem();
-    if (stream != nullptr && IMG_SavePNG_IO(surface, stream, false)) {
-        const Sint64 size = SDL_TellIO(stream);
-        out.resize(static_cast<std::size_t>(size));
-        SDL_SeekIO(stream, 0, SDL_IO_SEEK_SET);
-        SDL_ReadIO(stream, out.data(), out.size());
-    }
-    if (stream != nullptr)
-        SDL_CloseIO(stream);
-    SDL_DestroySurface(surface);
-    return out;
+    return PngBytes(width, height, alpha ? PngKind::Rgba : PngKind::Rgb, colour);
 }
 
 }  // namespace vaar::test

@@ -85,7 +85,13 @@ int AddAnimation(GlbScene& scene, const std::string& name, const std::vector<Cha
 int AddEmbeddedTexture(GlbScene& scene, std::span<const std::uint8_t> bytes, const std::string& mimeType,
                        const std::string& name = {});
 
-/// A PNG of width x height, RGBA (alpha) or RGB, filled with one colour.
+enum class PngKind : std::uint8_t { Rgb, Rgba, Grey, Palette };
+
+/// A PNG of width x height filled with one colour (grey takes its red; a
+/// palette holds that colour alone, without transparency).
+[[nodiscard]] std::vector<std::uint8_t> PngBytes(int width, int height, PngKind kind,
+                                                 std::array<std::uint8_t, 4> colour = {10, 20, 30, 255});
+/// RGBA when `alpha`, else RGB.
 [[nodiscard]] std::vector<std::uint8_t> PngBytes(int width, int height, bool alpha,
                                                  std::array<std::uint8_t, 4> colour = {10, 20, 30, 255});
 
