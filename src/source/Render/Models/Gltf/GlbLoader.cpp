@@ -355,7 +355,9 @@ bool ModelOfItsOwn(const BMD& model)
            model.GetDataUserCount() <= 1 && model.GltfModel == nullptr;
 }
 
-bool Load(Internal::Loader& loader, std::string& error)
+// `given` holds the file's bytes when the caller has them; otherwise the
+// file is read through the content store once the model passed its check.
+bool Load(Internal::Loader& loader, const std::span<const std::uint8_t>* given, std::string& error)
 {
     using namespace Internal;
     BMD& model = loader.model;
@@ -363,10 +365,14 @@ bool Load(Internal::Loader& loader, std::string& error)
         error = "the model is not a BMD of its own, opened and not yet replaced";
         return false;
     }
-    const std::string bytes = Content::ReadFile(loader.path).value_or(std::string());
+    std::string read;
+    if (given == nullptr)
+        read = Content::ReadFile(loader.path).value_or(std::string());
+    const std::span<const std::uint8_t> bytes =
+        given != nullptr ? *given
+                         : std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(read.data()), read.size());
     int uriBuffer = -1;
-    switch (ParseDocument({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, loader.document,
-                          uriBuffer)) {
+    switch (ParseDocument(bytes, loader.document, uriBuffer)) {
     case ParseStatus::Ok:
         break;
     case ParseStatus::Unreadable:
@@ -414,19 +420,35 @@ bool Load(Internal::Loader& loader, std::string& error)
     return true;
 }
 
-}  // namespace
-
-bool LoadGlbIntoBmd(BMD& model, const std::filesystem::path& path, const ActionClips& clips, std::string& error,
-                    const Data::Models::LodSettings& lodSettings)
+bool LoadAndReport(BMD& model, const std::span<const std::uint8_t>* bytes, const std::filesystem::path& path,
+                   const ActionClips& clips, std::string& error, const Data::Models::LodSettings& lodSettings)
 {
     error.clear();
     Internal::Loader loader(model, path, clips, lodSettings);
-    if (Load(loader, error))
+    if (Load(loader, bytes, error))
         return true;
     vaar::log::Get("render")->log(spdlog::source_loc{"src/source/Render/Models/Gltf/GlbLoader", 0, "LoadGlbIntoBmd"},
                                   spdlog::level::warn, "Model file {} is not used, {}; the BMD stays.",
                                   path.generic_string(), error);
     return false;
 }
+
+}  // namespace
+
+bool LoadGlbIntoBmd(BMD& model, const std::filesystem::path& path, const ActionClips& clips, std::string& error,
+                    const Data::Models::LodSettings& lodSettings)
+{
+    return LoadAndReport(model, nullptr, path, clips, error, lodSettings);
+}
+
+namespace Internal {
+
+bool LoadGlbBytesIntoBmd(BMD& model, std::span<const std::uint8_t> bytes, const std::filesystem::path& path,
+                         const ActionClips& clips, std::string& error, const Data::Models::LodSettings& lodSettings)
+{
+    return LoadAndReport(model, &bytes, path, clips, error, lodSettings);
+}
+
+}  // namespace Internal
 
 }  // namespace Render::Models::Gltf

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +52,12 @@ struct MeshPart {
     std::vector<std::int32_t> vertices;  // the primitive's vertex numbers, in mesh order
     std::vector<std::array<std::int32_t, 3>> triangles;  // into `vertices`
 };
+
+/// LoadGlbIntoBmd on bytes the caller holds (`path` names them in messages):
+/// for the fuzz target and the benchmark.
+[[nodiscard]] bool LoadGlbBytesIntoBmd(BMD& model, std::span<const std::uint8_t> bytes,
+                                       const std::filesystem::path& path, const ActionClips& clips, std::string& error,
+                                       const Data::Models::LodSettings& lodSettings);
 
 /// A rigid transform's rotation and translation; none when it scales or
 /// mirrors.
