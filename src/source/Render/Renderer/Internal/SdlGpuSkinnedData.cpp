@@ -12,6 +12,7 @@
 
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/Internal/SdlGpuSkinnedFrame.h"
 #include "Render/Renderer/Internal/SdlGpuStagingUploads.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
@@ -183,6 +184,9 @@ void ResetSkinnedFrameData()
 {
     Data().bones.Reset();
     Data().stagedBones = {};
+    SkinnedFrame().skinning.clear();
+    SkinnedFrame().shadows.clear();
+    ForgetSkinnedDrawKeys();
 }
 
 void FreeDueSkinnedMeshes(std::uint64_t submittedFrames)
@@ -203,6 +207,10 @@ bool StageSkinnedData(std::vector<BufferUpload>& uploads)
         CountVertexBytes(static_cast<std::uint32_t>(vaar::kTerrainHeightBufferBytes));
     }
     data.stagingSucceeded = succeeded;
+    SkinnedFrameData& frame = SkinnedFrame();
+    frame.boneBuffer = data.boneBuffer;
+    frame.terrainHeightBuffer = data.terrainBuffer;
+    frame.staged = succeeded;
     return succeeded;
 }
 
@@ -220,6 +228,7 @@ void DestroySkinnedData()
     ReleaseIfSet(data.terrainBuffer, SDL_ReleaseGPUBuffer);
     ReleaseIfSet(data.terrainTransfer, SDL_ReleaseGPUTransferBuffer);
     data = SkinnedData{};
+    SkinnedFrame() = SkinnedFrameData{};
 }
 
 }  // namespace Render::SdlGpu
