@@ -147,10 +147,12 @@ private:
     std::array<std::array<BoneMatrix34, kMaxBones>, kModels> m_bones{};
 };
 
+// Never destroyed: the model's release would reach the renderer during
+// static destruction.
 SampleScene& Scene()
 {
-    static SampleScene scene;
-    return scene;
+    static auto* scene = new SampleScene();
+    return *scene;
 }
 
 void DrawModels(benchmark::State& state, bool gpu, bool deferred)

@@ -204,6 +204,7 @@ bool VaarRendererSDLGpu::RecordSkinnedDraw(const void* vertices, std::uint32_t b
         cmd.sampler = State().defaultSampler;
 
     auto& frame = SkinnedFrame();
+    frame.recorded = true;
     cmd.skinningUniformIndex = static_cast<std::uint32_t>(frame.skinning.size());
     frame.skinning.push_back(block);
     cmd.shadowUniformIndex = -1;

@@ -1,11 +1,14 @@
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ModelDrawFixture.h"
+#include "Render/Lighting/ShadowCasters.h"
 #include "Render/Models/Drawing/GroundShadows.h"
 #include "Render/Models/Drawing/ModelDrawer.h"
+#include "Render/Models/Drawing/RenderFlags.h"
 #include "Render/Renderer/RendererTypes.h"
 
 namespace vaar::test {
@@ -50,6 +53,23 @@ TEST_F(GroundShadowsTest, GpuPathCachesTheCastingMeshesOnceUnderAStreamKey)
     m_model.ReleaseShadowStreams();
     ASSERT_EQ(m_renderer.released.size(), 1u);
     EXPECT_EQ(m_renderer.released[0], shadows[0]->key);
+}
+
+TEST_F(GroundShadowsTest, ReleasingTheModelReleasesItsCachedMeshesAndShadows)
+{
+    Build(QuadModel({QuadMesh(10, 50)}));
+    m_model.RenderBody(MESH_TEXTURE);
+    m_model.RenderBodyShadow();
+    const void* mesh = &m_model.Meshes[0];
+    const auto shadows = m_renderer.Of("CachedShadow");
+    ASSERT_EQ(shadows.size(), 1u);
+    const void* shadow = shadows[0]->key;
+    BMD sharer;
+    sharer.ShareFrom(m_model);
+    m_model.Release();
+    EXPECT_EQ(m_renderer.released, (std::vector<const void*>{shadow})) << "the data lives on in the sharer";
+    sharer.Release();
+    EXPECT_EQ(m_renderer.released, (std::vector<const void*>{shadow, mesh}));
 }
 
 TEST_F(GroundShadowsTest, CpuPathProjectsOntoTheGroundWhenTheRendererHasNoTerrainHeights)
@@ -155,6 +175,42 @@ TEST_F(GroundShadowsTest, MemoGenerationNeverBecomesZero)
     memo.Begin(2);
     EXPECT_EQ(memo.generation, 1);
     EXPECT_EQ(memo.stamps[0], 0) << "stamps cleared when the generation wraps";
+}
+
+Render::Lighting::DynamicLight CastingLight(float x, float y, float strength, bool casts)
+{
+    Render::Lighting::DynamicLight light;
+    light.x = x;
+    light.y = y;
+    light.red = light.green = light.blue = strength;
+    light.radius = 1000.0f;
+    light.flag = casts;
+    return light;
+}
+
+TEST(ShadowCastersTest, StrongestCastingLightsWithAShareOfAtLeastFivePercent)
+{
+    const float point[3] = {0.0f, 0.0f, 0.0f};
+    const std::vector<Render::Lighting::DynamicLight> lights = {
+        CastingLight(100, 0, 1.0f, true),   CastingLight(0, 100, 3.0f, true),  CastingLight(-100, 0, 2.0f, true),
+        CastingLight(0, -100, 1.0f, true),  CastingLight(10, 10, 4.0f, true),   // too near to cast
+        CastingLight(0, 200, 5.0f, false),  CastingLight(5000, 0, 9.0f, true),  // out of reach
+        CastingLight(300, 300, 0.05f, true)};
+    const auto casters = Render::Lighting::SelectLightShadowCasters(lights, point, 9);
+    ASSERT_EQ(casters.size(), 4u) << "never more than four";
+    EXPECT_NEAR(casters[0].first, std::atan2(-100.0f, 0.0f), 1e-5f) << "strongest first, pointing away from the light";
+    EXPECT_GT(casters[0].second, casters[1].second);
+    EXPECT_TRUE(Render::Lighting::SelectLightShadowCasters(lights, point, 0).empty());
+    EXPECT_TRUE(Render::Lighting::SelectLightShadowCasters({}, point, 4).empty());
+}
+
+TEST(ShadowCastersTest, FlatShadowOfTheSun)
+{
+    const auto [angle, length] = Render::Lighting::FlatShadowFromSun({3.0f, 4.0f, 1.0f}, 3.0f);
+    EXPECT_NEAR(angle, std::atan2(4.0f, 3.0f), 1e-6f);
+    EXPECT_FLOAT_EQ(length, 3.0f) << "5 / 1 capped at 3";
+    EXPECT_FLOAT_EQ(Render::Lighting::FlatShadowFromSun({3.0f, 4.0f, 10.0f}, 3.0f).second, 0.5f);
+    EXPECT_EQ(Render::Lighting::FlatShadowFromSun({0.0f, 0.0f, 1.0f}, 3.0f), (std::pair<float, float>{0.0f, 0.0f}));
 }
 
 }  // namespace

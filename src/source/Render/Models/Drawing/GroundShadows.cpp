@@ -85,11 +85,31 @@ struct ShadowStreamKey {
     }
 };
 
+// Lives to process exit, never destroyed: models released during static
+// destruction still find it.
 std::set<ShadowStreamKey>& ShadowStreams()
 {
-    static std::set<ShadowStreamKey> streams;
-    return streams;
+    static auto* streams = new std::set<ShadowStreamKey>();
+    return *streams;
 }
+
+// The model record calls this when a model's data goes or is swapped: its
+// cached shadow meshes no longer match it, and the meshes cached under the
+// addresses of data that goes could be confused with a later data set given
+// the same addresses.
+void ReleaseModelGpuData(BMD& model, bool lastUser)
+{
+    model.ReleaseShadowStreams();
+    if (!lastUser || model.Meshes == nullptr)
+        return;
+    for (int m = 0; m < model.NumMeshes; ++m)
+        vaar::GetRenderer().ReleaseSkinnedMesh(&model.Meshes[m]);
+}
+
+[[maybe_unused]] const bool s_releaseHookInstalled = [] {
+    g_ModelDataReleaseHook = &ReleaseModelGpuData;
+    return true;
+}();
 
 bool Casts(const BMD& model, int mesh, int hiddenMesh, int blendMesh)
 {

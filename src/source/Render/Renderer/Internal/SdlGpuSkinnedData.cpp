@@ -184,8 +184,12 @@ void ResetSkinnedFrameData()
 {
     Data().bones.Reset();
     Data().stagedBones = {};
-    SkinnedFrame().skinning.clear();
-    SkinnedFrame().shadows.clear();
+    SkinnedFrameData& frame = SkinnedFrame();
+    if (frame.recorded) {
+        frame.skinning.clear();
+        frame.shadows.clear();
+        frame.recorded = false;
+    }
     ForgetSkinnedDrawKeys();
 }
 
@@ -208,9 +212,13 @@ bool StageSkinnedData(std::vector<BufferUpload>& uploads)
     }
     data.stagingSucceeded = succeeded;
     SkinnedFrameData& frame = SkinnedFrame();
-    frame.boneBuffer = data.boneBuffer;
-    frame.terrainHeightBuffer = data.terrainBuffer;
-    frame.staged = succeeded;
+    if (data.terrainBuffer != nullptr)
+        frame.terrainHeightBuffer = data.terrainBuffer;
+    // Every skinned draw records bone rows: a frame without them draws none.
+    if (!data.bones.Rows().empty()) {
+        frame.boneBuffer = data.boneBuffer;
+        frame.staged = succeeded;
+    }
     return succeeded;
 }
 
