@@ -1,7 +1,7 @@
 #include "RmlUi/Core/Internal/GeometryCache.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "RmlUi/Core/Internal/ElementAccess.h"
@@ -9,13 +9,14 @@
 namespace Rml::Internal {
 namespace {
 
-bool SameVertex(const Vertex& a, const Vertex& b) {
-  return a.position == b.position && a.colour == b.colour && a.tex_coord == b.tex_coord;
-}
+// Meshes are compared byte for byte: a vertex has no padding, and equal
+// bytes are equal values (a -0 against 0 only costs a compile).
+static_assert(sizeof(Vertex) == 2 * sizeof(Vector2f) + sizeof(Colourb));
 
 bool SameMesh(const Mesh& a, const Mesh& b) {
-  return a.indices == b.indices && a.vertices.size() == b.vertices.size() &&
-         std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), SameVertex);
+  return a.vertices.size() == b.vertices.size() && a.indices.size() == b.indices.size() &&
+         std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0 &&
+         std::memcmp(a.indices.data(), b.indices.data(), a.indices.size() * sizeof(int)) == 0;
 }
 
 Vector2f WholePixels(Vector2f origin) { return {std::floor(origin.x), std::floor(origin.y)}; }
