@@ -318,6 +318,31 @@ TEST_F(RmlUiRuntimeTest, HidingADocumentReleasesItsField)
     EXPECT_TRUE(Send(Text("x")));
 }
 
+TEST_F(RmlUiRuntimeTest, ABackgroundDocumentKeepsNoFieldFocusOfItsOwn)
+{
+    m_runtime.Create(800, 600);
+    Rml::ElementDocument* first = Load("<input id='first'/>");
+    Rml::ElementDocument* second = Load("<input id='second'/>");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    Rml::Element* firstField = first->GetElementById("first");
+    Rml::Element* secondField = second->GetElementById("second");
+    ASSERT_TRUE(firstField->Focus());
+    ASSERT_TRUE(secondField->Focus());
+    ASSERT_EQ(first->GetFocusLeafNode(), firstField) << "the background document remembers its field";
+    m_runtime.Update();
+    EXPECT_EQ(first->GetFocusLeafNode(), first) << "its field gave the remembered focus up";
+    EXPECT_EQ(m_runtime.MainContext()->GetFocusElement(), secondField) << "the focused field keeps the caret";
+    EXPECT_EQ(m_runtime.GetFocusedTextField(), secondField);
+}
+
+TEST_F(RmlUiRuntimeTest, BothContextsSkipHiddenDocuments)
+{
+    m_runtime.Create(800, 600);
+    EXPECT_TRUE(m_runtime.MainContext()->GetSkipHiddenDocuments());
+    EXPECT_TRUE(m_runtime.DebugContext()->GetSkipHiddenDocuments());
+}
+
 TEST_F(RmlUiRuntimeTest, AResizeUpdatesBothContextsAndTheScaleProperties)
 {
     m_runtime.hooks.densityRatio = [](int width, int /*height*/) { return width >= 1920 ? 2.0f : 1.0f; };

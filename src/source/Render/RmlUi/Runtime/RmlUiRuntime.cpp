@@ -120,6 +120,10 @@ void RmlUiRuntime::Create(int width, int height)
 
     m_mainContext = Rml::CreateContext("main", {width, height}, m_renderInterface.get());
     m_debugContext = Rml::CreateContext("debug", {width, height}, m_renderInterface.get());
+    for (Rml::Context* context : {m_mainContext, m_debugContext}) {
+        if (context != nullptr)
+            context->SetSkipHiddenDocuments(true);
+    }
     RefreshScale();
 
     renderer.SetPreSubmitCallback([] { RmlUiRuntime::Instance().RenderFrame(); });

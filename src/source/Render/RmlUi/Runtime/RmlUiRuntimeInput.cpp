@@ -141,10 +141,19 @@ void RmlUiRuntime::ReleaseStrandedFieldFocus()
 {
     if (!IsCreated())
         return;
-    // The library keeps one focus per context, so a text entry of a
-    // background document cannot hold a caret of its own; only a hidden
-    // focused entry can be stranded.
+    // A hidden focused entry gives its focus up first; then no document's
+    // own focus leaf may stay a text entry unless it is the context's focus.
     Rml::Element* focus = m_mainContext->GetFocusElement();
-    if (IsTextEntry(focus) && !focus->IsVisible(true))
+    if (IsTextEntry(focus) && !focus->IsVisible(true)) {
         focus->Blur();
+        focus = m_mainContext->GetFocusElement();
+    }
+    for (int i = 0; i < m_mainContext->GetNumDocuments(); ++i) {
+        Rml::ElementDocument* document = m_mainContext->GetDocument(i);
+        if (document == nullptr)
+            continue;
+        Rml::Element* leaf = document->GetFocusLeafNode();
+        if (leaf != nullptr && leaf != document && leaf != focus && IsTextEntry(leaf))
+            leaf->Blur();
+    }
 }
