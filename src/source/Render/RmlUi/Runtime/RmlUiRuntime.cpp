@@ -51,6 +51,9 @@ RmlUiFrameRendererFactory& RenderInterfaceFactory()
 
 RmlUiRuntime& RmlUiRuntime::Instance()
 {
+    // The renderer is made first, so that at exit it is destroyed after the
+    // runtime, whose destructor still calls it when the teardown did not run.
+    (void)vaar::GetRenderer();
     static RmlUiRuntime runtime;
     return runtime;
 }
