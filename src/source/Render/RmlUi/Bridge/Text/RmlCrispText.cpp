@@ -80,7 +80,11 @@ void Fit(Rml::Element& element, float s)
     if (!element.HasAttribute(kRefFontSize))
         element.SetAttribute(kRefFontSize, element.GetComputedValues().font_size());
     const float referenceFont = element.GetAttribute<float>(kRefFontSize, 0.0f);
-    element.SetProperty("font-size", Px(std::round(referenceFont * s)));
+    // The projected scale carries float noise (1.5 comes back as 1.4999999);
+    // settle it at the precision scales are compared with before rounding
+    // half away from zero, so 13 at 1.5 gives 20.
+    const float size = std::round(referenceFont * s * 10000.0f) / 10000.0f;
+    element.SetProperty("font-size", Px(std::round(size)));
     for (const char* name : kScaledLengths) {
         const std::string reference = std::string("crisp-ref-") + name;
         if (!element.HasAttribute(reference)) {

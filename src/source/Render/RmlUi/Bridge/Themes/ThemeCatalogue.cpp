@@ -227,9 +227,9 @@ void ApplySelectedFontFamily(std::string family)
     ReloadAllThemedDocuments();
 }
 
-void ResetActiveThemeForTests()
+void ResetActiveThemeForTests(std::optional<std::string> active)
 {
-    ActiveThemeNameStorage().reset();
+    ActiveThemeNameStorage() = std::move(active);
     ActiveThemeInheritanceStorage().reset();
     UsesNativeTextSizeStorage().reset();
     CapabilityCache().clear();

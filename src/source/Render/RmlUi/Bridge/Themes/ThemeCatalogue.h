@@ -52,7 +52,7 @@ void SetActiveThemeName(const std::string& name);
 void ApplySelectedFontFamily(std::string family);
 
 /// Forgets the active theme and its caches, so that the next use reads the
-/// configuration again (tests only).
-void ResetActiveThemeForTests();
+/// configuration again, or makes `active` the stored name (tests only).
+void ResetActiveThemeForTests(std::optional<std::string> active = std::nullopt);
 
 }  // namespace UI::RmlBridge
