@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <utility>
 
 #include "Data/Content/Content.h"
 #include "Render/RmlUi/Bridge/Themes/ThemeReport.h"
@@ -132,7 +133,7 @@ bool ThemeFileInterface::LoadFile(const Rml::String& path, Rml::String& out)
     const Handle file = Open(path);
     if (file == 0)
         return false;
-    out.assign(Record(file)->text);
+    out = std::move(Record(file)->text);
     Close(file);
     return true;
 }
