@@ -1,8 +1,5 @@
 #include "Client/UiStartup.h"
 
-#include <memory>
-#include <optional>
-#include <string>
 
 #include <SDL3/SDL_events.h>
 #include <SDL3/SDL_video.h>
@@ -13,29 +10,14 @@
 #include "Core/Shell/TeardownStack.h"
 #include "Core/Shell/WindowState.h"
 #include "Core/Utilities/Log/Log.h"
-#include "Data/Content/Content.h"
+#include "Render/RmlUi/Bridge/RmlRuntimeHooks.h"
 #include "Render/RmlUi/Runtime/RmlUiRenderInterface.h"
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
 #include "Render/RmlUi/Runtime/RuntimeSeams.h"
-#include "RmlUi/Core/FileInterface.h"
 #include "Scenes/Cameras/CameraManager.h"
 
 namespace vaar::client {
 namespace {
-
-// The library reads documents, style sheets and fonts through the content
-// store, relative to the data root like every other game file.
-class ContentFileInterface final : public Rml::FileInterface {
-public:
-    bool LoadFile(const Rml::String& path, Rml::String& out) override
-    {
-        std::optional<std::string> bytes = Content::ReadFile(path);
-        if (!bytes)
-            return false;
-        out = std::move(*bytes);
-        return true;
-    }
-};
 
 bool StartUiRuntime(Core::TeardownStack& teardown)
 {
@@ -43,8 +25,9 @@ bool StartUiRuntime(Core::TeardownStack& teardown)
     RmlUiRuntime::SetRenderInterfaceFactory([](SDL_GPUDevice* device, SDL_Window* window) {
         return std::make_unique<RmlUiRenderInterface>(device, window);
     });
-    runtime.hooks.createFileInterface = [] { return std::make_unique<ContentFileInterface>(); };
-    runtime.hooks.afterScale = [](Rml::Context* context) { UI::RmlBridge::ApplyScaleInputs(context); };
+    // Documents, style sheets and fonts are read through the themes; the
+    // hooks also put the UI framework's per-frame work in order.
+    UI::RmlBridge::InstallRuntimeHooks();
     ::Render::RmlUi::SetInterfaceHiddenQuery([] {
         const ::CameraManager& cameras = ::CameraManager::Instance();
         return cameras.Mode() == ::CameraMode::GmFree && cameras.HideInterfaceInFreeCamera();
