@@ -233,6 +233,12 @@ public:
     /// World positions of every bone for the object's action and frame;
     /// false for models without bones or over kMaxBones.
     bool AnimationTransformOnlySelf(float (*positions)[3], const OBJECT* object);
+    /// The same with the given angles (degrees). With an object: its prior
+    /// action and frames, taken back to the point `fraction` of the way
+    /// through the last tick of `step` frames when fraction >= 0 and step > 0;
+    /// without one, action 0 at frame 0. `origin` and `scale` are not used.
+    bool AnimationTransformOnlySelf(float (*positions)[3], const float* angles, const OBJECT* object, float step,
+                                    float fraction, const float* origin = nullptr, float scale = 1.0f);
     bool AnimationTransformWithAttachHighModel(const OBJECT* parentObject, const BMD* parentModel, int bone,
                                                float origin[3], float (*positions)[3]);
     bool AnimationTransformWithAttachHighModel_usingGlobalTM(const OBJECT* parentObject, const BMD* parentModel,
@@ -323,6 +329,7 @@ private:
     void SkinVertexWith(int mesh, int vertex, const BoneMatrix34* bones, float boneScale, float vertexScale,
                         bool toWorld, float out[3]) const;
     void SkinNormals(int mesh) const;
+    void SkinEverythingAndMeasure(float* obb);
     static void SkinLegacyVertex(const Vertex_t& vertex, const BoneMatrix34* bones, float boneScale,
                                  float vertexScale, float out[3]);
 
