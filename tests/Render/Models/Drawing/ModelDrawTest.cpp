@@ -367,11 +367,14 @@ TEST_F(ModelDrawTest, CpuLightingUsesTheIntensitiesAndTheLightColour)
     m_renderer.gpuSkinning = false;
     Build(QuadModel({QuadMesh(10, 0)}));
     m_model.LightingOn = true;
-    m_model.LightVector[2] = 1.0f;  // facing the normals: intensity 1.2
     m_model.LightColor[0] = 0.5f;
     m_model.LightColor[1] = 0.25f;
     m_model.LightColor[2] = 0.0f;
     Pose();
+    // After the pose, which sets the model light vector: facing the normals,
+    // intensity 1.2 (normals are skinned when the mesh is drawn).
+    m_model.LightVector[0] = m_model.LightVector[1] = 0.0f;
+    m_model.LightVector[2] = 1.0f;
     m_model.RenderMesh(0, MESH_TEXTURE);
     ASSERT_EQ(m_renderer.calls.size(), 1u);
     const std::uint32_t colour = m_renderer.calls[0].vertices[0].color;
