@@ -5,6 +5,7 @@
 
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Shell/FrameTiming.h"
+#include "Data/Looks/Motion.h"
 #include "ModelDrawFixture.h"
 #include "Render/Drawing/LegacyRenderState.h"
 #include "Render/Models/Drawing/ModelDraw.h"
@@ -335,6 +336,32 @@ TEST_F(ModelDrawTest, MeshPastTheCpuRowsIsSkippedOnTheCpuPathOnly)
     EXPECT_EQ(m_renderer.calls[1].kind, "Triangles");
 }
 
+/// A drawer that keeps the requests without drawing them.
+class LaterDrawer : public Render::ModelDrawing::ModelDrawer {
+public:
+    std::vector<Render::ModelDrawing::MeshDraw> meshes;
+    bool DrawsLater() const override { return true; }
+    void DrawMesh(const Render::ModelDrawing::MeshDraw& draw) override { meshes.push_back(draw); }
+    void DrawShadow(const Render::ModelDrawing::ShadowDraw&) override {}
+};
+
+TEST_F(ModelDrawTest, LaterDrawersGetCpuRowsOnlyForMeshesThatFitThem)
+{
+    auto big = QuadMesh(10, 0);
+    big.vertices.resize(kCpuSkinVertices + 1, big.vertices[0]);
+    Build(QuadModel({QuadMesh(10, 0), big}));
+    LaterDrawer drawer;
+    Render::ModelDrawing::SetModelDrawer(&drawer);
+    m_model.RenderMesh(0, MESH_TEXTURE | MESH_WAVE);
+    m_model.RenderMesh(1, MESH_TEXTURE | MESH_WAVE);
+    Render::ModelDrawing::SetModelDrawer(nullptr);
+    ASSERT_EQ(drawer.meshes.size(), 2u);
+    EXPECT_EQ(drawer.meshes[0].vertices, VertexTransform[0][0]);
+    EXPECT_EQ(drawer.meshes[0].vertexCount, 4);
+    EXPECT_NE(drawer.meshes[0].normals, nullptr);
+    EXPECT_EQ(drawer.meshes[1].vertices, nullptr) << "its row holds only part of it";
+}
+
 TEST_F(ModelDrawTest, CpuLightingUsesTheIntensitiesAndTheLightColour)
 {
     m_renderer.gpuSkinning = false;
@@ -344,9 +371,9 @@ TEST_F(ModelDrawTest, CpuLightingUsesTheIntensitiesAndTheLightColour)
     m_model.LightColor[1] = 0.25f;
     m_model.LightColor[2] = 0.0f;
     Pose();
-    // Posing takes the model light vector; then face the normals: intensity 1.2.
-    m_model.LightVector[0] = 0.0f;
-    m_model.LightVector[1] = 0.0f;
+    // After the pose, which sets the model light vector: facing the normals,
+    // intensity 1.2 (normals are skinned when the mesh is drawn).
+    m_model.LightVector[0] = m_model.LightVector[1] = 0.0f;
     m_model.LightVector[2] = 1.0f;
     m_model.RenderMesh(0, MESH_TEXTURE);
     ASSERT_EQ(m_renderer.calls.size(), 1u);
@@ -368,6 +395,25 @@ TEST_F(ModelDrawTest, ShineCoordinatesFollowTheNormals)
     Render::ModelDrawing::ShineTexCoord(MESH_FOLLOWS_LIGHT, up, clock, uv);
     EXPECT_FLOAT_EQ(uv[0], -0.8f);
     EXPECT_FLOAT_EQ(uv[1], 1.8f);
+}
+
+TEST(RenderFlagOfTest, EachLookMotionHasItsShineFlag)
+{
+    using Data::Looks::Motion;
+    const std::pair<const char*, int> cases[] = {
+        {"slowDrift", MESH_SLOW_DRIFT},     {"fastSweep", MESH_FAST_SWEEP}, {"followsLight", MESH_FOLLOWS_LIGHT},
+        {"swirl", MESH_SWIRL},              {"strongSwirl", MESH_STRONG_SWIRL}, {"stripes", MESH_STRIPES},
+        {"verySlowDrift", MESH_VERY_SLOW_DRIFT}, {"oilSheen", MESH_OIL_SHEEN}, {"stillShine", MESH_STILL_SHINE}};
+    int all = 0;
+    for (const auto& [name, flag] : cases) {
+        const auto motion = Data::Looks::MotionNamed(name);
+        ASSERT_TRUE(motion.has_value()) << name;
+        EXPECT_EQ(Render::ModelDrawing::RenderFlagOf(*motion), flag) << name;
+        all |= flag;
+    }
+    EXPECT_EQ(all, MESH_SHINE_MASK) << "the nine motions are the nine shine flags";
+    EXPECT_EQ(Render::ModelDrawing::RenderFlagOf(static_cast<Motion>(42)), MESH_SLOW_DRIFT);
+    EXPECT_FALSE(Data::Looks::MotionNamed("sparkle").has_value());
 }
 
 TEST_F(ModelDrawTest, ColourPackingClampsEachChannel)

@@ -380,7 +380,7 @@ const float* BMD::ShadowVertices(const ShadowDraw& draw, int mesh) const
     if (Meshes == nullptr || mesh < 0 || mesh >= NumMeshes)
         return nullptr;
     if (OwnsCpuVertices(mesh) || draw.skin.bones == nullptr) {
-        if (mesh >= kCpuSkinMeshes)
+        if (mesh >= kCpuSkinMeshes || Meshes[mesh].NumVertices > kCpuSkinVertices)
             return nullptr;
         EnsureCpuVertices(mesh);
         return VertexTransform[mesh][0];

@@ -265,7 +265,11 @@ void BMD::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float blen
 
     ModelDrawer& drawer = ActiveModelDrawer();
     bool needsNormals = false;
-    if (drawer.DrawsLater() && mesh >= 0 && mesh < kCpuSkinMeshes && DrawsOnCpu(draw, needsNormals)) {
+    // Only meshes that fit the CPU rows have kept positions; the others are
+    // not drawn on the CPU path.
+    const bool fitsRows = Meshes != nullptr && mesh >= 0 && mesh < NumMeshes && mesh < kCpuSkinMeshes &&
+                          Meshes[mesh].NumVertices <= kCpuSkinVertices && Meshes[mesh].NumNormals <= kCpuSkinVertices;
+    if (drawer.DrawsLater() && fitsRows && DrawsOnCpu(draw, needsNormals)) {
         EnsureCpuVertices(mesh);
         draw.vertices = VertexTransform[mesh][0];
         draw.vertexCount = Meshes[mesh].NumVertices;

@@ -90,7 +90,7 @@ int BMD::AddToCoinHeap(int, int lastCorner)
             const int ti = triangle.TexCoordIndex[k];
             for (int c = 0; c < 3; ++c) {
                 arrays.vertices[at * 3 + static_cast<std::size_t>(c)] =
-                    v >= 0 && v < mesh.NumVertices ? VertexTransform[0][v][c] : 0.0f;
+                    v >= 0 && v < std::min<int>(mesh.NumVertices, kCpuSkinVertices) ? VertexTransform[0][v][c] : 0.0f;
                 arrays.colors[at * 4 + static_cast<std::size_t>(c)] = LightColor[c];
             }
             arrays.colors[at * 4 + 3] = 1.0f;
@@ -142,7 +142,7 @@ void BMD::SpawnMeshEffects(int meshIndex, int type, int subType, float* angles, 
         const Triangle_t& triangle = mesh.Triangles[t];
         for (int k = 0; k < std::min<int>(triangle.Polygon, 3); ++k) {
             const int v = triangle.VertexIndex[k];
-            if (v < 0 || v >= mesh.NumVertices)
+            if (v < 0 || v >= std::min<int>(mesh.NumVertices, kCpuSkinVertices))
                 continue;
             const float* p = VertexTransform[meshIndex][v];
             switch (type) {
@@ -248,9 +248,10 @@ bool BMD::CollisionDetectLineToMesh(const float* start, const float* end, bool f
             for (int k = 0; k < 4; ++k) {
                 const int v = triangle.VertexIndex[k];
                 const bool used = k < std::min<int>(triangle.Polygon, 4);
-                if (used && (v < 0 || v >= mesh.NumVertices))
+                const bool valid = v >= 0 && v < std::min<int>(mesh.NumVertices, kCpuSkinVertices);
+                if (used && !valid)
                     inside = false;
-                corners[k] = v >= 0 && v < mesh.NumVertices ? VertexTransform[m][v] : VertexTransform[m][0];
+                corners[k] = valid ? VertexTransform[m][v] : VertexTransform[m][0];
             }
             if (!inside || triangle.Polygon < 3)
                 continue;

@@ -1,6 +1,13 @@
 #pragma once
 // The render flags every legacy caller passes to BMD::RenderBody and
-// BMD::RenderMesh, and the masks model drawing tests them with.
+// BMD::RenderMesh, the masks model drawing tests them with, and the flag of
+// each look-data layer motion.
+
+#include <cstdint>
+
+namespace Data::Looks {
+enum class Motion : std::uint8_t;
+}
 
 inline constexpr int MESH_FLAT_COLOR = 0x1;
 inline constexpr int MESH_TEXTURE = 0x2;
@@ -42,5 +49,9 @@ inline constexpr int kChrome06Bitmap = 32268;
 inline constexpr int kHiddenTextureBitmap = 30566;
 /// The first of the 32 water frames.
 inline constexpr int kFirstWaterBitmap = 30318;
+
+/// The shine flag of a layer motion; motion 0 and any unknown value give
+/// MESH_SLOW_DRIFT.
+[[nodiscard]] int RenderFlagOf(Data::Looks::Motion motion);
 
 }  // namespace Render::ModelDrawing
