@@ -69,6 +69,18 @@ std::optional<std::int32_t> ReadWholeIn(const nlohmann::ordered_json& value, std
     return static_cast<std::int32_t>(*number);
 }
 
+std::optional<float> ReadFloat(const nlohmann::ordered_json& value)
+{
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        return std::nullopt;
+    }
+    return static_cast<float>(number);
+}
+
 std::string RangeText(std::int64_t min, std::int64_t max)
 {
     return "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);

@@ -50,6 +50,9 @@ public:
 /// ReadWhole within [min, max].
 [[nodiscard]] std::optional<std::int32_t> ReadWholeIn(const nlohmann::ordered_json& value, std::int64_t min,
                                                       std::int64_t max);
+/// A JSON number that a 32-bit float holds (magnitude at most the largest
+/// finite float), converted; nothing for any other value.
+[[nodiscard]] std::optional<float> ReadFloat(const nlohmann::ordered_json& value);
 /// "must be a whole number from <min> to <max>".
 [[nodiscard]] std::string RangeText(std::int64_t min, std::int64_t max);
 

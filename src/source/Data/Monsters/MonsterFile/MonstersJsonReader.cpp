@@ -5,6 +5,7 @@
 
 #include "Data/Json/JsonFileHead.h"
 #include "Data/Json/JsonReads.h"
+#include "Data/Monsters/Json/MonsterJsonReads.h"
 #include "Data/Monsters/MonsterFile/Internal/MonsterFileIssues.h"
 #include "Data/Monsters/MonsterFile/MonstersJson.h"
 #include "Data/Monsters/MonsterModelNames.h"
@@ -38,21 +39,23 @@ void ReadLook(const JsonValue& value, UnknownMonsterLook& look, IssueList& issue
         }
     }
     if (const auto scale = value.find("scale"); scale != value.end()) {
-        if (scale->is_number() && static_cast<float>(scale->get<double>()) > 0.0F) {
-            look.scale = static_cast<float>(scale->get<double>());
+        const auto number = Json::ReadFloat(*scale);
+        if (number && *number > 0.0F) {
+            look.scale = *number;
         } else {
             issues.Add("unknownMonsters.scale", "must be a number above 0", -1);
         }
     }
     if (const auto glow = value.find("glow"); glow != value.end()) {
         bool ok = glow->is_array() && glow->size() == 3;
+        std::array<float, 3> colour{};
         for (std::size_t i = 0; ok && i < 3; ++i) {
-            ok = (*glow)[i].is_number();
+            const auto number = Json::ReadFloat((*glow)[i]);
+            ok = number.has_value();
+            colour[i] = number.value_or(0.0F);
         }
         if (ok) {
-            for (std::size_t i = 0; i < 3; ++i) {
-                look.glow[i] = static_cast<float>((*glow)[i].get<double>());
-            }
+            look.glow = colour;
         } else {
             issues.Add("unknownMonsters.glow", "must be three numbers: [red, green, blue]", -1);
         }

@@ -18,10 +18,9 @@ using Items::ItemDataIssueSeverity;
 
 std::optional<float> ReadNumber(const JsonValue& value)
 {
-    if (!value.is_number()) {
-        return std::nullopt;
-    }
-    return static_cast<float>(value.get<double>());
+    // A number beyond the float range would turn into an infinity that the
+    // writer cannot write back; it is refused like any other non-number.
+    return Json::ReadFloat(value);
 }
 
 void Reader::Fatal(const std::string& place, const std::string& message)
