@@ -17,6 +17,7 @@
 
 #include "Data/Monsters/MonsterFile/MonstersJson.h"
 #include "Data/Monsters/MonsterFile/NpcNameText.h"
+#include "Data/Monsters/MonsterValueFields.h"
 #include "Data/Monsters/SetupJson/MonsterSetupJson.h"
 
 namespace {
