@@ -16,6 +16,7 @@
 #include "SampleGrading.h"
 #include "SampleItems.h"
 #include "SampleModels.h"
+#include "SampleMonsters.h"
 #include "SampleServerList.h"
 #include "SampleSounds.h"
 #include "SampleTerrain.h"
@@ -50,6 +51,11 @@ int main(int argc, char** argv)
     summary.written += items.written;
     summary.upToDate += items.upToDate;
     summary.failures.insert(summary.failures.end(), items.failures.begin(), items.failures.end());
+
+    const auto monsters = Tools::SampleData::WriteSampleMonsters(root, built);
+    summary.written += monsters.written;
+    summary.upToDate += monsters.upToDate;
+    summary.failures.insert(summary.failures.end(), monsters.failures.begin(), monsters.failures.end());
 
     // The models are scrambled with the deployment's values: the sample's
     // deployment.cfg is in the data root by now.

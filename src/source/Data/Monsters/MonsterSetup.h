@@ -159,7 +159,13 @@ struct MonsterStateVariant {
     std::string state;
     MonsterSetup setup;
 
-    friend bool operator==(const MonsterStateVariant&, const MonsterStateVariant&) = default;
+    // Written out rather than defaulted: clang 14 crashes on a defaulted
+    // comparison that recurses through MonsterSetup's (llvm 14.0.6, the
+    // fuzz build's compiler).
+    friend bool operator==(const MonsterStateVariant& a, const MonsterStateVariant& b)
+    {
+        return a.state == b.state && a.setup == b.setup;
+    }
 };
 
 }  // namespace Data::Monsters
