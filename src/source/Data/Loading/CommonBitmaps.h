@@ -1,0 +1,15 @@
+#pragma once
+// The first two basic data steps: the textures the game draws by fixed slot
+// from the first frame on (cursors, window parts, message boxes, options,
+// and the effect, skill, monster and item textures that effects and item
+// looks share). A file that does not load is reported by the texture layer
+// and the step goes on. Main thread, inside the start-up load's texture
+// batch.
+
+/// Step 0 "common bitmaps", with the sound data and the duel sounds, and
+/// the Christmas effect textures, at their places in the list.
+void OpenCommonBitmaps();
+
+/// Step 1 "item and effect bitmaps", then "> First Load Files OK." in the
+/// error report (not during an asset census).
+void OpenItemAndEffectBitmaps();
