@@ -17,6 +17,7 @@
 #include "SampleItems.h"
 #include "SampleModels.h"
 #include "SampleServerList.h"
+#include "SampleSkills.h"
 #include "SampleSounds.h"
 #include "SampleTerrain.h"
 #include "SampleTextures.h"
@@ -64,6 +65,12 @@ int main(int argc, char** argv)
         summary.upToDate += models.upToDate;
         summary.failures.insert(summary.failures.end(), models.failures.begin(), models.failures.end());
     }
+
+    const auto skills =
+        Tools::SampleData::WriteSampleSkills(root, Data::Deployment::LoadDeploymentConfig(root, problems), built);
+    summary.written += skills.written;
+    summary.upToDate += skills.upToDate;
+    summary.failures.insert(summary.failures.end(), skills.failures.begin(), skills.failures.end());
 
     const auto sounds = Tools::SampleData::WriteSampleSounds(root, built);
     summary.written += sounds.written;
