@@ -118,7 +118,7 @@ void BM_ReplayQuads(benchmark::State& state)
 // iteration count: every iteration is a whole presented frame.
 void QuadCases(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Args({1000, 0})->Args({1000, 1})->Args({10000, 0})->Args({10000, 1});
+    benchmark->Args({100, 0})->Args({1000, 0})->Args({1000, 1})->Args({10000, 0})->Args({10000, 1});
     benchmark->Unit(benchmark::kMicrosecond)->Iterations(60);
 }
 

@@ -14,6 +14,7 @@
 #include "Core/Shell/WindowState.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Data/Content/Content.h"
+#include "Render/RmlUi/Runtime/RmlUiRenderInterface.h"
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
 #include "Render/RmlUi/Runtime/RuntimeSeams.h"
 #include "RmlUi/Core/FileInterface.h"
@@ -39,6 +40,9 @@ public:
 bool StartUiRuntime(Core::TeardownStack& teardown)
 {
     RmlUiRuntime& runtime = RmlUiRuntime::Instance();
+    RmlUiRuntime::SetRenderInterfaceFactory([](SDL_GPUDevice* device, SDL_Window* window) {
+        return std::make_unique<RmlUiRenderInterface>(device, window);
+    });
     runtime.hooks.createFileInterface = [] { return std::make_unique<ContentFileInterface>(); };
     runtime.hooks.afterScale = [](Rml::Context* context) { UI::RmlBridge::ApplyScaleInputs(context); };
     ::Render::RmlUi::SetInterfaceHiddenQuery([] {

@@ -3,6 +3,7 @@
 #include "Support/LogCapture.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -261,6 +262,42 @@ TEST_P(BadFileTest, LeavesTheSlotEmptyWithOneErrorLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest, testing::ValuesIn(kBadFiles), [](const auto& p) { return std::string(p.param.name); });
+
+// Files whose headers claim far more audio than they hold, or than memory
+// could take once decoded at the device's rate, are refused before decoding.
+std::string WithDataSize(std::string wav, std::uint32_t bytes)
+{
+    for (int i = 0; i < 4; ++i) {
+        wav[static_cast<std::size_t>(40 + i)] = static_cast<char>((bytes >> (8 * i)) & 0xFF);
+    }
+    return wav;
+}
+
+struct OverlongCase {
+    const char* name;
+    std::string bytes;
+};
+
+const OverlongCase kOverlong[] = {
+    {"HugeDataChunk", WithDataSize(MakeToneWav(0.25), 0xFFFFFFF0u)},
+    {"OneSampleASecond", MakeToneWav(40000.0, 440.0, 1)},
+};
+
+class OverlongFileTest : public BackendTest, public testing::WithParamInterface<OverlongCase> {};
+
+TEST_P(OverlongFileTest, IsRefusedWithOneErrorLine)
+{
+    folder.Write("Data/Sound/Overlong.wav", GetParam().bytes);
+    LogCapture log("audio");
+    backend.LoadSound(kId, L"Data/Sound/Overlong.wav", 2, false);
+    EXPECT_EQ(backend.GetChannelCount(kId), 0);
+    EXPECT_FALSE(backend.PlaySound(kId, nullptr, false));
+    EXPECT_EQ(log.Count("error", "AUDIO: MiniAudioBackend::LoadSound -- 'Data/Sound/Overlong.wav' claims a length too long to decode"), 1u)
+        << log.Text();
+    EXPECT_EQ(log.Lines().size(), 1u) << log.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverlongFileTest, testing::ValuesIn(kOverlong), [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BackendTest, ReloadReplacesTheChannels)
 {

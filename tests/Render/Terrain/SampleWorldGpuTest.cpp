@@ -56,10 +56,10 @@ Rgb ColourOfTile(int tile)
     return {-1, -1, -1};
 }
 
-bool UploadSolidTile(int tile, const Rgb& colour)
+bool UploadSolidBitmap(int index, const Rgb& colour)
 {
     auto bitmap = std::make_unique<BITMAP_t>();
-    bitmap->Index = static_cast<std::uint32_t>(kBitmapMapTile + tile);
+    bitmap->Index = static_cast<std::uint32_t>(index);
     bitmap->SetFileName(L"Data\\World41\\Solid.jpg");
     bitmap->Width = 4.0f;
     bitmap->Height = 4.0f;
@@ -70,6 +70,11 @@ bool UploadSolidTile(int tile, const Rgb& colour)
                                      static_cast<std::uint8_t>(colour[2]), 255});
     }
     return Bitmaps.UploadBitmap(std::move(bitmap), pixels, 9728, 10497);
+}
+
+bool UploadSolidTile(int tile, const Rgb& colour)
+{
+    return UploadSolidBitmap(kBitmapMapTile + tile, colour);
 }
 
 /// The pixel of terrain cell (x, y): column x - kFirstX, rows counted from the top.
@@ -121,13 +126,15 @@ protected:
         ASSERT_TRUE(ActiveTerrain);
     }
 
-    /// Draws the view from above with every cell at full light.
-    vaar::FramePixels DrawFromAbove()
+    /// Draws the view from above with every cell at full light, with or
+    /// without the grass pass; `shift` moves the view that many cells to
+    /// the left, so that pixel centres sample off the cells' middles.
+    vaar::FramePixels DrawFromAbove(bool grass = false, float shift = 0.0f)
     {
         for (int i = 0; i < kTerrainCells; ++i) {
             PrimaryTerrainLight[i][0] = PrimaryTerrainLight[i][1] = PrimaryTerrainLight[i][2] = 1.0f;
         }
-        TerrainGrassEnable = false;
+        TerrainGrassEnable = grass;
         FrustrumCount = 4;
         const float xs[4] = {kFirstX - 1.0f, kFirstX - 1.0f, kFirstX + 65.0f, kFirstX + 65.0f};
         const float ys[4] = {kFirstY - 1.0f, kFirstY + 49.0f, kFirstY + 49.0f, kFirstY - 1.0f};
@@ -141,7 +148,7 @@ protected:
         constexpr float sx = 2.0f / (64.0f * 100.0f);
         constexpr float sy = 2.0f / (48.0f * 100.0f);
         const float projection[16] = {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, -1.0f / 4000.0f, 0,
-                                      -1.0f - kFirstX * 100.0f * sx, -1.0f - kFirstY * 100.0f * sy, 0.5f, 1};
+                                      -1.0f - (kFirstX - shift) * 100.0f * sx, -1.0f - kFirstY * 100.0f * sy, 0.5f, 1};
         const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
         return Frame([&](vaar::IVaarRenderer& renderer) {
             renderer.SetMatrixMode(5889);
@@ -219,6 +226,38 @@ TEST_F(SampleWorldGpuTest, DrawsTheTilesOverlayAndHoleAndPicksOnTheHill)
     EXPECT_TRUE(SelectFlag);
     EXPECT_EQ(SelectXF, static_cast<float>(Sample::kSampleHillX + 2));
     EXPECT_EQ(SelectYF, static_cast<float>(Sample::kSampleHillY));
+}
+
+TEST_F(SampleWorldGpuTest, GrassBladesStandOnThePlainGrassOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadSampleWorld());
+    for (const auto& entry : kTileColours) {
+        ASSERT_TRUE(UploadSolidTile(entry.tile, entry.colour)) << entry.tile;
+    }
+    // Blades only for the first grass tile; the other tiles have no grass picture.
+    const Rgb blade{200, 0, 200};
+    ASSERT_TRUE(UploadSolidBitmap(kBitmapMapGrass + Sample::kTileGrass, blade));
+    vaar::GetRenderer().SetClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    // Pixel centres at a quarter of each cell: inside the cell's own blade,
+    // which from above covers the parallelogram (x - 0.5 + t .. x + t, y + t).
+    const auto pixels = DrawFromAbove(true, 0.25f);
+    EXPECT_GT(Render::Terrain::LastTerrainPass().grassBlades, 0);
+
+    int checked = 0;
+    for (int y = 142; y <= 150; ++y) {
+        for (int x = 104; x <= 116; ++x) {
+            const int tile = TerrainMappingLayer1[y * 256 + x];
+            if (TerrainMappingAlpha[y * 256 + x] > 0.0f || (tile != Sample::kTileGrass && tile != Sample::kTileGrass2)) {
+                continue;
+            }
+            ++checked;
+            const Rgb expected = tile == Sample::kTileGrass ? blade : ColourOfTile(tile);
+            EXPECT_TRUE(Near(PixelOfCell(pixels, x, y), expected)) << "cell " << x << ", " << y << " tile " << tile;
+        }
+    }
+    EXPECT_GT(checked, 50);
+    EXPECT_TRUE(Near(PixelOfCell(pixels, Sample::kSamplePondX, Sample::kSamplePondY), ColourOfTile(Sample::kTileWater)))
+        << "water has no blades";
 }
 
 }  // namespace

@@ -5,7 +5,13 @@
 
 #include <algorithm>
 
+#include "Core/Platform/LocalSettings.h"
+#include "Core/Shell/FrameTiming.h"
 #include "Engine/Object/Character.h"
+#include "GameLogic/VuzavUduroz/DrawnTerrain.h"
+#include "Render/Effects/Pools/Particles.h"
+#include "Render/Terrain/TerrainAfterPass.h"
+#include "Render/Terrain/TerrainWaterSpots.h"
 #include "GameLogic/PvpRing/PvpRing.h"
 #include "Network/Packets/PvpRingRanking.h"
 #include "Render/Drawing/LegacyRenderState.h"
@@ -194,6 +200,145 @@ TEST_F(TerrainDrawingTest, GrassStandsOnPlainCells)
     TerrainGrassEnable = false;
     RenderTerrain(false);
     EXPECT_EQ(Render::Terrain::LastTerrainPass().grassBlades, 0);
+}
+
+TEST_F(TerrainDrawingTest, GrassFollowsTheGraphicsSwitchAndSkipsDederUvover)
+{
+    SmallView();
+    ASSERT_TRUE(vaar::test::PutBitmap(kBitmapMapGrass + 2, 64, 32, 4, L"Data\\World41\\TileGrass01.tga"));
+    auto& settings = vaar::graphics::MutableGraphicsSettings();
+    const bool grassWas = settings.Grass;
+    settings.Grass = false;
+    RenderTerrain(false);
+    EXPECT_EQ(Render::Terrain::LastTerrainPass().grassBlades, 0) << "the Grass switch is off";
+    settings.Grass = grassWas;
+    gMapManager.WorldActive = 12;
+    RenderTerrain(false);
+    EXPECT_EQ(Render::Terrain::LastTerrainPass().grassBlades, 0) << "a Deder Uvover";
+    EXPECT_EQ(Render::Terrain::LastTerrainPass().tiles, 16) << "the ground is drawn all the same";
+}
+
+TEST_F(TerrainDrawingTest, DrawnTilesInsideArmedLimitAreasAreNoted)
+{
+    SmallView();
+    const GameLogic::VuzavUduroz::CellRect areas[] = {{127, 127, 127, 128}, {128, 128, 128, 128}};
+    GameLogic::VuzavUduroz::SetArmedLimitAreas(areas);
+    TerrainGrassEnable = false;
+    RenderTerrain(false);
+    using Cell = GameLogic::VuzavUduroz::Cell;
+    const std::vector<Cell> expected{{127, 127}, {128, 128}, {127, 128}};
+    std::vector<Cell> noted = GameLogic::VuzavUduroz::DrawnLimitTiles();
+    std::sort(noted.begin(), noted.end(), [](Cell a, Cell b) { return a.x + 256 * a.y < b.x + 256 * b.y; });
+    std::vector<Cell> sorted = expected;
+    std::sort(sorted.begin(), sorted.end(), [](Cell a, Cell b) { return a.x + 256 * a.y < b.x + 256 * b.y; });
+    EXPECT_EQ(noted, sorted) << "corners of a rectangle count as inside";
+    RenderTerrain(false);
+    EXPECT_EQ(GameLogic::VuzavUduroz::DrawnLimitTiles().size(), expected.size()) << "each pass starts a new list";
+    GameLogic::VuzavUduroz::SetArmedLimitAreas({});
+    RenderTerrain(false);
+    EXPECT_TRUE(GameLogic::VuzavUduroz::DrawnLimitTiles().empty());
+}
+
+TEST_F(TerrainDrawingTest, AfterPassRedrawsTheRefineryTowersSpecialTiles)
+{
+    SmallView();
+    ASSERT_TRUE(vaar::test::PutBitmap(kBitmapMapTile + 100, 64, 64, 4, L"Data\\World40\\TileGrate.tga"));
+    ASSERT_TRUE(vaar::test::PutBitmap(kBitmapMapTile + 101, 64, 64, 4, L"Data\\World40\\TileGlow.tga"));
+    TerrainMappingLayer1[127 * 256 + 127] = 100;
+    TerrainMappingLayer1[128 * 256 + 128] = 101;
+    TerrainMappingLayer1[129 * 256 + 129] = 101;
+    TerrainWall[129 * 256 + 129] = TW_NOGROUND;
+
+    RenderTerrain_After(false);
+    EXPECT_TRUE(m_renderer.quads3D.empty()) << "world 40 has no after pass";
+
+    gMapManager.WorldActive = 39;
+    RenderTerrain_After(true);
+    EXPECT_TRUE(m_renderer.quads3D.empty()) << "picking draws nothing";
+
+    RenderTerrain_After(false);
+    ASSERT_EQ(m_renderer.quads3D.size(), 2u) << "one quad per special tile; the no-ground one is skipped";
+    EXPECT_EQ(m_renderer.quads3D[0].vertices.size(), 4u);
+    EXPECT_EQ(m_renderer.quads3D[0].vertices[0].x, 12700.0f);
+    EXPECT_EQ(m_renderer.quads3D[1].vertices[0].x, 12800.0f);
+    EXPECT_EQ(m_renderer.quads3D[0].vertices[0].color >> 24u, 255u) << "lights at alpha 1";
+    const auto binds = m_renderer.CallsStartingWith("BindTexture");
+    ASSERT_GE(binds.size(), 2u);
+    EXPECT_EQ(binds[binds.size() - 2], "BindTexture " + std::to_string(kBitmapMapTile + 100));
+    EXPECT_EQ(binds.back(), "BindTexture " + std::to_string(kBitmapMapTile + 101));
+
+    m_renderer.Clear();
+    RenderTerrain(false);
+    EXPECT_EQ(QuadsAt(12700.0f, 12700.0f), 0u) << "the ground pass leaves texture 100 to the after pass";
+}
+
+class WaterSpotsTest : public TerrainDrawingTest {
+protected:
+    void SetUp() override
+    {
+        TerrainDrawingTest::SetUp();
+        ASSERT_TRUE(vaar::test::PutBitmap(kBitmapMapTile + 5, 64, 64, 3, L"Data\\World41\\TileWater01.jpg"));
+        for (int i = 0; i < kTerrainCells; ++i) {
+            TerrainMappingLayer1[i] = 5;
+        }
+        Render::EffectPools::ClearParticles();
+        m_hero.Object.Position[2] = 250.0f;
+        m_hero.Object.Angle[2] = 90.0f;
+        Hero = &m_hero;
+        m_factorWas = FPS_ANIMATION_FACTOR;
+        FPS_ANIMATION_FACTOR = 1.0f;  // a 25-fps frame
+        SmallView();
+    }
+    void TearDown() override
+    {
+        FPS_ANIMATION_FACTOR = m_factorWas;
+        Hero = nullptr;
+        Render::EffectPools::ClearParticles();
+        Render::Terrain::ForgetDizovezWaterTiles();
+        TerrainDrawingTest::TearDown();
+    }
+
+    CHARACTER m_hero{};
+    float m_factorWas = 0.0f;
+};
+
+TEST_F(WaterSpotsTest, OnlyTheFortressNotesItsWater)
+{
+    RenderTerrain(false);
+    EXPECT_TRUE(Render::Terrain::DrawnDizovezWater().empty()) << "world 40";
+    gMapManager.WorldActive = 34;
+    RenderTerrain(false);
+    EXPECT_EQ(Render::Terrain::DrawnDizovezWater().size(), 16u);
+    RenderTerrain(false);
+    EXPECT_EQ(Render::Terrain::DrawnDizovezWater().size(), 16u) << "each pass starts a new list";
+}
+
+TEST_F(WaterSpotsTest, SomeNotedTilesGiveSpotsOnTheirTileAtTheHerosHeight)
+{
+    gMapManager.WorldActive = 34;
+    std::size_t spots = 0;
+    for (int round = 0; round < 100; ++round) {
+        RenderTerrain(false);
+        UpdateTerrainWaterSpots();
+        EXPECT_TRUE(Render::Terrain::DrawnDizovezWater().empty()) << "the update empties the list";
+    }
+    for (const PARTICLE& p : Render::EffectPools::Particles()) {
+        if (!p.Live) {
+            continue;
+        }
+        ++spots;
+        EXPECT_EQ(p.Type, BITMAP_SPOT_WATER);
+        EXPECT_GE(p.Position[0], 12601.0f);
+        EXPECT_LT(p.Position[0], 13001.0f);
+        EXPECT_GE(p.Position[1], 12601.0f);
+        EXPECT_LT(p.Position[1], 13001.0f);
+        EXPECT_EQ(p.Position[2], 260.0f);
+        EXPECT_EQ(p.Angle[2], 90.0f);
+        EXPECT_FLOAT_EQ(p.Light[1], 0.4f);
+        EXPECT_EQ(p.Owner, nullptr);
+    }
+    EXPECT_GT(spots, 0u) << "1600 chances of one in 50";
+    EXPECT_LT(spots, 1600u / 10u) << "far fewer spots than chances";
 }
 
 }  // namespace

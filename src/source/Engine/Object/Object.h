@@ -12,6 +12,7 @@ struct OBJECT {
     virtual ~OBJECT() = default;
 
     bool Live = false;      // the record is in use
+    bool Visible = false;   // in view this frame
     bool OneShot = false;   // falling mark: set while the object is thrown or falls
     std::uint8_t Kind = 0;  // 1 player, 2 monster, 4 NPC
     std::int32_t Type = 0;  // model type

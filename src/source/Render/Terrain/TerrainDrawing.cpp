@@ -5,6 +5,8 @@
 
 #include "Core/Math/LegacyMath.h"
 #include "Core/Shell/FrameTiming.h"
+#include "GameLogic/VuzavUduroz/DrawnTerrain.h"
+#include "Render/Effects/Pools/Particles.h"
 #include "Render/Drawing/LegacyCalls.h"
 #include "Render/Drawing/LegacyRenderState.h"
 #include "Render/Drawing/LegacyView.h"
@@ -15,8 +17,11 @@
 #include "Render/Terrain/LightGrid.h"
 #include "Render/Terrain/PvpRingFloor.h"
 #include "Render/Terrain/TerrainCulling.h"
+#include "Render/Terrain/TerrainFaces.h"
 #include "Render/Terrain/TerrainLighting.h"
+#include "Render/Terrain/TerrainWaterSpots.h"
 #include "Render/Terrain/ZzzLodTerrain.h"
+#include "Core/Platform/LocalSettings.h"
 #include "Render/Textures/GlobalBitmap.h"
 #include "World/MapManager/MapManager.h"
 
@@ -155,19 +160,6 @@ void FlushGroundRun()
     }
 }
 
-void BeginLitScope(float (*&saved)[3])
-{
-    saved = s_faceLight;
-    s_faceLight = GroundTerrainLight;
-    vaar::GetRenderer().BeginWorldLitGeometry();
-}
-
-void EndLitScope(float (*saved)[3])
-{
-    s_faceLight = saved;
-    vaar::GetRenderer().EndWorldLitGeometry();
-}
-
 void FlushLayerFaces()
 {
     std::vector<vaar::Vertex3D> run;
@@ -183,11 +175,11 @@ void FlushLayerFaces()
         if (faceKey != key || run.size() >= kMaxRunQuads * 4) {
             drawRun();
             if (scopeOpen) {
-                EndLitScope(saved);
+                Render::Terrain::detail::EndLitScope(saved);
                 scopeOpen = false;
             }
             if (face.lit && GroundTerrainLightBuilt()) {
-                BeginLitScope(saved);
+                Render::Terrain::detail::BeginLitScope(saved);
                 scopeOpen = true;
             }
             if (face.additive) {
@@ -204,7 +196,7 @@ void FlushLayerFaces()
     s_stats.layerFaces = static_cast<int>(s_layerFaces.size());
     s_layerFaces.clear();
     if (scopeOpen) {
-        EndLitScope(saved);
+        Render::Terrain::detail::EndLitScope(saved);
     }
 }
 
@@ -215,7 +207,7 @@ void GrassFace(float xf, int yi)
             return;
         }
     }
-    if (CurrentLayer != 0) {
+    if (CurrentLayer != 0 || gMapManager.InDederUvover()) {
         return;
     }
     const int bitmap = kBitmapMapGrass + TerrainMappingLayer1[TerrainIndex1];
@@ -285,6 +277,9 @@ void FaceTexture(int texture, float xf, float yf, bool water, bool fine)
             TerrainTextureCoord[k][1] = corners[k][1];
         }
         return;
+    }
+    if (World() == 34 && texture == 5) {
+        Render::Terrain::NoteDizovezWaterTile(xf, yf);
     }
     if (World() == 30 && texture == 5) {
         u -= WaterMove;
@@ -365,6 +360,7 @@ void RenderFaceBlend(int texture, int /*xi*/, int /*yi*/)
 
 void RenderTerrainFace(float xf, float yf, int xi, int yi, float /*size*/)
 {
+    NoteDrawnTerrain(xi, yi);
     if (TerrainFlag == 2) {
         GrassFace(xf, yi);
         return;
@@ -414,20 +410,10 @@ void RenderTerrainFace(float xf, float yf, int xi, int yi, float /*size*/)
 void RenderTerrainTile(float xf, float yf, int xi, int yi, float size, int step, bool picking)
 {
     TerrainIndex1 = CornerIndex(xi, yi);
-    if ((TerrainWall[static_cast<std::size_t>(TerrainIndex1)] & TW_NOGROUND) != 0 && !picking) {
+    if (Render::Terrain::detail::NoGround(TerrainIndex1) && !picking) {
         return;
     }
-    TerrainIndex2 = CornerIndex(xi + step, yi);
-    TerrainIndex3 = CornerIndex(xi + step, yi + step);
-    TerrainIndex4 = CornerIndex(xi, yi + step);
-    const float corners[4][2] = {{xf, yf}, {xf + 1.0f, yf}, {xf + 1.0f, yf + 1.0f}, {xf, yf + 1.0f}};
-    for (int k = 0; k < 4; ++k) {
-        const int cell = CornerCell(k);
-        TerrainVertex[k][0] = corners[k][0] * 100.0f;
-        TerrainVertex[k][1] = corners[k][1] * 100.0f;
-        TerrainVertex[k][2] = (TerrainWall[static_cast<std::size_t>(cell)] & TW_HEIGHT) != 0 ? g_fSpecialHeight
-                                                                                           : BackTerrainHeight[cell];
-    }
+    Render::Terrain::detail::SetUpTileCorners(xf, yf, xi, yi, step);
     if (!picking) {
         if (TerrainFlag == 0) {
             ++s_stats.tiles;
@@ -494,6 +480,8 @@ void RenderTerrain(bool picking)
         RenderTerrainFrustrum(true);
         s_faceLight = saved;
     } else {
+        Render::Terrain::ForgetDizovezWaterTiles();
+        ForgetDrawnTerrain();
         if (g_bMapEditorFullTerrain) {
             ResetFrustrumBoundsFullTerrain();
         }
@@ -511,11 +499,11 @@ void RenderTerrain(bool picking)
         float (*saved)[3] = s_faceLight;
         const bool lit = GroundTerrainLightBuilt();
         if (lit) {
-            BeginLitScope(saved);
+            Render::Terrain::detail::BeginLitScope(saved);
         }
         RenderTerrainFrustrum(false);
         if (lit) {
-            EndLitScope(saved);
+            Render::Terrain::detail::EndLitScope(saved);
         }
     }
     EnableDepthTest();
@@ -528,22 +516,23 @@ void RenderTerrain(bool picking)
         return;
     }
     EnableAlphaTest(true);
-    if (TerrainGrassEnable && World() != 7 && !IsZivudeZevizo3()) {
+    if (TerrainGrassEnable && WorldGraphicsSettings().Grass && World() != 7 && !IsZivudeZevizo3()) {
         TerrainFlag = 2;
         float (*saved)[3] = s_faceLight;
         const bool lit = GroundTerrainLightBuilt();
         if (lit) {
-            BeginLitScope(saved);
+            Render::Terrain::detail::BeginLitScope(saved);
         }
         RenderTerrainFrustrum(false);
         if (lit) {
-            EndLitScope(saved);
+            Render::Terrain::detail::EndLitScope(saved);
         }
         TerrainFlag = 0;
     }
     DisableDepthTest();
     Render::Terrain::RenderPvpRingFloor();
     EnableCullFace();
+    RenderPointers();
     EnableDepthTest();
 }
 
@@ -555,3 +544,46 @@ const TerrainPassStats& LastTerrainPass()
 }
 
 }  // namespace Render::Terrain
+
+namespace Render::Terrain::detail {
+
+bool NoGround(int cell)
+{
+    return (TerrainWall[static_cast<std::size_t>(cell)] & TW_NOGROUND) != 0;
+}
+
+void SetUpTileCorners(float xf, float yf, int xi, int yi, int step)
+{
+    TerrainIndex1 = CornerIndex(xi, yi);
+    TerrainIndex2 = CornerIndex(xi + step, yi);
+    TerrainIndex3 = CornerIndex(xi + step, yi + step);
+    TerrainIndex4 = CornerIndex(xi, yi + step);
+    const float corners[4][2] = {{xf, yf}, {xf + 1.0f, yf}, {xf + 1.0f, yf + 1.0f}, {xf, yf + 1.0f}};
+    for (int k = 0; k < 4; ++k) {
+        const int cell = CornerCell(k);
+        TerrainVertex[k][0] = corners[k][0] * 100.0f;
+        TerrainVertex[k][1] = corners[k][1] * 100.0f;
+        TerrainVertex[k][2] = (TerrainWall[static_cast<std::size_t>(cell)] & TW_HEIGHT) != 0 ? g_fSpecialHeight
+                                                                                           : BackTerrainHeight[cell];
+    }
+}
+
+vaar::Vertex3D FaceCorner(int k, float alpha)
+{
+    return Corner(k, CornerCell(k), alpha);
+}
+
+void BeginLitScope(float (*&saved)[3])
+{
+    saved = s_faceLight;
+    s_faceLight = GroundTerrainLight;
+    vaar::GetRenderer().BeginWorldLitGeometry();
+}
+
+void EndLitScope(float (*saved)[3])
+{
+    s_faceLight = saved;
+    vaar::GetRenderer().EndWorldLitGeometry();
+}
+
+}  // namespace Render::Terrain::detail

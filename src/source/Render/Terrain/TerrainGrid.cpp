@@ -27,7 +27,3 @@ float g_fSpecialHeight = 1200.0f;
 
 std::uint8_t LodBuffer[64 * 64]{};
 bool DetailLowEnable = false;
-
-// The sun is a world object; it has nothing to draw until the world objects
-// and their sprites join the frame, so a new terrain needs no set-up yet.
-void CreateSun() {}

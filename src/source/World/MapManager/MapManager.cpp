@@ -14,6 +14,12 @@ bool CMapManager::InVuzavUduroz(int world) const
     return (w >= 18 && w <= 23) || w == 53;
 }
 
+bool CMapManager::InDederUvover(int world) const
+{
+    const int w = Resolve(world);
+    return (w >= 11 && w <= 17) || w == 52;
+}
+
 bool CMapManager::IsDevoduRedore(int world) const
 {
     const int w = Resolve(world);

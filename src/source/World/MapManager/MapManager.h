@@ -17,6 +17,8 @@ public:
     [[nodiscard]] bool InRuzivu(int world = -1) const;
     /// Vuzav Uduroz worlds: 18 to 23 and 53.
     [[nodiscard]] bool InVuzavUduroz(int world = -1) const;
+    /// Deder Uvover worlds: 11 to 17 and 52.
+    [[nodiscard]] bool InDederUvover(int world = -1) const;
     /// Zaredari Vidivi (Devodu Redore) worlds: 45 to 50.
     [[nodiscard]] bool IsDevoduRedore(int world = -1) const;
     /// The castle siege map: 30.

@@ -17,7 +17,7 @@
 #include <span>
 
 #include "Core/Input/UiRouting.h"
-#include "Render/RmlUi/Runtime/RmlUiFrameRenderer.h"
+#include "Render/RmlUi/Backend/RmlUiFrameRenderer.h"
 #include "Render/RmlUi/Runtime/RmlUiRuntimeHooks.h"
 
 union SDL_Event;

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] int GetTopLayerHandle() const { return m_activeCount - 1; }
     [[nodiscard]] RenderTarget& GetTopLayer() { return GetLayer(GetTopLayerHandle()); }
     [[nodiscard]] int ActiveCount() const { return m_activeCount; }
+    /// Entries made so far, active or kept for reuse (entry 0 is the base).
+    [[nodiscard]] std::size_t LayerCount() const { return m_layers.size(); }
     /// Postprocess target 0 to 3, made on first need (texture may be none).
     RenderTarget& EnsurePostprocess(int index);
     void SwapPostprocessPrimarySecondary();

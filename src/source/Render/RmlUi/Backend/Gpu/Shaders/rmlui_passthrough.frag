@@ -1,0 +1,9 @@
+#version 450
+layout(location = 1) in vec2 inTexCoord;
+layout(location = 0) out vec4 outColor;
+layout(set = 2, binding = 0) uniform sampler2D Texture;
+
+void main()
+{
+    outColor = texture(Texture, inTexCoord);
+}
