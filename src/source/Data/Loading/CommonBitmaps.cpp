@@ -7,6 +7,7 @@
 #include "Audio/DSPlaySound.h"
 #include "Core/Platform/ErrorReport.h"
 #include "Core/Shell/DataLanguage.h"
+#include "Data/Loading/PlayerModels.h"
 #include "Data/Loading/SoundData.h"
 #include "Data/Loading/StartupSeams.h"
 #include "Platform/Assets/AssetHooks.h"
@@ -357,11 +358,16 @@ constexpr BitmapRow kItemAndEffectBitmaps[] = {
     {32487, L"NPC\\", L"voloE.jpg", kLinear, kClamp, Kind::Plain},
 };
 
+std::wstring FolderOf(const BitmapRow& row, std::wstring_view language)
+{
+    return row.kind == Kind::MapName ? L"Local\\" + std::wstring(language) + L"\\ImgsMapName\\"
+                                     : std::wstring(row.folder);
+}
+
 void Load(std::span<const BitmapRow> rows)
 {
     for (const BitmapRow& row : rows) {
-        const std::wstring folder =
-            row.kind == Kind::MapName ? L"Local\\" + g_strSelectedML + L"\\ImgsMapName\\" : std::wstring(row.folder);
+        const std::wstring folder = FolderOf(row, g_strSelectedML);
         const std::wstring path = folder + row.file;
         if (row.kind == Kind::Canvas)
             (void)LoadCanvasBitmap(path.c_str(), row.slot, row.filter, row.wrap);
@@ -371,6 +377,21 @@ void Load(std::span<const BitmapRow> rows)
 }
 
 }  // namespace
+
+std::vector<std::wstring> StartupBitmapFiles(std::wstring_view language)
+{
+    std::vector<std::wstring> files;
+    for (const std::span<const BitmapRow> rows :
+         {std::span<const BitmapRow>(kCommonBitmapsBeforeSoundData), std::span<const BitmapRow>(kCommonBitmapsBeforeXmasEffects),
+          std::span<const BitmapRow>(kCommonBitmapsAfterXmasEffects), std::span<const BitmapRow>(kItemAndEffectBitmaps)})
+        for (const BitmapRow& row : rows)
+            files.push_back(FolderOf(row, language) + row.file);
+    for (std::wstring& file : PlayerBitmapFiles())
+        files.push_back(std::move(file));
+    for (const wchar_t* cape : {L"Item\\NCcape.tga", L"Item\\monk_manto01.TGA", L"Item\\monke_manto.TGA"})
+        files.emplace_back(cape);
+    return files;
+}
 
 void OpenCommonBitmaps()
 {

@@ -181,6 +181,20 @@ void OpenPlayers()
     Open(kSkillModel, L"Data\\Skill\\", L"youngza", -1);
 }
 
+std::vector<std::wstring> PlayerBitmapFiles()
+{
+    std::vector<std::wstring> files;
+    for (const SlotBitmap& bitmap : kPlayerBitmaps)
+        files.emplace_back(bitmap.file);
+    for (int n = 40; n <= 45; ++n) {
+        files.push_back(L"Player\\InvenArmorMale" + std::to_wstring(n) + L".tga");
+        files.push_back(L"Player\\InvenPantsMale" + std::to_wstring(n) + L".tga");
+    }
+    for (const SlotBitmap& bitmap : kInventoryPictures)
+        files.emplace_back(bitmap.file);
+    return files;
+}
+
 void OpenPlayerTextures()
 {
     Data::Loading::StartupSeams& seams = Data::Loading::GetStartupSeams();

@@ -9,6 +9,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Engine::Object {
 
@@ -35,6 +36,9 @@ struct PlayerBodyPart {
 /// player models. A skeleton with meshes is a fatal data error; the step
 /// goes on.
 void OpenPlayers();
+
+/// The bitmap files step 3 loads, below Data\.
+[[nodiscard]] std::vector<std::wstring> PlayerBitmapFiles();
 
 /// Step 3: the textures of the player models and the player bitmaps.
 void OpenPlayerTextures();
