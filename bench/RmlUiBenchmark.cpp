@@ -1,10 +1,13 @@
 // The mark-up UI library on an inventory-like window: first layout,
 // re-layout after one text change, re-layout with nothing changed, class
-// toggles on rows, adding and removing rows, and a hit test.
+// toggles on rows, adding and removing rows, a hit test, and drawing frames
+// of the window unchanged and with one changed value (with the geometry
+// compiled and released per frame as counters).
 #include <benchmark/benchmark.h>
 
 #include <RmlUi/Core.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -59,15 +62,43 @@ int CountElements(Rml::Element* element) {
   return count;
 }
 
+// A back end that draws nothing and counts what it is asked to compile and
+// release, so that a frame's cost in back-end work can be reported.
+class CountingRender final : public Rml::RenderInterface {
+ public:
+  Rml::CompiledGeometryHandle CompileGeometry(std::span<const Rml::Vertex> vertices,
+                                              std::span<const int> indices) override {
+    ++compiled;
+    benchmark::DoNotOptimize(vertices.data());
+    benchmark::DoNotOptimize(indices.data());
+    return next_++;
+  }
+  void RenderGeometry(Rml::CompiledGeometryHandle, Rml::Vector2f, Rml::TextureHandle) override { ++drawn; }
+  void ReleaseGeometry(Rml::CompiledGeometryHandle) override { ++released; }
+  Rml::TextureHandle LoadTexture(Rml::Vector2i& dimensions, const Rml::String&) override {
+    dimensions = {32, 32};
+    return next_++;
+  }
+  Rml::TextureHandle GenerateTexture(std::span<const Rml::byte>, Rml::Vector2i) override { return next_++; }
+  void ReleaseTexture(Rml::TextureHandle) override {}
+
+  long long compiled = 0;
+  long long released = 0;
+  long long drawn = 0;
+
+ private:
+  std::uintptr_t next_ = 1;
+};
+
 struct Fixture {
   QuietLog log;
   Rml::Context* context = nullptr;
-  Fixture() {
+  explicit Fixture(Rml::RenderInterface* render = nullptr) {
     Rml::SetSystemInterface(&log);
     Rml::Initialise();
     Rml::LoadFontFace(std::string(kFontFolder) + "DejaVuSans.ttf");
     Rml::LoadFontFace(std::string(kFontFolder) + "DejaVuSans-Bold.ttf");
-    context = Rml::CreateContext("bench", {1280, 720});
+    context = Rml::CreateContext("bench", {1280, 720}, render);
     context->SetDensityIndependentPixelRatio(1.5f);
   }
   ~Fixture() {
@@ -301,5 +332,35 @@ input { width: 60px; }</style></head><body data-model="bag">
   }
 }
 BENCHMARK(BM_TypeIntoRowField)->Unit(benchmark::kMicrosecond);
+
+// Update and render of the inventory window, either unchanged or with one
+// value (the zud total) changed every frame; the counters give the back
+// end's compile and release calls per frame after the first frame.
+void RenderFrames(benchmark::State& state, bool change_value) {
+  CountingRender render;
+  Fixture fixture(&render);
+  Rml::ElementDocument* document = fixture.Load(InventoryRml());
+  fixture.context->Update();
+  fixture.context->Render();
+  auto* zud = static_cast<Rml::ElementText*>(document->GetElementById("zud")->GetFirstChild());
+  render.compiled = render.released = render.drawn = 0;
+  int value = 0;
+  for (auto _ : state) {
+    if (change_value) zud->SetText(std::to_string(++value % 1000) + " zud");
+    fixture.context->Update();
+    fixture.context->Render();
+  }
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["elements"] = CountElements(document);
+  state.counters["compiles/frame"] = static_cast<double>(render.compiled) / frames;
+  state.counters["releases/frame"] = static_cast<double>(render.released) / frames;
+  state.counters["draws/frame"] = static_cast<double>(render.drawn) / frames;
+}
+
+void BM_RenderUnchanged(benchmark::State& state) { RenderFrames(state, false); }
+BENCHMARK(BM_RenderUnchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderOneChangedValue(benchmark::State& state) { RenderFrames(state, true); }
+BENCHMARK(BM_RenderOneChangedValue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -111,7 +111,8 @@ struct UiFrameFixture {
 };
 
 /// Arguments: element count, 1 when one bound value changes every frame.
-/// The GPU's own time (the fence wait) is left out.
+/// The GPU's own time (the fence wait) is left out; the CPU column is the
+/// calling thread's.
 void BM_UiFrame(benchmark::State& state)
 {
     UiFrameFixture fixture(static_cast<int>(state.range(0)));
@@ -146,7 +147,6 @@ BENCHMARK(BM_UiFrame)
     ->Args({100, 1})
     ->Args({1000, 0})
     ->Args({1000, 1})
-    ->Unit(benchmark::kMicrosecond)
-    ->MeasureProcessCPUTime();
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -242,6 +242,48 @@ TEST(BmdAnimationTest, BonePositionsAreTheMatricesTranslations)
     EXPECT_FALSE(empty.AnimationTransformOnlySelf(positions, &object));
 }
 
+TEST(BmdAnimationTest, BonePositionsBetweenTicks)
+{
+    BMD model;
+    BuildModel(TurningModel(), model);
+    model.Scale = 1.0f;
+    const float angles[3] = {};
+    OBJECT object;
+    object.PriorAnimationFrame = 0.0f;
+    float at[2][kMaxBones][3];  // the first form at frames 1.5 and 2
+    for (int i = 0; i < 2; ++i) {
+        object.AnimationFrame = 1.5f + 0.5f * static_cast<float>(i);
+        ASSERT_TRUE(model.AnimationTransformOnlySelf(at[i], &object));
+    }
+    ASSERT_NE(at[0][0][0], at[1][0][0]);
+    struct Case {
+        const char* name;
+        float step;
+        float fraction;
+        int sameAs;
+    };
+    const Case cases[] = {
+        {"HalfWayThroughATick", 1.0f, 0.5f, 0},
+        {"NegativeFraction", 1.0f, -1.0f, 1},
+        {"NoStep", 0.0f, 0.5f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float between[kMaxBones][3];
+        ASSERT_TRUE(model.AnimationTransformOnlySelf(between, angles, &object, c.step, c.fraction));
+        for (int b = 0; b < 2; ++b)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(between[b][k], at[c.sameAs][b][k], 1e-4f) << b << " " << k;
+    }
+    // Without an object: action 0 at frame 0.
+    float between[kMaxBones][3];
+    ASSERT_TRUE(model.AnimationTransformOnlySelf(between, angles, nullptr, 1.0f, 0.5f));
+    EXPECT_NEAR(between[0][0], 0.0f, 1e-4f);
+    EXPECT_NEAR(between[1][1], 2.0f, 1e-4f);
+    BMD empty;
+    EXPECT_FALSE(empty.AnimationTransformOnlySelf(between, angles, &object, 1.0f, 0.5f));
+}
+
 }  // namespace
 
 namespace {

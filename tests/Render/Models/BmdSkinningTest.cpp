@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Object/ObjectEditor.h"
+#include "Render/Lighting/ModelLightVector.h"
 #include "Render/Models/ModelFixture.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
@@ -131,6 +133,48 @@ TEST_F(BmdSkinningTest, PreparingFillsTheBox)
     EXPECT_FLOAT_EQ(box[3], 2.0f);
     EXPECT_FLOAT_EQ(box[7], 4.0f);
     EXPECT_FLOAT_EQ(box[11], 6.0f);
+}
+
+TEST_F(BmdSkinningTest, EditorModeTwoSkinsEveryMeshAndMeasuresTheBox)
+{
+    BMD model;
+    BuildModel(SmallModel(), model);
+    model.Scale = 2.0f;
+    model.Origin[0] = 100.0f;
+    model.Extent = -1.0f;
+    float obb[12] = {};
+
+    model.Transform(bones.m, nullptr, nullptr, obb, true);
+    EXPECT_EQ(model.Extent, -1.0f) << "outside editor mode 2 the box is not measured";
+    EXPECT_FALSE(model.VerticesSkinned[0]);
+
+    EditFlag = 2;
+    model.Transform(bones.m, nullptr, nullptr, obb, true);
+    EditFlag = 0;
+    // Skinned: (6, 0, 0), (-1, 0, 1), (0, 0, 2); doubled by the scale.
+    EXPECT_FLOAT_EQ(model.Extent, 14.0f);
+    const float expected[12] = {98, 0, 0, 14, 0, 0, 0, 0, 0, 0, 0, 4};
+    for (int k = 0; k < 12; ++k)
+        EXPECT_FLOAT_EQ(obb[k], expected[k]) << k;
+    EXPECT_TRUE(model.VerticesSkinned[0]);
+    EXPECT_TRUE(model.NormalsSkinned[0]);
+    EXPECT_FLOAT_EQ(VertexTransform[0][0][0], 112.0f);
+    EXPECT_FLOAT_EQ(VertexTransform[0][1][2], 2.0f);
+    EXPECT_FLOAT_EQ(NormalTransform[0][1][1], 1.0f);  // (1, 0, 0) turned about z
+}
+
+TEST_F(BmdSkinningTest, LitModelsTakeTheModelLightVector)
+{
+    BMD model;
+    BuildModel(SmallModel(), model);
+    model.LightingOn = true;
+    HighLight = true;
+    model.TransformCheap(bones.m);
+    HighLight = false;
+    EXPECT_FLOAT_EQ(model.LightVector[0], 1.3f);
+    EXPECT_FLOAT_EQ(model.LightVector[2], 2.0f);
+    model.TransformCheap(bones.m);
+    EXPECT_FLOAT_EQ(model.LightVector[1], -1.5f);
 }
 
 }  // namespace

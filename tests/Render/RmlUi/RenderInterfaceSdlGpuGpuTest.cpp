@@ -378,6 +378,34 @@ TEST_F(RenderInterfaceSdlGpuGpuTest, BadRequestsGiveNoneAndTheirMessages)
     }
 }
 
+TEST_F(RenderInterfaceSdlGpuGpuTest, TextureCoordinatesPastTheToleranceMarkRepeats)
+{
+    struct Case {
+        const char* name;
+        Rml::Vector2f texCoord;
+        bool repeatU;
+        bool repeatV;
+    };
+    const Case cases[] = {
+        {"Inside", {0.5f, 0.5f}, false, false},
+        {"AtTheLowerTolerance", {-0.0001f, 1.0001f}, false, false},
+        {"JustPastItHorizontally", {-0.00011f, 0.5f}, true, false},
+        {"JustPastItVertically", {0.5f, 1.00011f}, false, true},
+        {"BothWays", {2.0f, -3.0f}, true, true},
+    };
+    for (const Case& c : cases) {
+        const std::array<Rml::Vertex, 3> vertices{{{{0, 0}, kRed, {0, 0}}, {{4, 0}, kRed, c.texCoord}, {{0, 4}, kRed, {1, 1}}}};
+        const Rml::CompiledGeometryHandle handle = m_ui->CompileGeometry(vertices, std::array<int, 3>{0, 1, 2});
+        ASSERT_NE(handle, 0U) << c.name;
+        const auto* view = reinterpret_cast<const RenderInterface_SDL_GPU::GeometryView*>(handle);
+        EXPECT_EQ(view->repeatU, c.repeatU) << c.name;
+        EXPECT_EQ(view->repeatV, c.repeatV) << c.name;
+        EXPECT_EQ(view->indexCount, 3U) << c.name;
+        m_ui->ReleaseGeometry(handle);
+    }
+    EXPECT_EQ(m_ui->Balance().geometry, 0);
+}
+
 TEST_F(RenderInterfaceSdlGpuGpuTest, ReverseScissorDrawsNothing)
 {
     const ReadBack frame = DrawUiFrame(*m_ui, [&] {

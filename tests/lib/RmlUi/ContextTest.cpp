@@ -1,4 +1,5 @@
-// Contexts: documents in stacking order, hit tests, hover and rendering.
+// Contexts: documents in stacking order, hit tests, hover and rendering,
+// hidden documents left alone, and custom properties set on the root.
 #include "RmlFixture.h"
 
 namespace vaar::test {
@@ -170,14 +171,19 @@ TEST_F(ContextTest, ContextsAreNamed) {
   EXPECT_FALSE(Rml::RemoveContext("other"));
 }
 
+// Keeps the first quad of each compiled mesh and, per draw, that quad where
+// it was drawn.
 class RecordingRender final : public Rml::RenderInterface {
  public:
   Rml::CompiledGeometryHandle CompileGeometry(std::span<const Rml::Vertex> vertices, std::span<const int>) override {
-    quads.push_back(Rml::Rectanglef{vertices[0].position, vertices[2].position - vertices[0].position});
-    colours.push_back(vertices[0].colour);
-    return quads.size();
+    compiled.push_back(Rml::Rectanglef{vertices[0].position, vertices[2].position - vertices[0].position});
+    compiled_colours.push_back(vertices[0].colour);
+    return compiled.size();
   }
-  void RenderGeometry(Rml::CompiledGeometryHandle, Rml::Vector2f, Rml::TextureHandle texture) override {
+  void RenderGeometry(Rml::CompiledGeometryHandle geometry, Rml::Vector2f translation, Rml::TextureHandle texture) override {
+    const Rml::Rectanglef quad = compiled.at(geometry - 1);
+    quads.push_back({quad.position + translation, quad.size});
+    colours.push_back(compiled_colours.at(geometry - 1));
     textured += texture != 0 ? 1 : 0;
   }
   void ReleaseGeometry(Rml::CompiledGeometryHandle) override { ++released; }
@@ -189,7 +195,9 @@ class RecordingRender final : public Rml::RenderInterface {
   void EnableScissorRegion(bool enable) override { scissor_enabled = enable; }
   void SetScissorRegion(Rml::Rectanglei region) override { scissors.push_back(region); }
 
-  std::vector<Rml::Rectanglef> quads;
+  std::vector<Rml::Rectanglef> compiled;
+  std::vector<Rml::Colourb> compiled_colours;
+  std::vector<Rml::Rectanglef> quads;  // as drawn
   std::vector<Rml::Colourb> colours;
   std::vector<Rml::Rectanglei> scissors;
   int textured = 0;
@@ -215,7 +223,8 @@ TEST_F(ContextTest, RenderHandsGeometryToTheInterface) {
   EXPECT_FLOAT_EQ(render.quads[0].size.x, 30.0f);
   EXPECT_EQ(render.colours[0].red, 255);
   EXPECT_EQ(render.textured, 1);  // the text
-  EXPECT_EQ(render.released, static_cast<int>(render.quads.size()));
+  // The geometry stays compiled for the next frames.
+  EXPECT_EQ(render.released, 0);
   ASSERT_EQ(render.scissors.size(), 1u);
   EXPECT_EQ(render.scissors[0].position.x, 10);
   EXPECT_EQ(render.scissors[0].size.x, 30);
@@ -229,6 +238,80 @@ TEST_F(ContextTest, RenderHandsGeometryToTheInterface) {
   EXPECT_EQ(render.textures, 2u);
   EXPECT_EQ(render.released_textures, 1);
   EXPECT_TRUE(Rml::RemoveContext("drawn"));
+  // Everything compiled went back with the context.
+  EXPECT_EQ(render.released, static_cast<int>(render.compiled.size()));
+}
+
+TEST_F(ContextTest, SkippedHiddenDocumentsAreLaidOutWhenShown) {
+  EXPECT_FALSE(context_->GetSkipHiddenDocuments());
+  context_->SetSkipHiddenDocuments(true);
+  auto* window = Window("a", 10);
+  context_->Update();
+  Rml::Element* inner = window->GetElementById("inner");
+  EXPECT_EQ(inner->GetBox().GetSize(Rml::BoxArea::Border).x, 0.0f) << "never laid out while hidden";
+  window->Show();
+  context_->Update();
+  EXPECT_EQ(inner->GetBox().GetSize(Rml::BoxArea::Border).x, 20.0f);
+  // Changes made while hidden wait for the next show.
+  window->Hide();
+  context_->Update();
+  inner->SetProperty("width", "35px");
+  context_->Update();
+  EXPECT_EQ(inner->GetBox().GetSize(Rml::BoxArea::Border).x, 20.0f);
+  EXPECT_EQ(context_->GetElementAtPoint({15, 5}), nullptr);
+  window->Show();
+  context_->Update();
+  EXPECT_EQ(inner->GetBox().GetSize(Rml::BoxArea::Border).x, 35.0f);
+  EXPECT_EQ(context_->GetElementAtPoint({15, 5}), inner);
+  // Hidden by display: none from code, as documents are.
+  window->SetProperty("display", "none");
+  inner->SetProperty("width", "45px");
+  context_->Update();
+  EXPECT_EQ(inner->GetBox().GetSize(Rml::BoxArea::Border).x, 35.0f);
+  window->RemoveProperty("display");
+  context_->Update();
+  EXPECT_EQ(inner->GetBox().GetSize(Rml::BoxArea::Border).x, 45.0f);
+}
+
+TEST_F(ContextTest, HiddenDocumentsAreUpdatedUnlessSkipped) {
+  auto* window = Window("a", 10);
+  context_->Update();
+  EXPECT_EQ(window->GetElementById("inner")->GetBox().GetSize(Rml::BoxArea::Border).x, 20.0f);
+}
+
+TEST_F(ContextTest, RootCustomPropertiesReachEveryDocument) {
+  Rml::Element* root = context_->GetRootElement();
+  ASSERT_TRUE(root->SetProperty("--cell", "30px"));
+  ASSERT_TRUE(root->SetProperty("--ui-scale", "1.500000"));
+  const char* sheet = "<rml><head><style>body { width: 200px; } #cell { width: var(--cell); height: 10px; }"
+                      "#fallback { width: var(--missing, 7px); height: 10px; }</style></head>"
+                      "<body><div id='cell'/><div id='fallback'/></body></rml>";
+  Rml::ElementDocument* first = context_->LoadDocumentFromMemory(sheet);
+  first->Show();
+  context_->Update();
+  Rml::Element* cell = first->GetElementById("cell");
+  EXPECT_EQ(cell->GetBox().GetSize(Rml::BoxArea::Border).x, 30.0f);
+  EXPECT_EQ(first->GetElementById("fallback")->GetBox().GetSize(Rml::BoxArea::Border).x, 7.0f);
+  const Rml::Property* scale = cell->GetProperty("--ui-scale");
+  ASSERT_NE(scale, nullptr);
+  EXPECT_EQ(scale->text, "1.500000");
+  // A new value reaches documents already laid out, and later ones.
+  ASSERT_TRUE(root->SetProperty("--cell", "44px"));
+  Rml::ElementDocument* second = context_->LoadDocumentFromMemory(sheet);
+  second->Show();
+  context_->Update();
+  EXPECT_EQ(cell->GetBox().GetSize(Rml::BoxArea::Border).x, 44.0f);
+  EXPECT_EQ(second->GetElementById("cell")->GetBox().GetSize(Rml::BoxArea::Border).x, 44.0f);
+  // A document's own value wins over the root's.
+  second->SetProperty("--cell", "12px");
+  context_->Update();
+  EXPECT_EQ(second->GetElementById("cell")->GetBox().GetSize(Rml::BoxArea::Border).x, 12.0f);
+  // Removed from the root: var() falls back to nothing, and the
+  // declaration is dropped with a warning.
+  root->RemoveProperty("--cell");
+  context_->Update();
+  EXPECT_EQ(first->GetElementById("cell")->GetProperty("--cell"), nullptr);
+  EXPECT_EQ(cell->GetBox().GetSize(Rml::BoxArea::Border).x, 200.0f) << "width: auto again";
 }
 
 }  // namespace

@@ -456,12 +456,13 @@ TEST_F(DecoratorTest, ImgElementDrawsItsSourceOrSprite) {
                  "<img id='a' src='art/bg.png'/><img id='b' sprite='gem' style='top: 50px;'/><img id='c' src='rtt:portrait' style='top: 100px;'/>"),
             nullptr);
   ASSERT_NE(OnlyDrawOf("ui/art/bg.png"), nullptr);
+  // Where drawn: the mesh at the draw's translation.
   Bounds b = BoundsOf(render_.MeshOf(last_.geometry));
-  EXPECT_EQ(b.min, (Rml::Vector2f{3, 3}));  // the content box
-  EXPECT_EQ(b.max, (Rml::Vector2f{23, 33}));
+  EXPECT_EQ(b.min + last_.translation, (Rml::Vector2f{3, 3}));  // the content box
+  EXPECT_EQ(b.max + last_.translation, (Rml::Vector2f{23, 33}));
   ASSERT_NE(OnlyDrawOf("ui/icons.png"), nullptr);
   b = BoundsOf(render_.MeshOf(last_.geometry));
-  EXPECT_EQ(b.min, (Rml::Vector2f{3, 53}));
+  EXPECT_EQ(b.min + last_.translation, (Rml::Vector2f{3, 53}));
   EXPECT_FLOAT_EQ(b.uv_min.x, 0.5f);
   EXPECT_FLOAT_EQ(b.uv_max.x, 1.0f);
   EXPECT_NE(OnlyDrawOf("rtt:portrait"), nullptr);

@@ -1,6 +1,8 @@
 // What a focused text field draws over its text (caret with its blink,
 // selection, composition underline) and how it scrolls to keep the caret in
 // view.
+#include <map>
+
 #include "RmlFixture.h"
 
 namespace vaar::test {
@@ -13,18 +15,26 @@ class Clock final : public Rml::SystemInterface {
   double now = 100.0;
 };
 
-// Keeps the untextured quads of one frame with their colours.
+// Keeps the untextured quads drawn, with their colours, where they were
+// drawn (a mesh of several quads counts each).
 class QuadRecorder final : public Rml::RenderInterface {
  public:
   Rml::CompiledGeometryHandle CompileGeometry(std::span<const Rml::Vertex> vertices, std::span<const int>) override {
-    pending = {vertices[0].position, vertices[2].position - vertices[0].position};
-    pending_colour = vertices[0].colour;
-    return 1;
+    std::vector<Quad> mesh;
+    for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+      mesh.push_back({{vertices[i].position, vertices[i + 2].position - vertices[i].position}, vertices[i].colour});
+    }
+    meshes[++next] = std::move(mesh);
+    return next;
   }
-  void RenderGeometry(Rml::CompiledGeometryHandle, Rml::Vector2f, Rml::TextureHandle texture) override {
-    if (texture == 0) quads.push_back({pending, pending_colour});
+  void RenderGeometry(Rml::CompiledGeometryHandle geometry, Rml::Vector2f translation, Rml::TextureHandle texture) override {
+    if (texture != 0) return;
+    for (Quad quad : meshes.at(geometry)) {
+      quad.rect.position = quad.rect.position + translation;
+      quads.push_back(quad);
+    }
   }
-  void ReleaseGeometry(Rml::CompiledGeometryHandle) override {}
+  void ReleaseGeometry(Rml::CompiledGeometryHandle geometry) override { meshes.erase(geometry); }
   Rml::TextureHandle GenerateTexture(std::span<const Rml::byte>, Rml::Vector2i) override { return ++textures; }
 
   struct Quad {
@@ -41,8 +51,8 @@ class QuadRecorder final : public Rml::RenderInterface {
   }
 
   std::vector<Quad> quads;
-  Rml::Rectanglef pending;
-  Rml::Colourb pending_colour;
+  std::map<Rml::CompiledGeometryHandle, std::vector<Quad>> meshes;
+  Rml::CompiledGeometryHandle next = 0;
   std::uintptr_t textures = 0;
 };
 

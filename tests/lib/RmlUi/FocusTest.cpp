@@ -1,5 +1,6 @@
 // Keyboard navigation: Tab / Shift+Tab through focusable elements, Return
-// on a focused control, and which keys stay free for the game.
+// on a focused control, which keys stay free for the game, and the focused
+// element each document remembers.
 #include "RmlFixture.h"
 
 namespace vaar::test {
@@ -152,6 +153,84 @@ TEST_F(FocusTest, FocusStaysInItsDocument) {
   ASSERT_TRUE(first->GetElementById("a")->Focus());
   context_->ProcessKeyDown(Rml::Input::KI_TAB, 0);
   EXPECT_EQ(context_->GetFocusElement(), first->GetElementById("a"));
+}
+
+// Two documents with a field each: the focus moves from the first to the
+// second.
+class FocusLeafTest : public FocusTest {
+ protected:
+  void SetUp() override {
+    FocusTest::SetUp();
+    LoadBody("", "<div id='panel'><input id='a'/></div><div id='side'/>");
+    first_ = document_;
+    second_ = context_->LoadDocumentFromMemory("<rml><body><input id='b'/></body></rml>");
+    second_->Show();
+    context_->Update();
+    a_ = first_->GetElementById("a");
+    b_ = second_->GetElementById("b");
+    ASSERT_TRUE(a_->Focus());
+    ASSERT_TRUE(b_->Focus());
+  }
+  Rml::ElementDocument* first_ = nullptr;
+  Rml::ElementDocument* second_ = nullptr;
+  Rml::Element* a_ = nullptr;
+  Rml::Element* b_ = nullptr;
+};
+
+TEST_F(FocusLeafTest, EachDocumentRemembersItsFocusedElement) {
+  EXPECT_EQ(context_->GetFocusElement(), b_);
+  EXPECT_EQ(second_->GetFocusLeafNode(), b_);
+  EXPECT_EQ(first_->GetFocusLeafNode(), a_) << "kept while the other document has the focus";
+  EXPECT_FALSE(a_->IsPseudoClassSet("focus"));
+  // Elements on the chain lead to the leaf; others are their own leaf.
+  EXPECT_EQ(first_->GetElementById("panel")->GetFocusLeafNode(), a_);
+  EXPECT_EQ(first_->GetElementById("side")->GetFocusLeafNode(), first_->GetElementById("side"));
+  EXPECT_EQ(a_->GetFocusLeafNode(), a_);
+}
+
+TEST_F(FocusLeafTest, BlurringABackgroundLeafLeavesTheContextFocusAlone) {
+  a_->Blur();
+  EXPECT_EQ(first_->GetFocusLeafNode(), first_);
+  EXPECT_EQ(context_->GetFocusElement(), b_);
+  EXPECT_TRUE(b_->IsPseudoClassSet("focus"));
+}
+
+TEST_F(FocusLeafTest, BlurringTheFocusForgetsItInItsDocument) {
+  b_->Blur();
+  EXPECT_EQ(context_->GetFocusElement(), nullptr);
+  EXPECT_EQ(second_->GetFocusLeafNode(), second_);
+  EXPECT_EQ(first_->GetFocusLeafNode(), a_);
+}
+
+TEST_F(FocusLeafTest, ShowingADocumentAgainGivesTheFocusBackToItsLeaf) {
+  first_->Show();
+  EXPECT_EQ(context_->GetFocusElement(), a_);
+  // Asked to focus the document itself, the document takes it.
+  second_->Show(Rml::ModalFlag::None, Rml::FocusFlag::Document);
+  EXPECT_EQ(context_->GetFocusElement(), second_);
+  // Without a leaf, Auto focuses the document.
+  b_->Blur();
+  second_->Hide();
+  second_->Show();
+  EXPECT_EQ(context_->GetFocusElement(), second_);
+}
+
+TEST_F(FocusLeafTest, HidingTheFocusedDocumentForgetsItsLeaf) {
+  second_->Hide();
+  EXPECT_EQ(context_->GetFocusElement(), nullptr);
+  EXPECT_EQ(second_->GetFocusLeafNode(), second_);
+}
+
+TEST_F(FocusLeafTest, RemovedLeafNoLongerCounts) {
+  Rml::ElementPtr removed = a_->GetParentNode()->RemoveChild(a_);
+  ASSERT_NE(removed, nullptr);
+  EXPECT_EQ(first_->GetFocusLeafNode(), first_) << "detached but alive";
+  removed.reset();
+  EXPECT_EQ(first_->GetFocusLeafNode(), first_);
+  Rml::Element* detached_parent = second_;
+  Rml::ElementPtr gone = detached_parent->RemoveChild(b_);
+  EXPECT_EQ(context_->GetFocusElement(), nullptr);
+  EXPECT_EQ(second_->GetFocusLeafNode(), second_);
 }
 
 }  // namespace

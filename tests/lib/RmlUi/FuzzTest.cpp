@@ -242,7 +242,10 @@ TEST_F(FuzzTest, RandomEffectsNeverCrashOrLeak) {
     context_->Render();
     EXPECT_EQ(render.layer_depth, 0);
     EXPECT_EQ(render.live_filters, 0);
-    EXPECT_EQ(render.live_geometry, 0);
+    // Geometry stays compiled between frames, but no more than each
+    // element can draw: its box, clip mask, backdrop mask and mask image,
+    // and the one line of text.
+    EXPECT_LE(render.live_geometry, 3 * 4 + 1);
     const Rml::Vector2f point{static_cast<float>(coordinate(random)), static_cast<float>(coordinate(random))};
     (void)context_->GetElementAtPoint(point);
     Rml::Vector2f projected = point;
@@ -250,6 +253,8 @@ TEST_F(FuzzTest, RandomEffectsNeverCrashOrLeak) {
     Rml::Rectanglef box;
     (void)Rml::ElementUtilities::GetBoundingBox(box, element);
   }
+  context_->UnloadAllDocuments();
+  EXPECT_EQ(render.live_geometry, 0);
 }
 
 }  // namespace

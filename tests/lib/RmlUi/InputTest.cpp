@@ -126,6 +126,28 @@ TEST(KeyIdentifierTest, KeepsTheirNumbers) {
   EXPECT_EQ(Rml::Input::KI_DOWN, 93);
   EXPECT_EQ(Rml::Input::KI_A, 12);
   EXPECT_EQ(Rml::Input::KI_Z, 37);
+  // The keys past F24 that the SDL back end maps.
+  EXPECT_EQ(Rml::Input::KI_F24, 130);
+  EXPECT_EQ(Rml::Input::KI_NUMLOCK, 131);
+  EXPECT_EQ(Rml::Input::KI_SCROLL, 132);
+  EXPECT_EQ(Rml::Input::KI_LSHIFT, 138);
+  EXPECT_EQ(Rml::Input::KI_RSHIFT, 139);
+  EXPECT_EQ(Rml::Input::KI_LCONTROL, 140);
+  EXPECT_EQ(Rml::Input::KI_RCONTROL, 141);
+  EXPECT_EQ(Rml::Input::KI_LMENU, 142);
+  EXPECT_EQ(Rml::Input::KI_RMENU, 143);
+  EXPECT_EQ(Rml::Input::KI_LMETA, 175);
+  EXPECT_EQ(Rml::Input::KI_RMETA, 176);
+}
+
+TEST_F(InputTest, KeysPastF24ReachListenersWithTheirNumbers) {
+  LoadBody("", "<input id='name' type='text'/>");
+  EventLog& log = Keep<EventLog>(std::vector<std::string>{"key_identifier"});
+  Listen(document_, {"keydown"}, log);
+  Get("name")->Focus();
+  (void)context_->ProcessKeyDown(Rml::Input::KI_LSHIFT, Rml::Input::KM_SHIFT);
+  (void)context_->ProcessKeyDown(Rml::Input::KI_RMETA, 0);
+  EXPECT_EQ(log.Text(), "keydown@name key_identifier=138; keydown@name key_identifier=176");
 }
 
 TEST_F(InputTest, StoppedKeyIsConsumed) {

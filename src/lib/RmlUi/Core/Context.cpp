@@ -9,10 +9,12 @@
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
 #include "RmlUi/Core/Internal/ElementAnimation.h"
+#include "RmlUi/Core/Internal/GeometryCache.h"
 #include "RmlUi/Core/Internal/FieldTextInput.h"
 #include "RmlUi/Core/Internal/PaintOrder.h"
 #include "RmlUi/Core/Internal/Plugins.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
+#include "RmlUi/Core/Internal/StyleEngine.h"
 #include "RmlUi/Core/Internal/Transform.h"
 #include "RmlUi/Core/Log.h"
 #include "RmlUi/Core/SystemInterface.h"
@@ -198,6 +200,7 @@ void Context::UnloadDocument(ElementDocument* document) {
   Internal::NotifyDocumentUnload(document);
   order_.erase(found);
   Internal::ElementAccess::ForgetSubtree(*this, *document);
+  Internal::ReleaseSubtreeGeometry(*document);
   ElementPtr removed = root_->RemoveChild(document);
 }
 
@@ -275,7 +278,17 @@ bool Context::Update() {
   for (const auto& model : data_models_) model->Update();
   Internal::AdvanceAnimations(*this, GetSystemInterface()->GetElapsedTime());
   RemoveClosedDocuments();
-  for (ElementDocument* document : order_) document->UpdateDocument();
+  if (Internal::StyleEngine::UpdateRootCustomProperties(*root_)) {
+    for (ElementDocument* document : order_) Internal::ElementAccess::MarkOwnStyleDirty(*document);
+  }
+  const Vector2f viewport{static_cast<float>(dimensions_.x), static_cast<float>(dimensions_.y)};
+  for (ElementDocument* document : order_) {
+    if (skip_hidden_documents_) {
+      Internal::StyleEngine::UpdateDocumentElement(*document, dp_ratio_, viewport);
+      if (!IsShown(*document)) continue;
+    }
+    document->UpdateDocument();
+  }
   SortDocuments();
   Internal::FieldTextInput::AfterLayout(focus_);
   return true;

@@ -60,8 +60,16 @@ class Context {
   [[nodiscard]] ElementDocument* GetDocument(const String& id) const;
 
   // Runs the cascade and layout for everything dirty. Nothing is laid out
-  // when nothing changed.
+  // when nothing changed. Custom properties ("--name") set on the root
+  // element reach every document's var().
   bool Update();
+  // When on, Update leaves hidden documents (display none or visibility
+  // not visible) as they are until they are shown: only the document's own
+  // values are brought up to date, to see that it is still hidden, and
+  // its descendants are styled and laid out when it is shown again (or by
+  // its UpdateDocument). Render never draws hidden documents. Off by default.
+  void SetSkipHiddenDocuments(bool skip) { skip_hidden_documents_ = skip; }
+  [[nodiscard]] bool GetSkipHiddenDocuments() const { return skip_hidden_documents_; }
   // Hands the visible documents' geometry to the render interface.
   bool Render();
 
@@ -145,6 +153,7 @@ class Context {
   Vector2f drag_handle_start_;   // the moved document's offset at that moment
   std::optional<TouchId> touch_;
   long long next_stack_order_ = 1;
+  bool skip_hidden_documents_ = false;
   std::unique_ptr<Internal::RenderCache> render_cache_;
   std::unique_ptr<DataTypeRegister> types_;
   std::vector<std::unique_ptr<Internal::DataModel>> data_models_;

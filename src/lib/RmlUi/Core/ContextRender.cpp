@@ -1,6 +1,8 @@
 // The render pass: backgrounds, borders and text of visible documents in
 // stacking order, clipped by overflow, drawn through transforms and, where
-// an element asks for filters or a mask, in a layer of its own.
+// an element asks for filters or a mask, in a layer of its own. Every mesh
+// goes through the element's geometry cache, so an unchanged element draws
+// the geometry compiled in an earlier frame.
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,7 @@
 #include "RmlUi/Core/Internal/FieldCaret.h"
 #include "RmlUi/Core/Internal/Filters.h"
 #include "RmlUi/Core/Internal/FontEngine.h"
+#include "RmlUi/Core/Internal/GeometryCache.h"
 #include "RmlUi/Core/Internal/PaintOrder.h"
 #include "RmlUi/Core/Internal/RenderCache.h"
 #include "RmlUi/Core/Internal/TextureDatabase.h"
@@ -26,24 +29,11 @@ Colourb Fade(Colourb colour, float opacity) {
   return colour;
 }
 
-// A quad in premultiplied colour, as the back end expects; 0 when empty.
-CompiledGeometryHandle CompileQuad(RenderInterface& render, Rectanglef rect, Colourb colour) {
-  if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return 0;
-  const auto premultiply = [&](std::uint8_t c) { return static_cast<std::uint8_t>(c * colour.alpha / 255); };
-  const Colourb pm{premultiply(colour.red), premultiply(colour.green), premultiply(colour.blue), colour.alpha};
-  const Vector2f a = rect.position;
-  const Vector2f b = rect.position + rect.size;
-  const Vertex vertices[4] = {{{a.x, a.y}, pm, {0, 0}}, {{b.x, a.y}, pm, {1, 0}}, {{b.x, b.y}, pm, {1, 1}}, {{a.x, b.y}, pm, {0, 1}}};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  return render.CompileGeometry(vertices, indices);
-}
-
-void DrawQuad(RenderInterface& render, Rectanglef rect, Colourb colour, TextureHandle texture = 0) {
-  if (colour.alpha == 0) return;
-  const CompiledGeometryHandle geometry = CompileQuad(render, rect, colour);
-  if (geometry == 0) return;
-  render.RenderGeometry(geometry, {}, texture);
-  render.ReleaseGeometry(geometry);
+// Appends a quad in premultiplied colour, as the back end expects; nothing
+// when it is empty or fully transparent.
+void AppendQuad(Mesh& mesh, Rectanglef rect, Colourb colour) {
+  if (rect.size.x <= 0.0f || rect.size.y <= 0.0f || colour.alpha == 0) return;
+  MeshUtilities::GenerateQuad(mesh, rect.position, rect.size, MeshUtilities::Premultiply(colour));
 }
 
 Rectanglei Intersect(Rectanglei a, Rectanglei b) {
@@ -52,15 +42,6 @@ Rectanglei Intersect(Rectanglei a, Rectanglei b) {
   const int x1 = std::min(a.position.x + a.size.x, b.position.x + b.size.x);
   const int y1 = std::min(a.position.y + a.size.y, b.position.y + b.size.y);
   return {{x0, y0}, {std::max(0, x1 - x0), std::max(0, y1 - y0)}};
-}
-
-// Draws the geometry once and gives it back.
-void DrawGeometry(RenderInterface& render, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
-  if (vertices.empty() || indices.empty()) return;
-  const CompiledGeometryHandle geometry = render.CompileGeometry(vertices, indices);
-  if (geometry == 0) return;
-  render.RenderGeometry(geometry, {}, 0);
-  render.ReleaseGeometry(geometry);
 }
 
 // One overflow clip: a scissor rectangle when nothing transforms it and its
@@ -72,15 +53,21 @@ struct Clip {
   Matrix4f transform;
   Internal::CornerRadii radii{};
   const Element* owner = nullptr;  // the element whose overflow clips
+  Internal::CachedGeometry* mask = nullptr;  // where the mask geometry is kept
   [[nodiscard]] bool NeedsMask() const { return transformed || Internal::IsRounded(radii); }
 };
 
-CompiledGeometryHandle CompileClip(RenderInterface& render, const Clip& clip) {
-  if (!Internal::IsRounded(clip.radii)) return CompileQuad(render, clip.area, Colourb{255, 255, 255, 255});
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  Internal::AppendFill(Internal::RoundedOutline(clip.area, clip.radii), Colourb{255, 255, 255, 255}, vertices, indices);
-  return render.CompileGeometry(vertices, indices);
+// The clip's mask geometry from its cache, and the translation to draw it at.
+CompiledGeometryHandle CompileClip(RenderInterface& render, const Clip& clip, Mesh& mesh, Vector2f& translation) {
+  mesh.vertices.clear();
+  mesh.indices.clear();
+  if (!Internal::IsRounded(clip.radii)) {
+    AppendQuad(mesh, clip.area, Colourb{255, 255, 255, 255});
+  } else {
+    Internal::AppendFill(Internal::RoundedOutline(clip.area, clip.radii), Colourb{255, 255, 255, 255}, mesh.vertices,
+                         mesh.indices);
+  }
+  return Internal::CompileCached(render, *clip.mask, mesh, clip.area.position, translation);
 }
 
 struct Painter {
@@ -91,6 +78,13 @@ struct Painter {
   Matrix4f transform;
   bool transformed = false;
   bool mask_enabled = false;
+  Mesh scratch;  // reused for every mesh built in the frame
+
+  Mesh& NewMesh() {
+    scratch.vertices.clear();
+    scratch.indices.clear();
+    return scratch;
+  }
 
   void SetTransform(const Matrix4f& matrix, bool any) {
     transform = matrix;
@@ -131,9 +125,9 @@ struct Painter {
     bool first = true;
     const auto draw = [&](const Clip& clip) {
       render.SetTransform(clip.transformed ? &clip.transform : nullptr);
-      const CompiledGeometryHandle geometry = CompileClip(render, clip);
-      render.RenderToClipMask(first ? ClipMaskOperation::Set : ClipMaskOperation::Intersect, geometry, {});
-      if (geometry != 0) render.ReleaseGeometry(geometry);
+      Vector2f translation;
+      const CompiledGeometryHandle geometry = CompileClip(render, clip, scratch, translation);
+      render.RenderToClipMask(first ? ClipMaskOperation::Set : ClipMaskOperation::Intersect, geometry, translation);
       first = false;
     };
     for (const Clip& clip : clips) {
@@ -209,14 +203,14 @@ struct Painter {
   }
 
   // What lies behind the element's border box goes through the filters.
-  void PaintBackdrop(const Element& element, Rectanglef border) {
+  void PaintBackdrop(Element& element, Rectanglef border) {
     const std::vector<CompiledFilterHandle> filters = CompileFilters(element.GetComputedValues().paint.backdrop_filter, element);
     if (filters.empty()) return;
     const LayerHandle below = layers.back();
     const LayerHandle layer = render.PushLayer();
     render.CompositeLayers(below, layer, BlendMode::Replace, filters);
     const Internal::CornerRadii radii = Internal::FitRadii(border.size, element.GetComputedValues().paint.border_radius);
-    RenderMasks(Clip{border, transformed, transform, radii});
+    RenderMasks(Clip{border, transformed, transform, radii, &element, &Internal::GeometryOf(element).backdrop_clip});
     render.CompositeLayers(layer, below, BlendMode::Blend, {});
     render.PopLayer();
     ReleaseFilters(filters);
@@ -225,12 +219,16 @@ struct Painter {
 
   // The mask image drawn over the border box in a layer of its own, kept
   // by the back end as a filter.
-  CompiledFilterHandle RenderMaskImage(const Element& element, Rectanglef border) {
+  CompiledFilterHandle RenderMaskImage(Element& element, Rectanglef border) {
     const String source = Internal::ParseImageSource(element.GetComputedValues().paint.mask_image);
     if (source.empty()) return 0;
     const Internal::SourceTexture texture = Internal::TextureDatabase::Instance().Get(render, source);
     (void)render.PushLayer();
-    if (texture.handle != 0) DrawQuad(render, border, Colourb{255, 255, 255, 255}, texture.handle);
+    if (texture.handle != 0) {
+      Mesh& mesh = NewMesh();
+      AppendQuad(mesh, border, Colourb{255, 255, 255, 255});
+      Internal::DrawCached(render, Internal::GeometryOf(element).mask_image, mesh, border.position, texture.handle);
+    }
     const CompiledFilterHandle mask = render.SaveLayerAsMaskImage();
     render.PopLayer();
     return mask;
@@ -241,6 +239,8 @@ struct Painter {
     auto& fonts = Internal::FontEngine::Instance();
     const FontFaceHandle font = fonts.GetHandle(l.font_family, l.font_style, l.font_weight, l.font_size);
     const Colourb tint{255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * opacity))};
+    std::vector<Internal::CachedGeometry>& quads = Internal::GeometryOf(text).text;
+    std::size_t used = 0;
     for (const TextLine& line : text.GetLines()) {
       // Centred on the line's height; an outline texture is as much larger
       // on each side as the outline is wide, so it starts that much left.
@@ -250,7 +250,11 @@ struct Painter {
         const float top = std::round((line.height - size.y) / 2.0f);
         const Vector2f at{std::round(origin.x + line.position.x + offset.x),
                           std::round(origin.y + line.position.y + top + offset.y)};
-        DrawQuad(render, {at, size}, tint, texture.texture);
+        Mesh& mesh = NewMesh();
+        AppendQuad(mesh, {at, size}, tint);
+        if (mesh.empty()) return;
+        if (used == quads.size()) quads.emplace_back();
+        Internal::DrawCached(render, quads[used++], mesh, origin, texture.texture);
       };
       // Effects lie behind the text: shadows, then outlines, as written.
       for (const auto type : {Style::FontEffect::Type::Shadow, Style::FontEffect::Type::Outline}) {
@@ -269,9 +273,10 @@ struct Painter {
       }
       draw(cache.GetText(render, font, values.color(), line.text), {});
     }
+    quads.resize(used);  // releases the quads of lines gone
   }
 
-  void PaintBox(const Element& element, const ComputedValues& values, Vector2f origin, float opacity) {
+  void PaintBox(Element& element, const ComputedValues& values, Vector2f origin, float opacity) {
     const Box& box = element.GetBox();
     const Vector2f size = box.GetSize(BoxArea::Border);
     const PaintValues& p = values.paint;
@@ -280,28 +285,31 @@ struct Painter {
     const float bottom = box.GetEdge(BoxArea::Border, BoxEdge::Bottom);
     const float left = box.GetEdge(BoxArea::Border, BoxEdge::Left);
     const Internal::CornerRadii radii = Internal::FitRadii(size, p.border_radius);
+    Mesh& mesh = NewMesh();
     if (Internal::IsRounded(radii)) {
-      PaintRoundedBox(element, values, origin, opacity, radii);
-      return;
+      AppendRoundedBox(mesh, element, values, origin, opacity, radii);
+    } else {
+      // The background, then the borders over it, as one mesh.
+      AppendQuad(mesh, {origin, size}, Fade(values.background_color(), opacity));
+      AppendQuad(mesh, {origin, {size.x, top}}, Fade(p.border_top_color, opacity));
+      AppendQuad(mesh, {{origin.x, origin.y + size.y - bottom}, {size.x, bottom}}, Fade(p.border_bottom_color, opacity));
+      AppendQuad(mesh, {{origin.x, origin.y + top}, {left, size.y - top - bottom}}, Fade(p.border_left_color, opacity));
+      AppendQuad(mesh, {{origin.x + size.x - right, origin.y + top}, {right, size.y - top - bottom}},
+                 Fade(p.border_right_color, opacity));
     }
-    DrawQuad(render, {origin, size}, Fade(values.background_color(), opacity));
-    DrawQuad(render, {origin, {size.x, top}}, Fade(p.border_top_color, opacity));
-    DrawQuad(render, {{origin.x, origin.y + size.y - bottom}, {size.x, bottom}}, Fade(p.border_bottom_color, opacity));
-    DrawQuad(render, {{origin.x, origin.y + top}, {left, size.y - top - bottom}}, Fade(p.border_left_color, opacity));
-    DrawQuad(render, {{origin.x + size.x - right, origin.y + top}, {right, size.y - top - bottom}},
-             Fade(p.border_right_color, opacity));
+    Internal::DrawCached(render, Internal::GeometryOf(element).box, mesh, origin);
   }
 
   // Background over the whole border box, then the border as one ring in
   // the top border's colour (rounded borders take a single colour).
-  void PaintRoundedBox(const Element& element, const ComputedValues& values, Vector2f origin, float opacity,
-                       const Internal::CornerRadii& radii) {
+  static void AppendRoundedBox(Mesh& mesh, const Element& element, const ComputedValues& values, Vector2f origin,
+                               float opacity, const Internal::CornerRadii& radii) {
     const Box& box = element.GetBox();
     const std::array<float, 4> widths{box.GetEdge(BoxArea::Border, BoxEdge::Top), box.GetEdge(BoxArea::Border, BoxEdge::Right),
                                       box.GetEdge(BoxArea::Border, BoxEdge::Bottom), box.GetEdge(BoxArea::Border, BoxEdge::Left)};
     const std::vector<Vector2f> outer = Internal::RoundedOutline({origin, box.GetSize(BoxArea::Border)}, radii);
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<Vertex>& vertices = mesh.vertices;
+    std::vector<int>& indices = mesh.indices;
     const Colourb background = Fade(values.background_color(), opacity);
     if (background.alpha != 0) Internal::AppendFill(outer, Internal::Premultiply(background), vertices, indices);
     const Colourb border = Fade(values.paint.border_top_color, opacity);
@@ -310,7 +318,6 @@ struct Painter {
           {origin + box.GetPosition(BoxArea::Padding), box.GetSize(BoxArea::Padding)}, Internal::InnerRadii(radii, widths));
       Internal::AppendRing(outer, inner, Internal::Premultiply(border), vertices, indices);
     }
-    DrawGeometry(render, vertices, indices);
   }
 
   void Paint(Element& element, Vector2f parent_origin, float opacity) {
@@ -349,7 +356,7 @@ struct Painter {
           {box.GetEdge(BoxArea::Border, BoxEdge::Top), box.GetEdge(BoxArea::Border, BoxEdge::Right),
            box.GetEdge(BoxArea::Border, BoxEdge::Bottom), box.GetEdge(BoxArea::Border, BoxEdge::Left)});
       clips.push_back(Clip{{origin + box.GetPosition(BoxArea::Padding), box.GetSize(BoxArea::Padding)}, transformed, transform,
-                           radii, &element});
+                           radii, &element, &Internal::GeometryOf(element).clip});
       ApplyClip();
     }
     const Vector2f child_origin = origin - Vector2f{element.GetScrollLeft(), element.GetScrollTop()};
@@ -360,7 +367,7 @@ struct Painter {
       Paint(*child, child_origin, opacity);
       RestoreClips(escaped);
     }
-    if (const auto* field = dynamic_cast<const ElementFormControlInput*>(&element)) {
+    if (auto* field = dynamic_cast<ElementFormControlInput*>(&element)) {
       Internal::PaintFieldOverlay(render, *field, child_origin, opacity);
     }
     if (clips_children) {

@@ -8,6 +8,7 @@
 #include "RmlUi/Core/FileInterface.h"
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/Internal/FontEngine.h"
+#include "RmlUi/Core/Internal/GeometryCache.h"
 #include "RmlUi/Core/Internal/Plugins.h"
 #include "RmlUi/Core/Internal/RenderManagers.h"
 #include "RmlUi/Core/Internal/TextureCache.h"
@@ -109,6 +110,14 @@ bool LoadFontFace(const String& file_path, bool fallback_face, Style::FontWeight
 bool ReleaseTexture(const String& source) { return Internal::TextureDatabase::Instance().Release(source); }
 void ReleaseTextures(RenderInterface* render_interface) {
   Internal::TextureDatabase::Instance().ReleaseAll(render_interface);
+}
+
+void ReleaseCompiledGeometry(RenderInterface* render_interface) {
+  for (const auto& context : State().contexts) {
+    if (render_interface == nullptr || context->GetRenderInterface() == render_interface) {
+      Internal::ReleaseSubtreeGeometry(*context->GetRootElement());
+    }
+  }
 }
 
 void Factory::ClearStyleSheetCache() { Internal::ClearStyleSheetCache(); }

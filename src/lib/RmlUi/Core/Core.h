@@ -48,6 +48,12 @@ bool ReleaseTexture(const String& source);
 // Releases every texture loaded by source through `render_interface`
 // (nullptr: through any render interface).
 void ReleaseTextures(RenderInterface* render_interface = nullptr);
+// Releases the geometry that elements keep compiled between frames through
+// `render_interface` (nullptr: through any), with their decorators' element
+// data; the next Render compiles what it draws again. Elements release
+// their own when they leave their context or are destroyed, so this is for
+// a back end that must give everything back while contexts live on.
+void ReleaseCompiledGeometry(RenderInterface* render_interface = nullptr);
 
 namespace Factory {
 // Forget parsed linked style sheets / templates so edits on disk are seen.

@@ -7,6 +7,7 @@
 #include "RmlUi/Core/Internal/DocumentParser.h"
 #include "RmlUi/Core/EventListener.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/GeometryCache.h"
 #include "RmlUi/Core/Internal/Plugins.h"
 #include "RmlUi/Core/Internal/Selector.h"
 #include "RmlUi/Core/Internal/StringUtilities.h"
@@ -308,7 +309,12 @@ Element* Element::InsertBefore(ElementPtr child, Element* adjacent) {
 ElementPtr Element::RemoveChild(Element* child) {
   auto found = std::find_if(children_.begin(), children_.end(), [&](const ElementPtr& c) { return c.get() == child; });
   if (found == children_.end()) return nullptr;
-  if (Context* context = GetContext()) Internal::ElementAccess::ForgetSubtree(*context, *child);
+  if (Context* context = GetContext()) {
+    Internal::ElementAccess::ForgetSubtree(*context, *child);
+    // What it drew goes back to the back end now: whoever holds the
+    // detached element may keep it past the back end's life.
+    Internal::ReleaseSubtreeGeometry(*child);
+  }
   const Element* next = (found + 1) != children_.end() ? (found + 1)->get() : nullptr;
   if (next != nullptr && UsesSiblingRules(*this)) {
     Internal::ElementAccess::MarkStyleDirty(*(found + 1)->get());
@@ -413,12 +419,17 @@ bool Element::Focus() {
     if (!self || focus != nullptr) return focus == this;
   }
   focus = this;
+  if (owner_document_ != nullptr) Internal::ElementAccess::FocusLeaf(*owner_document_) = GetObserverPtr();
   SetPseudoClass("focus", true);
   (void)DispatchEvent("focus", {});
   return true;
 }
 
 void Element::Blur() {
+  if (owner_document_ != nullptr) {
+    ObserverPtr<Element>& leaf = Internal::ElementAccess::FocusLeaf(*owner_document_);
+    if (leaf.get() == this) leaf.reset();
+  }
   Context* context = GetContext();
   if (context == nullptr) return;
   Element*& focus = Internal::ElementAccess::Focus(*context);
@@ -426,6 +437,17 @@ void Element::Blur() {
   SetPseudoClass("focus", false);
   focus = nullptr;
   (void)DispatchEvent("blur", {});
+}
+
+Element* Element::GetFocusLeafNode() {
+  if (owner_document_ == nullptr) return this;
+  Element* leaf = Internal::ElementAccess::FocusLeaf(*owner_document_).get();
+  // An element taken out of the document no longer counts.
+  if (leaf == nullptr || leaf->owner_document_ != owner_document_) return this;
+  for (const Element* at = leaf; at != nullptr; at = at->parent_) {
+    if (at == this) return leaf;
+  }
+  return this;
 }
 
 void Element::DirtyLayout() {

@@ -131,7 +131,15 @@ class Element {
 
   // Focus: sets :focus here and clears it on the context's previous focus.
   bool Focus();
+  // Takes the focus away from this element: from the context when it has
+  // it, and from its document's memory of its focused element.
   void Blur();
+  // The deepest element of this element's focus chain. Each document
+  // remembers the element that last took the focus inside it, also while
+  // another document has the context's focus; for a document that is the
+  // leaf, for any other element the leaf when it lies inside this element.
+  // This element itself when there is none. Valid until the tree changes.
+  [[nodiscard]] Element* GetFocusLeafNode();
   // Sends a click through the tree as if the mouse had clicked here.
   void Click();
 

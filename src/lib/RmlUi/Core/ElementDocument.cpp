@@ -25,7 +25,10 @@ void ElementDocument::Show(ModalFlag modal, FocusFlag focus, ScrollFlag /*scroll
     if (context_ != nullptr) {
       Element* current = context_->GetFocusElement();
       const bool inside = current != nullptr && current->GetOwnerDocument() == this;
-      if (!inside) Focus();
+      Element* leaf = focus == FocusFlag::Auto ? GetFocusLeafNode() : this;
+      if (!inside) {
+        if (leaf == this || !leaf->Focus()) Focus();
+      }
     }
   }
   (void)DispatchEvent("show", {});

@@ -19,6 +19,9 @@ class ElementDocument final : public Element {
 
   // Makes the document visible and brings it to the front of its z-index
   // band. Modal documents take the context's modal state until hidden.
+  // FocusFlag::Auto gives the focus back to the element of this document
+  // that had it last (see GetFocusLeafNode), else to the document;
+  // FocusFlag::Document to the document; the others leave it.
   void Show(ModalFlag modal = ModalFlag::None, FocusFlag focus = FocusFlag::Auto,
             ScrollFlag scroll = ScrollFlag::Auto);
   void Hide();
@@ -47,6 +50,7 @@ class ElementDocument final : public Element {
   String source_url_;
   String title_;
   std::shared_ptr<const StyleSheet> style_sheet_;
+  ObserverPtr<Element> focus_leaf_;  // last focused element inside
   bool modal_ = false;
   bool closing_ = false;
   long long stack_order_ = 0;  // within a z-index band; larger is in front

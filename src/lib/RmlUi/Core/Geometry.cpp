@@ -1,6 +1,7 @@
 #include "RmlUi/Core/Geometry.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "RmlUi/Core/Context.h"
 #include "RmlUi/Core/Element.h"
@@ -58,11 +59,14 @@ void GenerateQuad(Mesh& mesh, Vector2f origin, Vector2f size, Colourb colour, Ve
   const int base = static_cast<int>(mesh.vertices.size());
   const Vector2f a = origin;
   const Vector2f b = origin + size;
-  mesh.vertices.push_back({{a.x, a.y}, colour, {uv_top_left.x, uv_top_left.y}});
-  mesh.vertices.push_back({{b.x, a.y}, colour, {uv_bottom_right.x, uv_top_left.y}});
-  mesh.vertices.push_back({{b.x, b.y}, colour, {uv_bottom_right.x, uv_bottom_right.y}});
-  mesh.vertices.push_back({{a.x, b.y}, colour, {uv_top_left.x, uv_bottom_right.y}});
-  for (int index : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(base + index);
+  // One insertion each: quads are appended for every element every frame.
+  const Vertex vertices[4] = {{{a.x, a.y}, colour, {uv_top_left.x, uv_top_left.y}},
+                              {{b.x, a.y}, colour, {uv_bottom_right.x, uv_top_left.y}},
+                              {{b.x, b.y}, colour, {uv_bottom_right.x, uv_bottom_right.y}},
+                              {{a.x, b.y}, colour, {uv_top_left.x, uv_bottom_right.y}}};
+  const int indices[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+  mesh.vertices.insert(mesh.vertices.end(), std::begin(vertices), std::end(vertices));
+  mesh.indices.insert(mesh.indices.end(), std::begin(indices), std::end(indices));
 }
 
 void GenerateBackground(Mesh& mesh, const Element& element, BoxArea area, Colourb colour) {

@@ -29,6 +29,11 @@ enum KeyIdentifier : int {
   KI_POWER = 104, KI_SLEEP = 105, KI_WAKE = 106,
   KI_F1 = 107, KI_F2, KI_F3, KI_F4, KI_F5, KI_F6, KI_F7, KI_F8, KI_F9, KI_F10, KI_F11, KI_F12,
   KI_F13, KI_F14, KI_F15, KI_F16, KI_F17, KI_F18, KI_F19, KI_F20, KI_F21, KI_F22, KI_F23, KI_F24,
+  KI_NUMLOCK = 131, KI_SCROLL = 132,
+  // 133-137 are not named here.
+  KI_LSHIFT = 138, KI_RSHIFT = 139, KI_LCONTROL = 140, KI_RCONTROL = 141, KI_LMENU = 142, KI_RMENU = 143,
+  // 144-174 are not named here.
+  KI_LMETA = 175, KI_RMETA = 176,
 };
 
 enum KeyModifier : int {

@@ -1,5 +1,7 @@
 #include "Render/Lighting/LightMood.h"
 
+#include <cmath>
+
 #include <spdlog/spdlog.h>
 
 #include "Core/Utilities/Log/Log.h"
@@ -60,6 +62,13 @@ void LightMood::CorrectFigureLight(const LightMood& scales, const float lit[3], 
 float LightMood::ScaleDynamicLight(float component, float scale)
 {
     return component > 0.0f ? component * scale : component;
+}
+
+float LightMood::RollOffHighlight(float value, float knee)
+{
+    if (knee >= 1.0f || value <= knee)
+        return value;
+    return knee + (1.0f - knee) * (1.0f - std::exp(-(value - knee) / (1.0f - knee)));
 }
 
 void LightMood::LogMapLight()

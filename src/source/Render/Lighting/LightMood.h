@@ -32,6 +32,9 @@ struct LightMood {
     static void CorrectFigureLight(const LightMood& scales, const float lit[3], float figure[3], float weight);
     /// component x scale when positive, else the component.
     [[nodiscard]] static float ScaleDynamicLight(float component, float scale);
+    /// The value with its highlight above `knee` rolled off smoothly toward
+    /// 1; unchanged when knee >= 1 or value <= knee.
+    [[nodiscard]] static float RollOffHighlight(float value, float knee);
     /// Logs the scales applied to the current map (render channel, info).
     static void LogMapLight();
 };

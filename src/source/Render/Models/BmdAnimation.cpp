@@ -472,6 +472,33 @@ bool BMD::AnimationTransformOnlySelf(float (*positions)[3], const OBJECT* object
     return true;
 }
 
+bool BMD::AnimationTransformOnlySelf(float (*positions)[3], const float* angles, const OBJECT* object, float step,
+                                     float fraction, const float* /*origin*/, float /*scale*/)
+{
+    if (positions == nullptr || angles == nullptr || NumBones < 1 || NumBones > kMaxBones)
+        return false;
+    std::vector<float> scratch(static_cast<std::size_t>(NumBones) * 12);
+    auto* matrices = reinterpret_cast<BoneMatrix34*>(scratch.data());
+    const float zero[2] = {};
+    float frame = 0.0f;
+    float priorFrame = 0.0f;
+    std::uint16_t priorAction = 0;
+    std::int16_t action = 0;
+    if (object != nullptr) {
+        frame = object->AnimationFrame;
+        if (fraction >= 0.0f && step > 0.0f)
+            frame -= step * (1.0f - fraction);
+        priorFrame = object->PriorAnimationFrame;
+        priorAction = object->PriorAction;
+        action = -1;
+    }
+    Animation(matrices, frame, priorFrame, priorAction, angles, zero, false, true, nullptr, action, NumBones);
+    for (int i = 0; i < NumBones; ++i)
+        for (int k = 0; k < 3; ++k)
+            positions[i][k] = matrices[i][k][3];
+    return true;
+}
+
 bool BMD::AnimationTransformWithAttachHighModel(const OBJECT* parentObject, const BMD* parentModel, int bone,
                                                 float origin[3], float (*positions)[3])
 {

@@ -9,6 +9,7 @@
 
 #include "Core/Utilities/Log/Log.h"
 #include "Render/Models/ModelData.h"
+#include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
 #include "Render/Textures/ZzzTexture.h"
 
@@ -50,6 +51,8 @@ void BMD::Release()
     m_boneCache.clear();
     m_boneCacheBones = nullptr;
     m_boneCacheCount = 0;
+    if (g_ModelDataReleaseHook != nullptr)
+        g_ModelDataReleaseHook(*this, !othersUseIt);
     if (!othersUseIt && TextureBitmaps != nullptr && Meshes != nullptr) {
         for (int m = 0; m < NumMeshes; ++m) {
             const std::int16_t slot = Meshes[m].Texture;
@@ -109,6 +112,10 @@ void BMD::SwapData(BMD& other)
 {
     if (&other == this)
         return;
+    if (g_ModelDataReleaseHook != nullptr) {
+        g_ModelDataReleaseHook(*this, false);
+        g_ModelDataReleaseHook(other, false);
+    }
     std::swap_ranges(Name, Name + sizeof(Name), other.Name);
     std::swap(Version, other.Version);
     std::swap(NumMeshes, other.NumMeshes);

@@ -7,8 +7,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Math/LegacyMath.h"
 #include "Core/Utilities/Log/Log.h"
+#include "Engine/Object/ObjectEditor.h"
+#include "Render/Lighting/ModelLightVector.h"
 #include "Render/Models/Gltf/SkinnedModel.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
@@ -47,8 +50,10 @@ void BMD::TransformCheap(const BoneMatrix34* bones, const float* boxMin, const f
     SkinBoneScale = BoneScale;
     std::fill(std::begin(VerticesSkinned), std::end(VerticesSkinned), false);
     std::fill(std::begin(NormalsSkinned), std::end(NormalsSkinned), false);
-    // The model light vector joins with the lighting of items; until then
-    // lit models keep the vector their drawing code set.
+    if (LightingOn) {
+        const auto light = Render::Lighting::ModelLightVector(HighLight);
+        std::copy(light.begin(), light.end(), LightVector);
+    }
     if (obb != nullptr && boxMin != nullptr && boxMax != nullptr) {
         for (int k = 0; k < 3; ++k)
             obb[k] = boxMin[k] + Origin[k];
@@ -60,7 +65,50 @@ void BMD::TransformCheap(const BoneMatrix34* bones, const float* boxMin, const f
 void BMD::Transform(const BoneMatrix34* bones, const float* boxMin, const float* boxMax, float* obb, bool toWorld,
                     float vertexScale)
 {
+    const FrameProfiler::Scope profile(FrameProfiler::Pass::Skinning);
     TransformCheap(bones, boxMin, boxMax, obb, toWorld, vertexScale);
+    if (EditFlag == 2 && bones != nullptr && Meshes != nullptr)
+        SkinEverythingAndMeasure(obb);
+}
+
+void BMD::SkinEverythingAndMeasure(float* obb)
+{
+    float low[3] = {0.0f, 0.0f, 0.0f};
+    float high[3] = {0.0f, 0.0f, 0.0f};
+    bool any = false;
+    for (int m = 0; m < NumMeshes; ++m) {
+        const bool stored = FitsScratch(*this, m);
+        for (int v = 0; v < Meshes[m].NumVertices; ++v) {
+            float p[3];
+            SkinVertexWith(m, v, SkinBones, BoneScale, VertexScale, false, p);
+            if (SkinToWorld)
+                for (float& c : p)
+                    c *= Scale;
+            for (int k = 0; k < 3; ++k) {
+                low[k] = any ? std::min(low[k], p[k]) : p[k];
+                high[k] = any ? std::max(high[k], p[k]) : p[k];
+            }
+            any = true;
+            if (stored)
+                for (int k = 0; k < 3; ++k)
+                    VertexTransform[m][v][k] = p[k] + (SkinToWorld ? Origin[k] : 0.0f);
+        }
+        if (stored) {
+            VerticesSkinned[m] = true;
+            if (Meshes[m].NumNormals > 0) {
+                SkinNormals(m);
+                NormalsSkinned[m] = true;
+            }
+        }
+    }
+    const float sides[3] = {high[0] - low[0], high[1] - low[1], high[2] - low[2]};
+    Extent = std::max({sides[0], sides[1], sides[2]});
+    if (obb == nullptr)
+        return;
+    for (int k = 0; k < 3; ++k)
+        obb[k] = low[k] + Origin[k];
+    const float edges[9] = {sides[0], 0, 0, 0, sides[1], 0, 0, 0, sides[2]};
+    std::copy(edges, edges + 9, obb + 3);
 }
 
 void BMD::ClaimSkinStamp() const

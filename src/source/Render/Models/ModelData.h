@@ -25,6 +25,17 @@ struct ModelData {
         return first;
     }
 
+    /// Frees the block that starts at `first` (an earlier Allocate's
+    /// result) before the data set goes; nothing for any other pointer.
+    void Free(const void* first)
+    {
+        for (auto& block : m_blocks)
+            if (block.get() == first) {
+                block.reset();
+                return;
+            }
+    }
+
 private:
     std::vector<std::shared_ptr<void>> m_blocks;
 };

@@ -12,6 +12,7 @@ float BoneScale = 1.0f;
 std::int32_t g_SkinStampCounter = 0;
 const float (*g_pActiveBoneTransform)[3][4] = nullptr;
 std::int32_t g_BoneTransformVersion = 0;
+void (*g_ModelDataReleaseHook)(BMD& model, bool lastUser) = nullptr;
 
 float VertexTransform[kCpuSkinMeshes][kCpuSkinVertices][3];
 float NormalTransform[kCpuSkinMeshes][kCpuSkinVertices][3];

@@ -33,6 +33,11 @@ extern const float (*g_pActiveBoneTransform)[3][4];
 extern std::int32_t g_BoneTransformVersion;
 void SetActiveBoneTransform(const float (*bones)[3][4]);
 
+/// Called with a model whose data is released (`lastUser`: no other record
+/// shares it) or swapped, so that drawing can drop what it keeps of that
+/// data in the renderer; null for none. Installed by the drawing library.
+extern void (*g_ModelDataReleaseHook)(BMD& model, bool lastUser);
+
 /// CPU skinning rows: one per mesh 0..49.
 extern float VertexTransform[kCpuSkinMeshes][kCpuSkinVertices][3];
 extern float NormalTransform[kCpuSkinMeshes][kCpuSkinVertices][3];

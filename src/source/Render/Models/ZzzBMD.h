@@ -34,7 +34,15 @@ struct ModelData;
 }
 namespace Render::ModelDrawing {
 struct ModelSkin;
+struct MeshDraw;
+struct ShadowDraw;
+struct ClothShadow;
 }
+namespace vaar {
+struct ShadowProjection;
+}
+struct BITMAP_t;
+struct Light_t;
 
 struct Vertex_t {
     std::int16_t Node = 0;  // bone index
@@ -225,6 +233,12 @@ public:
     /// World positions of every bone for the object's action and frame;
     /// false for models without bones or over kMaxBones.
     bool AnimationTransformOnlySelf(float (*positions)[3], const OBJECT* object);
+    /// The same with the given angles (degrees). With an object: its prior
+    /// action and frames, taken back to the point `fraction` of the way
+    /// through the last tick of `step` frames when fraction >= 0 and step > 0;
+    /// without one, action 0 at frame 0. `origin` and `scale` are not used.
+    bool AnimationTransformOnlySelf(float (*positions)[3], const float* angles, const OBJECT* object, float step,
+                                    float fraction, const float* origin = nullptr, float scale = 1.0f);
     bool AnimationTransformWithAttachHighModel(const OBJECT* parentObject, const BMD* parentModel, int bone,
                                                float origin[3], float (*positions)[3]);
     bool AnimationTransformWithAttachHighModel_usingGlobalTM(const OBJECT* parentObject, const BMD* parentModel,
@@ -244,10 +258,78 @@ public:
     void EnsureCpuNormals(int mesh) const;
     void MarkCpuVerticesExternallyWritten(int mesh) const;
 
+    // Drawing (Drawing/ModelDraw.cpp, library Render::ModelDrawing). Main
+    // thread; requests go through the active model drawer (ModelDrawer.h).
+    /// The bones the next mesh draws are skinned with.
+    [[nodiscard]] Render::ModelDrawing::ModelSkin CurrentSkin() const;
+    /// Draws every mesh but `hiddenMesh` inside one BeginRender/EndRender.
+    void RenderBody(int flags, float alpha = 1.0f, int blendMesh = -1, float blendMeshLight = 1.0f,
+                    float scrollU = 0.0f, float scrollV = 0.0f, int hiddenMesh = -1, int texture = -1);
+    /// Draws one mesh with the extra passes its texture script asks for.
+    void RenderScriptedMesh(int mesh, int flags, float alpha = 1.0f, int blendMesh = -1, float blendMeshLight = 1.0f,
+                            float scrollU = 0.0f, float scrollV = 0.0f, int texture = -1);
+    /// Packs one mesh draw and hands it to the active model drawer.
+    void RenderMesh(int mesh, int flags, float alpha = 1.0f, int blendMesh = -1, float blendMeshLight = 1.0f,
+                    float scrollU = 0.0f, float scrollV = 0.0f, int texture = -1);
+    void BeginRender(float unused = 1.0f) const;
+    void EndRender() const;
+    /// Draws a request now (called by drawers).
+    void DrawMesh(const Render::ModelDrawing::MeshDraw& draw) const;
+    /// The mesh a request draws and its bitmap; null when nothing is drawn.
+    [[nodiscard]] const _Mesh_t* DrawnMesh(const Render::ModelDrawing::MeshDraw& draw, int& bitmapIndex,
+                                           BITMAP_t*& bitmap) const;
+    [[nodiscard]] bool DimsLight(const Render::ModelDrawing::MeshDraw& draw) const;
+    [[nodiscard]] bool DrawsOnCpu(const Render::ModelDrawing::MeshDraw& draw, bool& needsNormals) const;
+    [[nodiscard]] bool IsMeshHidden(int mesh, int hiddenMesh) const;
+    [[nodiscard]] bool IsMeshGlowing(int mesh, int glowMesh) const;
+
+    // Ground shadows (Drawing/GroundShadows.cpp).
+    /// Packs a shadow request and hands it to the active model drawer.
+    /// `clothes` points to `clothCount` CPhysicsCloth, or is null.
+    void RenderBodyShadow(int blendMesh = -1, int hiddenMesh = -1, int firstMesh = -1, int endMesh = -1,
+                          void* clothes = nullptr, int clothCount = 0, float alpha = 1.0f);
+    /// Draws a shadow request now (called by drawers).
+    void DrawShadow(const Render::ModelDrawing::ShadowDraw& draw) const;
+    [[nodiscard]] const float* ShadowVertices(const Render::ModelDrawing::ShadowDraw& draw, int mesh) const;
+    [[nodiscard]] bool OwnsCpuVertices(int mesh) const;
+    [[nodiscard]] bool ShadowOwnsVertices(const Render::ModelDrawing::ShadowDraw& draw, int mesh) const;
+    void AddMeshShadowTriangles(const Render::ModelDrawing::ShadowDraw& draw, int blendMesh, int hiddenMesh, int first,
+                                int end, const vaar::ShadowProjection& projection, unsigned colour) const;
+    void AddWeightedMeshShadowTriangles(const Render::ModelDrawing::ShadowDraw& draw, int first, int end,
+                                        const vaar::ShadowProjection& projection, unsigned colour) const;
+    void AddClothesShadowTriangles(const Render::ModelDrawing::ClothShadow* clothes, int clothCount,
+                                   const vaar::ShadowProjection& projection, unsigned colour) const;
+    /// False (nothing drawn) when the CPU path must draw.
+    [[nodiscard]] bool RenderGpuMeshShadow(const Render::ModelDrawing::ShadowDraw& draw, int first, int end,
+                                           const vaar::ShadowProjection& projection, unsigned colour) const;
+    void RenderWeightedMeshShadow(const Render::ModelDrawing::ShadowDraw& draw, int first, int end,
+                                  const vaar::ShadowProjection& projection, unsigned colour) const;
+    void ProjectWeightedShadowMesh(const Render::ModelDrawing::ShadowDraw& draw, int mesh,
+                                   void (*project)(float* point, const void* projection), const void* projection,
+                                   std::vector<float>& positions, std::vector<std::uint32_t>& indices) const;
+    /// Drops the renderer's cached shadow meshes of this model.
+    void ReleaseShadowStreams();
+
+    // Drawing services (Drawing/ModelServices.cpp, Drawing/LightMaps.cpp).
+    void BeginRenderCoinHeap();
+    [[nodiscard]] int AddToCoinHeap(int instance, int lastCorner);
+    void EndRenderCoinHeap(int instances);
+    void SpawnMeshEffects(int mesh, int type, int subType, float* angles, void* owner);
+    [[nodiscard]] bool CollisionDetectLineToMesh(const float* start, const float* end, bool flag = true,
+                                                 int skipMesh = -1, int skipTriangle = -1);
+    void CreateLightMapSurface(const Light_t* light, const _Mesh_t* mesh, int meshIndex, int triangle, int columns,
+                               int rows, int width, int height, const float* start, const float* limit, int axis);
+    void CreateLightMaps();
+    void BindLightMaps();
+    void ReleaseLightMaps();
+    static void Lighting(float* out, const Light_t* light, const float* point, const float* normal);
+    void RenderObjectBoundingBox();
+
 private:
     void SkinVertexWith(int mesh, int vertex, const BoneMatrix34* bones, float boneScale, float vertexScale,
                         bool toWorld, float out[3]) const;
     void SkinNormals(int mesh) const;
+    void SkinEverythingAndMeasure(float* obb);
     static void SkinLegacyVertex(const Vertex_t& vertex, const BoneMatrix34* bones, float boneScale,
                                  float vertexScale, float out[3]);
 

@@ -16,6 +16,8 @@
 
 namespace vaar {
 
+struct CachedSkinnedMesh;
+
 class VaarRendererSDLGpu final : public IVaarRenderer {
 public:
     /// Brings the renderer up on `window`: device, swapchain and the fixed
@@ -41,6 +43,14 @@ public:
     bool CacheSkinnedMesh(const void* meshKey, std::span<const SkinnedVertex3D> vertices) override;
     bool CacheWeightedSkinnedMesh(const void* meshKey, std::span<const SkinnedWeightedVertex3D> vertices) override;
     void ReleaseSkinnedMesh(const void* meshKey) override;
+    bool RenderSkinnedTriangles(std::span<const SkinnedVertex3D> vertices, std::uint32_t color,
+                                std::uint32_t textureId, const SkinningParameters& parameters) override;
+    bool RenderWeightedSkinnedTriangles(std::span<const SkinnedWeightedVertex3D> vertices, std::uint32_t color,
+                                        std::uint32_t textureId, const SkinningParameters& parameters) override;
+    bool RenderCachedSkinnedMesh(const void* meshKey, std::uint32_t color, std::uint32_t textureId,
+                                 const SkinningParameters& parameters) override;
+    bool RenderCachedSkinnedShadow(const void* meshKey, std::uint32_t color, const SkinningParameters& parameters,
+                                   const ShadowProjection& projection) override;
     bool SetTerrainHeights(std::span<const float> heights, std::span<const std::uint16_t> attributes,
                            std::uint32_t version) override;
 
@@ -181,6 +191,12 @@ private:
     void RecordViewport(float x, float y, float width, float height);
     void RecordScissor(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
     [[nodiscard]] bool DrawsAllowed() const;
+    /// One skinned command: of `vertices` (copied into the arena) when set,
+    /// else of the cached `mesh`; with `projection` a projected shadow.
+    /// False, recording nothing, where a precondition fails.
+    [[nodiscard]] bool RecordSkinnedDraw(const void* vertices, std::uint32_t bonesNeeded,
+                                         const CachedSkinnedMesh& mesh, std::uint32_t color, std::uint32_t textureId,
+                                         const SkinningParameters& parameters, const ShadowProjection* projection);
 
     RenderState m_state;
 };

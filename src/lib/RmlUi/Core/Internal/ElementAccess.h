@@ -23,6 +23,7 @@ class ElementAccess {
   static void SetDocumentContext(ElementDocument& d, Context* context) { d.context_ = context; }
   static void SetSourceUrl(ElementDocument& d, const String& url) { d.source_url_ = url; }
   static long long& StackOrder(ElementDocument& d) { return d.stack_order_; }
+  static ObserverPtr<Element>& FocusLeaf(ElementDocument& d) { return d.focus_leaf_; }
   static bool Closing(const ElementDocument& d) { return d.closing_; }
   static void MarkStyleDirty(Element& e) { e.DirtyStyleOfSubtree(); }
   static void MarkLayoutDirty(Element& e) { e.DirtyLayout(); }

@@ -8,6 +8,7 @@
 #include "RmlUi/Core/Factory.h"
 #include "RmlUi/Core/Geometry.h"
 #include "RmlUi/Core/Internal/ElementAccess.h"
+#include "RmlUi/Core/Internal/GeometryCache.h"
 #include "RmlUi/Core/Internal/RenderManagers.h"
 #include "RmlUi/Core/Internal/StringUtilities.h"
 #include "RmlUi/Core/Internal/TextureCache.h"
@@ -102,15 +103,19 @@ void Build(Element& element, RenderInterface& render, ElementDecoration& state) 
   }
 }
 
-void DrawImage(RenderInterface& render, const Texture& texture, Rectanglef rect, Rectanglef uv, float opacity) {
-  if (!texture || rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
+// Draws through `slot`, which keeps the quad compiled while it stays the
+// same; `origin` is the element's border box.
+void DrawImage(RenderInterface& render, Internal::CachedGeometry& slot, const Texture& texture, Vector2f origin,
+               Rectanglef rect, Rectanglef uv, float opacity) {
   const auto alpha = static_cast<std::uint8_t>(std::lround(255.0f * std::clamp(opacity, 0.0f, 1.0f)));
-  if (alpha == 0) return;
+  if (!texture || rect.size.x <= 0.0f || rect.size.y <= 0.0f || alpha == 0) {
+    slot.Release();
+    return;
+  }
   Mesh mesh;
   MeshUtilities::GenerateQuad(mesh, rect.position, rect.size, Colourb{alpha, alpha, alpha, alpha}, uv.position,
                               uv.position + uv.size);
-  Geometry geometry = RenderManagerFor(&render)->MakeGeometry(std::move(mesh));
-  geometry.Render({}, texture);
+  DrawCached(render, slot, mesh, origin, texture.GetHandle());
 }
 
 // The image <img> shows: its `src`, or its `sprite` from the style sheet.
@@ -143,8 +148,8 @@ void RenderImageElement(Element& element, RenderInterface& render, ElementDecora
           {sprite->rectangle.size.x / size.x, sprite->rectangle.size.y / size.y}};
   }
   const Box& box = element.GetBox();
-  DrawImage(render, state.image, {origin + box.GetPosition(BoxArea::Content), box.GetSize(BoxArea::Content)}, uv,
-            opacity);
+  DrawImage(render, GeometryOf(element).image, state.image, origin,
+            {origin + box.GetPosition(BoxArea::Content), box.GetSize(BoxArea::Content)}, uv, opacity);
 }
 
 }  // namespace
@@ -169,7 +174,8 @@ void RenderElementDecoration(Element& element, RenderInterface& render, Vector2f
       state.image_source = source;
       state.image = LoadTexture(&render, source);
     }
-    DrawImage(render, state.image, {origin, element.GetBox().GetSize(BoxArea::Border)}, {{0, 0}, {1, 1}}, opacity);
+    DrawImage(render, GeometryOf(element).background_image, state.image, origin,
+              {origin, element.GetBox().GetSize(BoxArea::Border)}, {{0, 0}, {1, 1}}, opacity);
   }
   if (is_image) {
     state.sheet = sheet;

@@ -17,6 +17,7 @@ namespace Rml::Internal {
 class ElementAccess;
 struct AnimationState;
 struct ElementDecoration;
+struct ElementGeometry;
 
 struct ListenerEntry {
   String type;
@@ -75,6 +76,7 @@ struct ElementState {
   std::vector<ListenerEntry> listeners;
   std::shared_ptr<AnimationState> animation;  // while animations or transitions apply
   std::shared_ptr<ElementDecoration> decoration;  // decorators and images drawn
+  std::shared_ptr<ElementGeometry> geometry;      // compiled pieces kept between frames
   bool cascaded = false;  // the cascade has run once: value changes may transition
   TransformCache transform;
   // The hit bounds above once this element's own transform applies, from

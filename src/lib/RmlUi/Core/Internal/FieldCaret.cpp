@@ -7,6 +7,7 @@
 #include "RmlUi/Core/ElementFormControlInput.h"
 #include "RmlUi/Core/ElementText.h"
 #include "RmlUi/Core/Internal/FontEngine.h"
+#include "RmlUi/Core/Internal/GeometryCache.h"
 #include "RmlUi/Core/RenderInterface.h"
 #include "RmlUi/Core/SystemInterface.h"
 
@@ -144,21 +145,12 @@ class FieldText {
   std::vector<LineSpan> spans_;
 };
 
-void DrawRect(RenderInterface& render, Rectanglef rect, Colourb colour, float opacity) {
+void AppendRect(Mesh& mesh, Rectanglef rect, Colourb colour, float opacity) {
   const auto alpha = static_cast<std::uint8_t>(std::lround(colour.alpha * opacity));
   if (alpha == 0 || rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
+  colour.alpha = alpha;
   // Premultiplied, as the back end expects.
-  const auto premultiply = [&](std::uint8_t c) { return static_cast<std::uint8_t>(c * alpha / 255); };
-  const Colourb pm{premultiply(colour.red), premultiply(colour.green), premultiply(colour.blue), alpha};
-  const Vector2f a = rect.position;
-  const Vector2f b = rect.position + rect.size;
-  const Vertex vertices[4] = {{{a.x, a.y}, pm, {0, 0}}, {{b.x, a.y}, pm, {1, 0}}, {{b.x, b.y}, pm, {1, 1}},
-                              {{a.x, b.y}, pm, {0, 1}}};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  const CompiledGeometryHandle geometry = render.CompileGeometry(vertices, indices);
-  if (geometry == 0) return;
-  render.RenderGeometry(geometry, {}, 0);
-  render.ReleaseGeometry(geometry);
+  MeshUtilities::GenerateQuad(mesh, rect.position, rect.size, MeshUtilities::Premultiply(colour));
 }
 
 }  // namespace
@@ -187,9 +179,15 @@ void KeepCaretVisible(ElementFormControlInput& field) {
   else if (caret.position.x + kCaretWidth - scroll > right) field.SetScrollLeft(caret.position.x + kCaretWidth - right);
 }
 
-void PaintFieldOverlay(RenderInterface& render, const ElementFormControlInput& field, Vector2f children_origin,
+void PaintFieldOverlay(RenderInterface& render, ElementFormControlInput& field, Vector2f children_origin,
                        float opacity) {
-  if (!field.IsTextInputActive()) return;
+  CachedGeometry& slot = GeometryOf(field).overlay;
+  if (!field.IsTextInputActive()) {
+    slot.Release();
+    return;
+  }
+  // Selection, composition underline and caret, in that order, as one mesh.
+  Mesh mesh;
   const FieldText text(field);
   // Children are painted from the scrolled origin; the field's own box
   // positions are from its unscrolled border box.
@@ -198,19 +196,21 @@ void PaintFieldOverlay(RenderInterface& render, const ElementFormControlInput& f
   int end = 0;
   field.GetSelection(&begin, &end, nullptr);
   for (const Rectanglef& rect : text.Cover(begin, end)) {
-    DrawRect(render, {origin + rect.position, rect.size}, kSelectionColour, opacity);
+    AppendRect(mesh, {origin + rect.position, rect.size}, kSelectionColour, opacity);
   }
   const Colourb ink = field.GetComputedValues().color();
   field.GetCompositionRange(&begin, &end);
   for (const Rectanglef& rect : text.Cover(begin, end)) {
-    DrawRect(render, {origin + rect.position + Vector2f{0.0f, rect.size.y - 1.0f}, {rect.size.x, 1.0f}}, ink, opacity);
+    AppendRect(mesh, {origin + rect.position + Vector2f{0.0f, rect.size.y - 1.0f}, {rect.size.x, 1.0f}}, ink, opacity);
   }
   const double since = GetSystemInterface()->GetElapsedTime() - field.GetCaretMoveTime();
   const bool shown = since < 0.0 || std::fmod(since, 2.0 * kCaretBlinkHalfPeriod) < kCaretBlinkHalfPeriod;
-  if (!shown) return;
-  const CaretPlace caret = text.Locate(field.GetCaretIndex());
-  const Vector2f at{std::round(origin.x + caret.position.x), std::round(origin.y + caret.position.y)};
-  DrawRect(render, {at, {kCaretWidth, caret.height}}, ink, opacity);
+  if (shown) {
+    const CaretPlace caret = text.Locate(field.GetCaretIndex());
+    const Vector2f at{std::round(origin.x + caret.position.x), std::round(origin.y + caret.position.y)};
+    AppendRect(mesh, {at, {kCaretWidth, caret.height}}, ink, opacity);
+  }
+  DrawCached(render, slot, mesh, origin);
 }
 
 }  // namespace Rml::Internal

@@ -34,7 +34,7 @@ inline constexpr double kCaretBlinkHalfPeriod = 0.5;
 // Draws the field's selection and composition, and its caret while shown,
 // over its text. `children_origin` is where the field's children are
 // painted: its border-box origin in context pixels minus its scroll.
-void PaintFieldOverlay(RenderInterface& render, const ElementFormControlInput& field, Vector2f children_origin,
+void PaintFieldOverlay(RenderInterface& render, ElementFormControlInput& field, Vector2f children_origin,
                        float opacity);
 
 }  // namespace Rml::Internal

@@ -55,6 +55,10 @@ class Cascader {
     state.subtree_style_dirty = false;
   }
 
+  // The cascade of `element` alone; true when anything its children can
+  // inherit or read changed.
+  bool ComputeOne(Element& element, const Element* parent) { return Compute(element, parent); }
+
   float root_font_size = 16.0f;
 
  private:
@@ -234,6 +238,34 @@ void StyleEngine::Update(ElementDocument& document, float dp_ratio, Vector2f vie
   Cascader cascader(document.GetStyleSheet().get(), dp_ratio, viewport);
   // rem units follow the document's own font size, known after its cascade.
   cascader.Visit(document, document.GetParentNode(), false);
+}
+
+void StyleEngine::UpdateDocumentElement(ElementDocument& document, float dp_ratio, Vector2f viewport) {
+  ElementState& state = ElementAccess::State(document);
+  if (!state.style_dirty) return;
+  Cascader cascader(document.GetStyleSheet().get(), dp_ratio, viewport);
+  if (cascader.ComputeOne(document, document.GetParentNode())) {
+    // The descendants see the change when the document is next updated.
+    state.subtree_style_dirty = true;
+    state.child_style_dirty = true;
+  }
+  state.style_dirty = false;
+}
+
+bool StyleEngine::UpdateRootCustomProperties(Element& root) {
+  ElementState& state = ElementAccess::State(root);
+  if (!state.style_dirty) return false;
+  state.style_dirty = false;
+  state.child_style_dirty = false;
+  state.subtree_style_dirty = false;
+  CustomProperties custom;
+  for (const Declaration& d : ElementAccess::Local(root)) {
+    if (d.IsRaw() && d.name.size() > 2 && d.name[0] == '-' && d.name[1] == '-') custom.emplace_back(d.name, d.raw);
+  }
+  const bool had = state.custom != nullptr && !state.custom->empty();
+  if (custom.empty() ? !had : (had && *state.custom == custom)) return false;
+  state.custom = custom.empty() ? nullptr : std::make_shared<const CustomProperties>(std::move(custom));
+  return true;
 }
 
 }  // namespace Rml::Internal

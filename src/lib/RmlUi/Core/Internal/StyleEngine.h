@@ -15,6 +15,14 @@ class StyleEngine {
   // Updates the computed values of every dirty element of `document`.
   // `dp_ratio` scales dp units; `viewport` is the context size for vw/vh.
   static void Update(ElementDocument& document, float dp_ratio, Vector2f viewport);
+  // Runs the cascade of the document element alone when it is dirty, so
+  // that its own values (display, visibility) are current; what that
+  // changes for its descendants is left to the next Update.
+  static void UpdateDocumentElement(ElementDocument& document, float dp_ratio, Vector2f viewport);
+  // Takes the custom properties set locally on a context's root element,
+  // which no document's cascade visits, as the ones its documents start
+  // from. True when they changed: the documents must then be cascaded again.
+  static bool UpdateRootCustomProperties(Element& root);
 };
 
 // Replaces var(--name[, fallback]) references from `custom` (later entries

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Data/Models/ModelFileSettings.h"
+#include "Render/Models/GpuSkinPacking.h"
 
 class BMD;
 
@@ -88,6 +89,14 @@ struct NormalImage {
 
 class SkinnedModel {
 public:
+    SkinnedModel() = default;
+    /// Releases the renderer's copies of the packed meshes (GpuSkinPacking.cpp).
+    ~SkinnedModel();
+    SkinnedModel(const SkinnedModel&) = default;
+    SkinnedModel(SkinnedModel&&) = default;
+    SkinnedModel& operator=(const SkinnedModel&) = default;
+    SkinnedModel& operator=(SkinnedModel&&) = default;
+
     std::vector<Joint> joints;
     std::int32_t bmdBoneCount = 0;
     std::vector<Clip> clips;
@@ -104,6 +113,9 @@ public:
     Data::Models::LodSettings lodSettings;
     float restBoundsMin[3] = {};
     float restBoundsMax[3] = {};
+    /// Packed meshes for GPU skinning by [level][mesh], built on first draw
+    /// (PackedWeightedMeshOf); an entry without vertices is not built yet.
+    mutable std::vector<std::vector<PackedMesh>> packedMeshes;
 
     /// Key intervals a legacy action's frame counter spans.
     [[nodiscard]] static int ClipKeyIntervals(int keyCount, bool lockPositions, bool holdsLastKey);

@@ -2,7 +2,11 @@
 // renderer: what the lit shaders read in fragment uniform blocks 1 and 2.
 #include "Render/Renderer/Internal/SdlGpuLighting.h"
 
+#include <cmath>
 #include <cstring>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <spdlog/spdlog.h>
 
@@ -80,6 +84,12 @@ void VaarRendererSDLGpu::SetSceneLighting(const SceneLighting& lighting)
     state.sceneBlock = PackSceneLightingUniform(lighting, fog);
     state.sceneBlock.lightingParameters[1] = state.terrainSunLight != nullptr ? 1.0f : 0.0f;
     std::memcpy(state.sceneProjection, m_state.projection.data(), sizeof state.sceneProjection);
+    {
+        const glm::mat4 view = glm::make_mat4(m_state.modelView.data());
+        const float determinant = glm::determinant(view);
+        const glm::mat4 inverse = determinant != 0.0f && std::isfinite(determinant) ? glm::inverse(view) : glm::mat4(1.0f);
+        std::memcpy(state.sceneViewInverse, glm::value_ptr(inverse), sizeof state.sceneViewInverse);
+    }
 
     state.sun.Cancel();
     if (lighting.sunShadowResolution != 0)

@@ -69,6 +69,9 @@ struct LightingState {
     /// The projection in force when the scene lighting was set (column-major);
     /// ambient occlusion rebuilds view positions with it.
     float sceneProjection[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    /// The inverse of the model-view in force when the scene lighting was set
+    /// (column-major): lit skinned draws turn their vertices into world space with it.
+    float sceneViewInverse[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     /// Sun clip space from scene clip space (column-major); identity while unused.
     float sunFromScene[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     /// The 256 x 256 terrain sun light map; null: the white texture is bound.

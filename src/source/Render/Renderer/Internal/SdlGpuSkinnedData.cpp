@@ -12,6 +12,7 @@
 
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/Internal/SdlGpuSkinnedFrame.h"
 #include "Render/Renderer/Internal/SdlGpuStagingUploads.h"
 #include "Render/Renderer/Internal/SdlGpuState.h"
 #include "Render/Renderer/VaarRendererSDLGpu.h"
@@ -183,6 +184,13 @@ void ResetSkinnedFrameData()
 {
     Data().bones.Reset();
     Data().stagedBones = {};
+    SkinnedFrameData& frame = SkinnedFrame();
+    if (frame.recorded) {
+        frame.skinning.clear();
+        frame.shadows.clear();
+        frame.recorded = false;
+    }
+    ForgetSkinnedDrawKeys();
 }
 
 void FreeDueSkinnedMeshes(std::uint64_t submittedFrames)
@@ -203,6 +211,14 @@ bool StageSkinnedData(std::vector<BufferUpload>& uploads)
         CountVertexBytes(static_cast<std::uint32_t>(vaar::kTerrainHeightBufferBytes));
     }
     data.stagingSucceeded = succeeded;
+    SkinnedFrameData& frame = SkinnedFrame();
+    if (data.terrainBuffer != nullptr)
+        frame.terrainHeightBuffer = data.terrainBuffer;
+    // Every skinned draw records bone rows: a frame without them draws none.
+    if (!data.bones.Rows().empty()) {
+        frame.boneBuffer = data.boneBuffer;
+        frame.staged = succeeded;
+    }
     return succeeded;
 }
 
@@ -220,6 +236,7 @@ void DestroySkinnedData()
     ReleaseIfSet(data.terrainBuffer, SDL_ReleaseGPUBuffer);
     ReleaseIfSet(data.terrainTransfer, SDL_ReleaseGPUTransferBuffer);
     data = SkinnedData{};
+    SkinnedFrame() = SkinnedFrameData{};
 }
 
 }  // namespace Render::SdlGpu

@@ -32,6 +32,8 @@ namespace Render::SdlGpu {
 
 /// Frame start: empties the bone rows and forgets the last palette.
 void ResetSkinnedFrameData();
+/// Frame start: forgets the keys of the distinct-draw counter.
+void ForgetSkinnedDrawKeys();
 /// After each submitted frame: frees mesh ranges whose frames have passed.
 void FreeDueSkinnedMeshes(std::uint64_t submittedFrames);
 /// Releases every buffer of skinned meshes, bones and terrain (shutdown).

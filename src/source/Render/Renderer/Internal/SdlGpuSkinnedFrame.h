@@ -28,10 +28,13 @@ struct SkinnedFrameData {
     /// Bone rows and meshes reached the GPU this frame; skinned draws are
     /// dropped otherwise.
     bool staged = true;
+    /// The recorder filled the block lists; the next frame begin empties them.
+    bool recorded = false;
 };
 
-/// The frame's skinned data; the skinned-mesh recorder empties the block
-/// lists at each frame begin and its staging sets `staged`.
+/// The frame's skinned data; the skinned-mesh recorder fills the block
+/// lists (and empties them at the next frame begin), and the staging of a
+/// frame with bone rows sets the buffers and `staged`.
 [[nodiscard]] SkinnedFrameData& SkinnedFrame();
 
 }  // namespace Render::SdlGpu

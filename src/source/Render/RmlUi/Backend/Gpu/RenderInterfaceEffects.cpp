@@ -46,7 +46,7 @@ void RenderInterface_SDL_GPU::PopLayer()
 
 void RenderInterface_SDL_GPU::ClearScissorRegion()
 {
-    if (m_targetQuad == nullptr || m_pass == nullptr || !FlushGeometryUploads())
+    if (m_targetQuad == nullptr || m_pass == nullptr)
         return;
     DrawState state;
     state.program = ProgramId::Color;
@@ -200,8 +200,7 @@ void RenderInterface_SDL_GPU::RenderToClipMask(Rml::ClipMaskOperation operation,
                                                Rml::CompiledGeometryHandle geometry, Rml::Vector2f translation)
 {
     const auto* view = reinterpret_cast<const GeometryView*>(geometry);
-    if (view == nullptr || m_commandBuffer == nullptr || m_layers.ActiveCount() < 1 || !HasStencil() ||
-        !FlushGeometryUploads())
+    if (view == nullptr || m_commandBuffer == nullptr || m_layers.ActiveCount() < 1 || !HasStencil())
         return;
     const bool wasInitialised = m_stencilInitialised;
     m_stencilInitialised = true;

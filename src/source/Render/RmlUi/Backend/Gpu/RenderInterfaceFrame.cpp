@@ -308,7 +308,7 @@ bool RenderInterface_SDL_GPU::DrawPostprocessQuad(RenderTarget& target, DrawStat
     std::copy(quad.begin(), quad.end(), block.begin());
     state.vertexData = block.data();
     state.vertexBytes = std::max<std::uint32_t>(state.vertexBytes, 32);
-    if (!FlushGeometryUploads() || !EnsureRenderPass(target, false, false))
+    if (!EnsureRenderPass(target, false, false))
         return false;
     return DrawGeometry(*m_clipQuad, state);
 }

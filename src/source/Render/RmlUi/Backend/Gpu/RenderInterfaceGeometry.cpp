@@ -52,7 +52,7 @@ Rml::CompiledGeometryHandle RenderInterface_SDL_GPU::CompileGeometry(std::span<c
         if (view->repeatU && view->repeatV)
             break;
     }
-    if (m_vertexArena.StagedBytes() + m_indexArena.StagedBytes() > kEarlySubmitBytes && FlushGeometryUploads())
+    if (m_vertexArena.StagedBytes() + m_indexArena.StagedBytes() > kEarlySubmitBytes)
         SubmitUploads();
     ++m_balance.geometry;
     return reinterpret_cast<Rml::CompiledGeometryHandle>(view.release());
@@ -64,7 +64,7 @@ void RenderInterface_SDL_GPU::RenderGeometry(Rml::CompiledGeometryHandle geometr
     const auto* view = reinterpret_cast<const GeometryView*>(geometry);
     if (view == nullptr || m_commandBuffer == nullptr || m_layers.ActiveCount() < 1)
         return;
-    if (!FlushGeometryUploads() || !EnsureRenderPass(m_layers.GetTopLayer(), false, false))
+    if (!EnsureRenderPass(m_layers.GetTopLayer(), false, false))
         return;
     DrawState state;
     state.program = texture != 0 ? ProgramId::Texture : ProgramId::Color;
@@ -101,7 +101,7 @@ void RenderInterface_SDL_GPU::RenderShader(Rml::CompiledShaderHandle shader, Rml
     const auto* view = reinterpret_cast<const GeometryView*>(geometry);
     if (record == nullptr || view == nullptr || m_commandBuffer == nullptr || m_layers.ActiveCount() < 1)
         return;
-    if (!FlushGeometryUploads() || !EnsureRenderPass(m_layers.GetTopLayer(), false, false))
+    if (!EnsureRenderPass(m_layers.GetTopLayer(), false, false))
         return;
     DrawState state;
     state.stencil = GetClipMaskMode();
@@ -293,6 +293,9 @@ bool RenderInterface_SDL_GPU::EnsureUploadPass()
 
 void RenderInterface_SDL_GPU::SubmitUploads()
 {
+    // Geometry staged so far goes in the same submission, ahead of the
+    // frame command buffer that draws it.
+    (void)FlushGeometryUploads();
     if (m_uploadPass != nullptr)
         SDL_EndGPUCopyPass(m_uploadPass);
     if (m_uploadCommandBuffer != nullptr)

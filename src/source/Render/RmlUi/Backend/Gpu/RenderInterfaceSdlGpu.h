@@ -14,6 +14,13 @@
 // With draw-directly the UI draws straight into the frame texture; without
 // it into an owned base layer seeded from and copied back to that texture.
 //
+// Uploads: new geometry is staged in the arenas and flushed into the upload
+// copy pass once per submission (EndFrame, or early past 8 MiB), not before
+// every draw: the upload command buffer always reaches the GPU before the
+// frame command buffer, so every draw of the frame sees its data, and the
+// library's one-off quads (compiled, drawn and released per draw) cost one
+// transfer-buffer map per frame instead of one each.
+//
 // Handles: geometry = a GeometryView pointer, texture = the SDL_GPUTexture
 // pointer, layer = index into the layer stack (0 the base), filter and
 // shader = record pointers; 0 is none. Every creation and release is

@@ -1,0 +1,3 @@
+#include "Engine/Object/ObjectEditor.h"
+
+int EditFlag = 0;
