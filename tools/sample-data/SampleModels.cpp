@@ -175,11 +175,35 @@ bool WriteModel(const SampleModel& sample)
 
 const std::vector<SampleModel>& SampleModels()
 {
-    static const std::vector<SampleModel> models = {
-        {"Data/Player/Player.bmd", 0, 5, 2, ""},
-        {"Data/Player/ArmorElfC01.bmd", 1, 5, 1, "skin_elf01.jpg"},
-        {"Data/Skill/youngza.bmd", 1, 1, 1, "youngza.jpg"},
-    };
+    static const std::vector<SampleModel> models = [] {
+        std::vector<SampleModel> list = {
+            {"Data/Player/Player.bmd", 0, 5, 2, ""},
+            {"Data/Player/ArmorElfC01.bmd", 1, 5, 1, "skin_elf01.jpg"},
+            {"Data/Skill/youngza.bmd", 1, 1, 1, "youngza.jpg"},
+        };
+        // Stand-in boxes for every other model the start-up opens by name.
+        const auto box = [&list](const std::string& path) { list.push_back({path, 1, 1, 1, "youngza.jpg"}); };
+        const auto numbered = [](const char* name, int n) {
+            return std::string(name) + (n < 10 ? "0" : "") + std::to_string(n) + ".bmd";
+        };
+        for (const int n : {1, 6, 7, 9, 10})
+            box("Data/Player/" + numbered("MaskHelmMale", n));
+        for (const int n : {1, 2})
+            for (const char* part : {"HelmElfC", "ArmorElfC", "PantElfC", "GloveElfC", "BootElfC"})
+                if (!(n == 1 && std::string(part) == "ArmorElfC"))
+                    box("Data/Player/" + numbered(part, n));
+        for (int n = 1; n <= 4; ++n)
+            for (const char* part : {"HelmMonk", "ArmorMonk", "PantMonk", "BootMonk"})
+                box("Data/Player/" + numbered(part, n));
+        box("Data/Player/Shadow01.bmd");
+        for (const char* item : {"LifeStoneItem.bmd", "MagicBox02.bmd", "MagicBox03.bmd", "MagicBox05.bmd",
+                                 "MagicBox06.bmd", "MagicBox07.bmd", "MagicBox08.bmd", "Beer02.bmd", "Event02.bmd",
+                                 "Event03.bmd", "EventDederUvover03.bmd", "QuestItem3RD00.bmd", "QuestItem3RD01.bmd",
+                                 "RingOfLordEvent00.bmd", "MagicRing00.bmd", "VudoDadoSleeve.bmd", "p03box.bmd",
+                                 "obox02.bmd", "blue01.bmd"})
+            box(std::string("Data/Item/") + item);
+        return list;
+    }();
     return models;
 }
 

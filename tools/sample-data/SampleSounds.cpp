@@ -41,6 +41,12 @@ constexpr SampleSound kSounds[] = {
     {"SOUND_FRIEND_LOGIN_ALERT", "Data/Sound/iFriendLogin.wav", 1, 0.12, 680.0},
     {"SOUND_REPAIR", "Data/Sound/iRepair.wav", 1, 0.15, 400.0},
     {"SOUND_LEVEL_UP01", "Data/Sound/pLevelUp.wav", 1, 0.30, 1046.0},
+    {"SOUND_TITLE01", "Data/Sound/iTitle.wav", 1, 0.25, 392.0},
+    {"SOUND_OPEN_DUELWINDOW", "Data/Sound/iDuelWindow.wav", 1, 0.12, 587.0},
+    {"SOUND_START_DUEL", "Data/Sound/iDuelStart.wav", 1, 0.20, 784.0},
+    {"SOUND_RING_EVENT_READY", "Data/Sound/iRingReady.wav", 1, 0.12, 523.0},
+    {"SOUND_RING_EVENT_START", "Data/Sound/iRingStart.wav", 1, 0.12, 659.0},
+    {"SOUND_RING_EVENT_END", "Data/Sound/iRingEnd.wav", 1, 0.12, 494.0},
 };
 
 void PutLittleEndian(std::string& out, std::uint32_t value, int bytes)
@@ -96,7 +102,9 @@ std::vector<Data::Sounds::SoundFolder> MakeSampleSoundFolders()
     Data::Sounds::SoundFolder items{"Items", {}, {"SOUND_GET_ITEM01", "SOUND_DROP_ITEM01", "SOUND_DROP_GOLD01"}};
     Data::Sounds::SoundFolder messages{"Messages", {}, {"SOUND_WHISPER", "SOUND_FRIEND_CHAT_ALERT", "SOUND_FRIEND_MAIL_ALERT",
                                                         "SOUND_FRIEND_LOGIN_ALERT"}};
-    return {{"Interface", {buttons, items, messages}, {"SOUND_INTERFACE01", "SOUND_REPAIR", "SOUND_LEVEL_UP01"}}};
+    return {{"Interface", {buttons, items, messages}, {"SOUND_INTERFACE01", "SOUND_REPAIR", "SOUND_LEVEL_UP01", "SOUND_TITLE01",
+                                                "SOUND_OPEN_DUELWINDOW", "SOUND_START_DUEL", "SOUND_RING_EVENT_READY",
+                                                "SOUND_RING_EVENT_START", "SOUND_RING_EVENT_END"}}};
 }
 
 std::string MakeToneWav(double seconds, double frequency)

@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
 #include <system_error>
 
 #include "Core/Platform/TextConversion.h"
+#include "Data/Loading/CommonBitmaps.h"
 #include "Render/Textures/GlobalBitmap.h"
 #include "Render/Textures/ZzzTexture.h"
 
@@ -194,6 +198,42 @@ struct Entry {
     Painter paint;
 };
 
+// Every texture the start-up loads by slot, as a small placeholder: a
+// tinted disc, one tint per folder. Names differing only in case are one
+// file (the data is read case-insensitively), and a folder keeps the
+// spelling it was first met with.
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+void AddStartupBitmaps(std::vector<Entry>& entries)
+{
+    std::set<std::string> seen;
+    std::map<std::string, std::string> folderSpelling;
+    for (const Entry& entry : entries)
+        seen.insert(Lower(entry.texture.path));
+    for (const std::wstring& wide : StartupBitmapFiles(L"Eng")) {
+        std::string name = "Data/" + Core::Platform::WideToUtf8(wide);
+        std::replace(name.begin(), name.end(), '\\', '/');
+        const std::size_t slash = name.find_last_of('/');
+        const std::string folder = name.substr(0, slash);
+        const auto known = folderSpelling.emplace(Lower(folder), folder).first;
+        name = known->second + name.substr(slash);
+        const std::size_t dot = name.find_last_of('.');
+        const bool alpha = Lower(name.substr(dot)) == ".tga";
+        const std::string wrapped = name.substr(0, dot) + (alpha ? ".OZT" : ".OZJ");
+        if (!seen.insert(Lower(wrapped)).second)
+            continue;
+        const int tint = static_cast<int>(std::hash<std::string>{}(Lower(folder)) % 120);
+        entries.push_back(Entry{{wrapped, 16, 16, alpha},
+                                Radial({120 + tint, 200 - tint, 90 + tint / 2, 255}, {20, 20, 30, alpha ? 0 : 255})});
+    }
+}
+
 std::vector<Entry> Entries()
 {
     const auto jpeg = [](std::string path, Painter paint) {
@@ -231,6 +271,7 @@ std::vector<Entry> Entries()
     entries.push_back(tga("Data/Interface/Hit.OZT", HitBurst));
     entries.push_back(tga("Data/Effect/blood.OZT", Drop));
     // The sample models' textures.
+    entries.push_back(jpeg("Data/Player/youngza.OZJ", Planks({150, 120, 90, 255})));
     entries.push_back(jpeg("Data/Player/skin_elf01.OZJ", Radial({230, 190, 160, 255}, {170, 120, 100, 255})));
     entries.push_back(jpeg("Data/Skill/youngza.OZJ", Planks({120, 110, 160, 255})));
 
@@ -248,6 +289,7 @@ std::vector<Entry> Entries()
         entries.push_back(jpeg("Data/Interface/lo_back_e5_im" + number + ".OZJ",
                                Ground({90, 50, 40 + picture * 10, 255}, 70 + picture, 0.5)));
     }
+    AddStartupBitmaps(entries);
     return entries;
 }
 

@@ -18,6 +18,7 @@
 #include "SampleModels.h"
 #include "SampleMonsters.h"
 #include "SampleServerList.h"
+#include "SampleSkills.h"
 #include "SampleSounds.h"
 #include "SampleTerrain.h"
 #include "SampleTextures.h"
@@ -70,6 +71,12 @@ int main(int argc, char** argv)
         summary.upToDate += models.upToDate;
         summary.failures.insert(summary.failures.end(), models.failures.begin(), models.failures.end());
     }
+
+    const auto skills =
+        Tools::SampleData::WriteSampleSkills(root, Data::Deployment::LoadDeploymentConfig(root, problems), built);
+    summary.written += skills.written;
+    summary.upToDate += skills.upToDate;
+    summary.failures.insert(summary.failures.end(), skills.failures.begin(), skills.failures.end());
 
     const auto sounds = Tools::SampleData::WriteSampleSounds(root, built);
     summary.written += sounds.written;

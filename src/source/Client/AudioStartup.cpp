@@ -5,8 +5,6 @@
 #include "Core/Shell/Client.h"
 #include "Core/Shell/TeardownStack.h"
 #include "Data/Config/GameConfig.h"
-#include "Data/Loading/BasicData.h"
-#include "Data/Loading/SoundData.h"
 
 namespace vaar::client {
 
@@ -28,7 +26,6 @@ bool StartAudio(Core::TeardownStack& teardown)
 void InstallAudio()
 {
     Core::AddStartupStep(Core::StartupStage::Systems, "audio", &StartAudio);
-    Data::Loading::AddBasicDataStep("sounds", &Data::Loading::OpenSoundData);
 }
 
 }  // namespace vaar::client

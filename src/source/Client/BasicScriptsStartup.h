@@ -1,10 +1,11 @@
 #pragma once
-// The basic scripts step (the server list so far) among the basic data
-// steps that the intro scene runs.
+// What the basic data steps need in place before the intro runs them: the
+// skill table, created all zero at start-up and freed at shutdown. The steps
+// themselves are the fixed table of Data::Loading.
 
 namespace vaar::client {
 
-/// Adds the step to the start-up load. Call once from the program's
+/// Adds the skill table's start-up step. Call once from the program's
 /// assembly, before the start-up.
 void InstallBasicScripts();
 

@@ -2,8 +2,6 @@
 
 #include "Core/Shell/Client.h"
 #include "Core/Shell/TeardownStack.h"
-#include "Data/Loading/BasicData.h"
-#include "Data/Loading/PlayerModels.h"
 #include "Render/Models/ModelTable.h"
 
 namespace vaar::client {
@@ -21,8 +19,6 @@ bool StartModelTable(Core::TeardownStack& teardown)
 void InstallModels()
 {
     Core::AddStartupStep(Core::StartupStage::Systems, "model table", &StartModelTable);
-    Data::Loading::AddBasicDataStep("players", &OpenPlayers);
-    Data::Loading::AddBasicDataStep("player textures", &OpenPlayerTextures);
 }
 
 }  // namespace vaar::client

@@ -5,8 +5,6 @@
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/TeardownStack.h"
 #include "Data/Config/GameConfig.h"
-#include "Data/Loading/BasicData.h"
-#include "Data/Loading/EffectTextures.h"
 #include "Render/Renderer/RendererImageOutput.h"
 #include "Render/Textures/GlobalBitmap.h"
 #include "Render/Textures/TextureImageOutput.h"
@@ -53,7 +51,6 @@ void InstallTextures()
 {
     Core::AddStartupStep(Core::StartupStage::Video, "textures", &StartTextures);
     InstallSceneHooks();
-    Data::Loading::AddBasicDataStep("effect textures", &OpenEffectTextures);
 }
 
 }  // namespace vaar::client

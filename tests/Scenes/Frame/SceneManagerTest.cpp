@@ -76,7 +76,8 @@ protected:
         EndOrvikScene();
         Scenes::ResetIntroForTests();
         Scenes::GetIntroHooks() = Scenes::IntroHooks{};
-        Data::Loading::ClearBasicDataStepsForTests();
+        // The intro runs only its windows' action here.
+        Scenes::GetIntroHooks().openBasicDataSteps = [] { return std::vector<Data::Loading::LoadStep>{}; };
         Scenes::GetSceneFrameHooks() = Scenes::SceneFrameHooks{};
         Scenes::ResetSceneFrameForTests();
         Scenes::ResetFramePacingForTests();

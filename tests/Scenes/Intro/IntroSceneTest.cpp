@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/Platform/Quit.h"
+
 #include "Core/Shell/SceneState.h"
 #include "Core/Time/Ticks.h"
 #include "Data/Loading/BasicData.h"
@@ -35,6 +37,7 @@ protected:
         hooks.beginLoadBatch = [this] { ++m_batchesOpened; };
         hooks.endLoadBatch = [this] { ++m_batchesClosed; };
         hooks.uploadsOverStagingCap = [this] { return m_overCap; };
+        hooks.openBasicDataSteps = [this] { return m_steps; };
     }
     void TearDown() override
     {
@@ -46,19 +49,20 @@ protected:
         EndOrvikScene();
         Scenes::ResetIntroForTests();
         Scenes::GetIntroHooks() = Scenes::IntroHooks{};
-        Data::Loading::ClearBasicDataStepsForTests();
+        Core::Platform::ResetQuitRequestForTests();
         SceneFlag = 0;
     }
 
     // A step that takes `ms` of the clock and records its name.
     void AddStep(const std::string& name, double ms)
     {
-        Data::Loading::AddBasicDataStep(name, [this, name, ms] {
-            g_nowMs += ms;
-            m_ran.push_back(name);
-        });
+        m_steps.push_back({name, [this, name, ms] {
+                               g_nowMs += ms;
+                               m_ran.push_back(name);
+                           }});
     }
 
+    std::vector<Data::Loading::LoadStep> m_steps;
     std::vector<int> m_loaded;
     std::vector<int> m_deleted;
     std::vector<std::string> m_ran;
@@ -134,7 +138,7 @@ TEST_F(IntroSceneTest, TheUploadStagingLimitEndsASliceEarly)
 
 TEST_F(IntroSceneTest, AStepsExceptionLeavesThePump)
 {
-    Data::Loading::AddBasicDataStep("broken", [] { throw std::runtime_error("no data"); });
+    m_steps.push_back({"broken", [] { throw std::runtime_error("no data"); }});
     PumpOrvikScene();
     EXPECT_THROW(PumpOrvikScene(), std::runtime_error);
     EXPECT_EQ(SceneFlag, 1);
@@ -142,9 +146,37 @@ TEST_F(IntroSceneTest, AStepsExceptionLeavesThePump)
 
 TEST_F(IntroSceneTest, AnEmptyStepIsAnError)
 {
-    Data::Loading::AddBasicDataStep("empty", nullptr);
+    m_steps.push_back({"empty", nullptr});
     PumpOrvikScene();
     EXPECT_THROW(PumpOrvikScene(), std::bad_function_call);
+}
+
+TEST_F(IntroSceneTest, AQuitRequestEndsTheSliceAndTheLoginSceneIsNeverReached)
+{
+    vaar::test::LogCapture core("core");
+    AddStep("first", 1.0);
+    m_steps.push_back({"fatal", [this] {
+                           m_ran.push_back("fatal");
+                           Core::Platform::RequestQuit();
+                       }});
+    AddStep("same slice", 1.0);
+    AddStep("last", 40.0);
+    PumpOrvikScene();
+    PumpOrvikScene();
+    EXPECT_EQ(m_ran, (std::vector<std::string>{"first", "fatal", "same slice", "last"}))
+        << "the slice under way runs to its end";
+    PumpOrvikScene();
+    PumpOrvikScene();
+    EXPECT_EQ(SceneFlag, 1);
+    EXPECT_EQ(core.Count("info", "> Loading ok."), 0u);
+}
+
+TEST_F(IntroSceneTest, WithoutTestStepsTheElevenBasicDataStepsAreTaken)
+{
+    const auto steps = OpenBasicDataSteps();
+    ASSERT_EQ(steps.size(), 11u);
+    EXPECT_EQ(steps.front().name, "common bitmaps");
+    EXPECT_EQ(steps.back().name, "interface sounds");
 }
 
 TEST_F(IntroSceneTest, OutsideTheIntroThePumpDoesNothing)

@@ -78,7 +78,7 @@ TEST_F(SampleModelsTest, StartUpOpensTheModelsAndTheirTexturesWithoutAnError)
     EXPECT_EQ(player.NumMeshes, 0);
     EXPECT_EQ(player.NumBones, 5);
     EXPECT_EQ(player.NumActions, 2);
-    EXPECT_EQ(player.HeadIndex, 4);
+    EXPECT_EQ(player.HeadIndex, 20) << "the player skeleton's set-up";
     EXPECT_EQ(player.SpineIndex, 1);
     const BMD& armour = Models[9400];
     ASSERT_TRUE(armour.Loaded);

@@ -57,8 +57,10 @@ TEST_F(SampleTexturesTest, EveryTextureLoadsByItsPlainName)
         EXPECT_EQ(bitmap->Height, static_cast<float>(texture.height));
         EXPECT_EQ(bitmap->Components, texture.hasAlpha ? 4 : 3);
         EXPECT_EQ(bitmap->RefCount, 1);
-        EXPECT_EQ(bitmap->IsWorldTexture, texture.path.find("Interface") == std::string::npos)
-            << "effects and world tiles draw in the world, the title in screen space";
+        const bool screenSpace = texture.path.find("Interface") != std::string::npos ||
+                                 texture.path.find("Data/Local/") != std::string::npos;
+        EXPECT_EQ(bitmap->IsWorldTexture, !screenSpace)
+            << "effects and world tiles draw in the world, the title, logo and map names in screen space";
         if (texture.hasAlpha) {
             EXPECT_TRUE(bitmap->HasAlphaTestHoles) << "grass blades with gaps";
         }

@@ -1,32 +1,31 @@
 #include "Data/Loading/BasicData.h"
 
 #include <cstdint>
-#include <utility>
 
+#include <spdlog/spdlog.h>
+
+#include "Audio/DSPlaySound.h"
+#include "Core/Platform/ProcessLimits.h"
+#include "Core/Utilities/Log/Log.h"
+#include "Data/Loading/BasicScripts.h"
+#include "Data/Loading/CommonBitmaps.h"
+#include "Data/Loading/PlayerModels.h"
+#include "Data/Loading/SoundData.h"
+#include "Data/Loading/StartupSeams.h"
 #include "Render/Textures/ZzzTexture.h"
 
-namespace Data::Loading {
 namespace {
 
-std::vector<LoadStep>& Steps()
-{
-    static std::vector<LoadStep> steps;
-    return steps;
-}
+using vaar::loading::BasicDataStep;
+
+constexpr ESound kInterfaceSounds[] = {
+    SOUND_TITLE01,           SOUND_MENU01,          SOUND_CLICK01,           SOUND_ERROR01,
+    SOUND_INTERFACE01,       SOUND_REPAIR,          SOUND_WHISPER,           SOUND_FRIEND_CHAT_ALERT,
+    SOUND_FRIEND_MAIL_ALERT, SOUND_FRIEND_LOGIN_ALERT, SOUND_RING_EVENT_READY, SOUND_RING_EVENT_START,
+    SOUND_RING_EVENT_END,
+};
 
 }  // namespace
-
-void AddBasicDataStep(std::string name, std::function<void()> step)
-{
-    Steps().push_back(LoadStep{std::move(name), std::move(step)});
-}
-
-void ClearBasicDataStepsForTests()
-{
-    Steps().clear();
-}
-
-}  // namespace Data::Loading
 
 bool OpenFont()
 {
@@ -40,7 +39,77 @@ bool OpenFont()
     return true;
 }
 
+void RunBasicDataStep(BasicDataStep step)
+{
+    Data::Loading::StartupSeams& seams = Data::Loading::GetStartupSeams();
+    switch (step) {
+    case BasicDataStep::CommonBitmaps:
+        OpenCommonBitmaps();
+        break;
+    case BasicDataStep::ItemAndEffectBitmaps:
+        OpenItemAndEffectBitmaps();
+        break;
+    case BasicDataStep::Players:
+        OpenPlayers();
+        break;
+    case BasicDataStep::PlayerTextures:
+        OpenPlayerTextures();
+        break;
+    case BasicDataStep::Items:
+        OpenItems();
+        OpenEffectTypeData();
+        OpenModelFileData();
+        break;
+    case BasicDataStep::ItemTextures:
+        seams.openItemTextures();
+        seams.prepareLookTextures();
+        seams.logUnknownBoneThingTypes();
+        break;
+    case BasicDataStep::Skills:
+        seams.openSkills();
+        break;
+    case BasicDataStep::Images:
+        seams.openImages();
+        break;
+    case BasicDataStep::Sounds:
+        seams.openSounds();
+        break;
+    case BasicDataStep::Scripts:
+        OpenBasicScripts();
+        break;
+    case BasicDataStep::InterfaceSounds:
+        Data::Loading::OpenSoundData();
+        for (const ESound sound : kInterfaceSounds)
+            LoadGameSound(sound);
+        break;
+    default:
+        break;
+    }
+}
+
 std::vector<Data::Loading::LoadStep> OpenBasicDataSteps()
 {
-    return Data::Loading::Steps();
+    std::vector<Data::Loading::LoadStep> actions;
+    const auto steps = vaar::loading::BasicDataSteps();
+    actions.reserve(steps.size());
+    for (const vaar::loading::BasicDataStepInfo& row : steps) {
+        const BasicDataStep step = row.step;
+        const std::string_view name = row.name;
+        actions.push_back({std::string(name), [step, name] {
+                               RunBasicDataStep(step);
+                               SPDLOG_LOGGER_INFO(vaar::log::Get("scenes"), "title -- basic data step '{}' done; {}",
+                                                  name, Core::Platform::DescribeOpenFileDescriptors());
+                           }});
+    }
+    return actions;
+}
+
+vaar::assets::AssetCensusResult CensusBasicDataStep(BasicDataStep step)
+{
+    vaar::assets::BeginAssetCensus();
+    if (step == BasicDataStep::Scripts)
+        RecordBasicScriptsForCensus();
+    else
+        RunBasicDataStep(step);
+    return vaar::assets::EndAssetCensus();
 }

@@ -1,29 +1,27 @@
 #pragma once
 // The start-up load as the intro scene runs it: the font step that must
-// succeed before the title shows, and the basic data steps, run one after
-// another over several frames.
+// succeed before the title shows, and the eleven basic data steps, each an
+// action run whole on the main thread; the intro spreads them over frames.
 //
-// Subsystems add their steps at assembly (AddBasicDataStep), in the order
-// they are to run; OpenBasicDataSteps hands the intro a copy of the list.
-// Main thread only.
+// Each action runs its step (RunBasicDataStep) and then logs "title --
+// basic data step '<name>' done; fds ..." on `scenes`, also after a fatal
+// stop. A loader that fails stops the run through StopOnDataError; no
+// step reports failure. Main thread only.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Data/Loading/BasicDataTable.h"
+#include "Platform/Assets/AssetHooks.h"
+
 namespace Data::Loading {
 
-/// One step of a load: a name for the logs and the work.
+/// One action of a load: a name for the logs and the work.
 struct LoadStep {
     std::string name;
     std::function<void()> run;
 };
-
-/// Adds a basic data step after those added before.
-void AddBasicDataStep(std::string name, std::function<void()> step);
-
-/// Forgets every added step: for tests.
-void ClearBasicDataStepsForTests();
 
 }  // namespace Data::Loading
 
@@ -33,5 +31,12 @@ void ClearBasicDataStepsForTests();
 /// intro tries again next frame; a missing image is reported, not a failure.
 [[nodiscard]] bool OpenFont();
 
-/// The basic data steps in their order.
+/// The eleven actions in step order.
 [[nodiscard]] std::vector<Data::Loading::LoadStep> OpenBasicDataSteps();
+
+/// Runs the loaders of one step; a value above 10 does nothing.
+void RunBasicDataStep(vaar::loading::BasicDataStep step);
+
+/// Runs one step under an asset census (step 9 only records its files) and
+/// returns what was recorded.
+[[nodiscard]] vaar::assets::AssetCensusResult CensusBasicDataStep(vaar::loading::BasicDataStep step);

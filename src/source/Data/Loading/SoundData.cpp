@@ -11,6 +11,7 @@
 #include "Data/Sounds/SoundFileDatabase.h"
 #include "Data/Sounds/SoundFileValidation.h"
 #include "Data/Sounds/SoundFilesJson.h"
+#include "Platform/Assets/AssetHooks.h"
 
 namespace Data::Loading {
 namespace {
@@ -67,19 +68,44 @@ bool LoadSoundTables(std::string& error)
     return true;
 }
 
+namespace {
+
+bool g_soundDataLoaded = false;
+
+}  // namespace
+
 void OpenSoundData()
 {
+    if (g_soundDataLoaded)
+        return;
     std::string error;
+    if (vaar::assets::IsAssetCensusActive()) {
+        vaar::assets::RecordAssetCensusFile(Sounds::kSoundFilesPath);
+        vaar::assets::RecordAssetCensusFile(Sounds::kSoundEventsPath);
+        if (Content::Probe(std::filesystem::path(Sounds::kSoundFilesPath)) == 1 &&
+            Content::Probe(std::filesystem::path(Sounds::kSoundEventsPath)) == 1)
+            g_soundDataLoaded = LoadSoundTables(error);
+        return;
+    }
     if (!LoadSoundTables(error)) {
         StopOnDataError("Sound data error", error);
         return;
     }
-    const auto files = Sounds::SoundFileDatabase::GetInstance().Files();
-    for (const Sounds::SoundFile& file : files) {
-        LoadGameSound(file.id);
-    }
-    SPDLOG_LOGGER_INFO(vaar::log::Get("data"), "sound data -- {} sound files, {} sound events", files.size(),
+    g_soundDataLoaded = true;
+    SPDLOG_LOGGER_INFO(vaar::log::Get("data"), "sound data -- {} sound files, {} sound events",
+                       Sounds::SoundFileDatabase::GetInstance().Files().size(),
                        Sounds::SoundEventDatabase::GetInstance().Events().size());
+}
+
+void LoadEveryTableSound()
+{
+    for (const Sounds::SoundFile& file : Sounds::SoundFileDatabase::GetInstance().Files())
+        LoadGameSound(file.id);
+}
+
+void ResetSoundDataForTests()
+{
+    g_soundDataLoaded = false;
 }
 
 }  // namespace Data::Loading

@@ -15,8 +15,16 @@ namespace Data::Loading {
 /// `error`, when a file is missing or has a fatal issue (nothing is built).
 [[nodiscard]] bool LoadSoundTables(std::string& error);
 
-/// The step: LoadSoundTables, then LoadGameSound for every record of the
-/// table; on failure StopOnDataError("Sound data error", ...).
+/// Loads both tables once per run (steps 0 and 10 both ask): a failure
+/// stops the start-up through StopOnDataError("Sound data error", ...) and
+/// leaves them to be tried again. During an asset census it records both
+/// files and loads them only when both exist, with no fatal stop.
 void OpenSoundData();
+
+/// LoadGameSound for every record of the sound file table.
+void LoadEveryTableSound();
+
+/// Forgets that the tables were loaded: for tests.
+void ResetSoundDataForTests();
 
 }  // namespace Data::Loading

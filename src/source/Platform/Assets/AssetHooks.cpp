@@ -8,7 +8,7 @@ namespace {
 
 struct Census {
     bool active = false;
-    std::vector<std::string> files;
+    AssetCensusResult result;
 };
 
 struct TouchLog {
@@ -54,12 +54,17 @@ void RecordAssetCensusFile(std::string_view path)
     if (!census.active || path.empty())
         return;
     std::string normalised = Normalised(path);
-    if (std::find(census.files.begin(), census.files.end(), normalised) == census.files.end())
-        census.files.push_back(std::move(normalised));
+    auto& files = census.result.files;
+    if (std::find(files.begin(), files.end(), normalised) == files.end())
+        files.push_back(std::move(normalised));
 }
 
 void RecordAssetCensusBitmap(std::string_view path)
 {
+    Census& census = TheCensus();
+    if (!census.active || path.empty())
+        return;
+    census.result.bitmaps.emplace_back(path);
     RecordAssetCensusFile(path);
 }
 
@@ -70,9 +75,51 @@ void StartAssetCensus()
 
 std::vector<std::string> FinishAssetCensus()
 {
+    return EndAssetCensus().files;
+}
+
+void BeginAssetCensus()
+{
+    StartAssetCensus();
+}
+
+AssetCensusResult EndAssetCensus()
+{
     Census& census = TheCensus();
     census.active = false;
-    return std::exchange(census.files, {});
+    return std::exchange(census.result, {});
+}
+
+void RecordAssetCensusModel(int modelType, std::string_view path)
+{
+    Census& census = TheCensus();
+    if (!census.active)
+        return;
+    for (AssetCensusResult::Model& model : census.result.models) {
+        if (model.modelType == modelType) {
+            model.path = std::string(path);
+            return;
+        }
+    }
+    census.result.models.push_back({modelType, std::string(path)});
+    RecordAssetCensusFile(path);
+}
+
+std::optional<std::string> AssetCensusModelFile(int modelType)
+{
+    const Census& census = TheCensus();
+    if (!census.active)
+        return std::nullopt;
+    for (const AssetCensusResult::Model& model : census.result.models)
+        if (model.modelType == modelType)
+            return model.path;
+    return std::nullopt;
+}
+
+void RecordAssetCensusUnresolved()
+{
+    if (TheCensus().active)
+        ++TheCensus().result.unresolved;
 }
 
 bool IsAssetTouchLogActive()
@@ -90,6 +137,11 @@ void NoteModelTouched(int modelSlot)
 {
     if (TheTouchLog().active)
         TheTouchLog().models.push_back(modelSlot);
+}
+
+void NoteModelLoaded(int modelSlot)
+{
+    NoteModelTouched(modelSlot);
 }
 
 void StartAssetTouchLog()

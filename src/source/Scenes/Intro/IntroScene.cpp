@@ -9,6 +9,7 @@
 
 #include "Core/Platform/ErrorReport.h"
 #include "Core/Platform/ProcessLimits.h"
+#include "Core/Platform/Quit.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Time/Ticks.h"
 #include "Core/Utilities/Log/Log.h"
@@ -105,7 +106,8 @@ bool Start()
     FogEnable = false;
     EnableAlphaTest();
 
-    std::vector<Data::Loading::LoadStep> steps = OpenBasicDataSteps();
+    std::vector<Data::Loading::LoadStep> steps =
+        hooks.openBasicDataSteps ? hooks.openBasicDataSteps() : OpenBasicDataSteps();
     steps.push_back(Data::Loading::LoadStep{"main scene interface", &BuildMainSceneInterface});
     State().load.emplace(std::move(steps));
     Call(hooks.beginLoadBatch);
@@ -157,8 +159,12 @@ void PumpOrvikScene()
         (void)Scenes::Start();
         return;
     }
+    // A fatal data error asked the client to quit: the program ends before
+    // the login scene.
+    if (Core::Platform::QuitRequested())
+        return;
     state.load->RunSlice(Scenes::GetIntroHooks().uploadsOverStagingCap);
-    if (state.load->Done())
+    if (state.load->Done() && !Core::Platform::QuitRequested())
         Scenes::Finish(state.load->LongestFrameMs());
 }
 

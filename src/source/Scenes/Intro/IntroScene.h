@@ -10,12 +10,17 @@
 // (OpenBasicDataSteps) plus a last step that creates every in-game window;
 // later frames run the steps, at most about 33 ms a frame. When the last
 // step has run the load is logged ("Startup data loaded ...", "title --
-// loaded; ...") and the scene number becomes 2.
+// loaded; ...") and the scene number becomes 2. Once a quit is requested (a
+// fatal data error) the slice under way ends and no further one runs: the
+// login scene is never reached.
 //
 // The bitmap table and the legacy interface are reached through IntroHooks
 // (an empty hook is skipped). Main thread only.
 
 #include <functional>
+#include <vector>
+
+#include "Data/Loading/BasicData.h"
 
 namespace Scenes {
 
@@ -34,6 +39,9 @@ struct IntroHooks {
     std::function<void(const char* name)> logTextureFilteringSummary;
     /// True while the texture uploads in flight exceed the staging limit.
     std::function<bool()> uploadsOverStagingCap;
+    /// The actions to run before the windows' action; empty: the basic
+    /// data steps (OpenBasicDataSteps). Tests give their own.
+    std::function<std::vector<Data::Loading::LoadStep>()> openBasicDataSteps;
 };
 
 /// The intro's hooks, registered at assembly.

@@ -1,0 +1,3 @@
+#include "Data/Skills/SkillAttribute.h"
+
+SKILL_ATTRIBUTE* SkillAttribute = nullptr;
