@@ -81,13 +81,13 @@ bool IsContextAlive(const Rml::Context* context)
     return std::find(tracker.contexts.begin(), tracker.contexts.end(), context) != tracker.contexts.end();
 }
 
-ThemedDocuments::ThemedDocuments(std::string modelName, std::vector<ThemedDocumentSpec> specs,
+ThemedDocuments::ThemedDocuments(std::string modelName, std::vector<ThemedDocumentSpec> documents,
                                  ThemedViewOptions options)
     : m_modelName(std::move(modelName)), m_options(std::move(options))
 {
-    m_slots.reserve(specs.size());
-    for (ThemedDocumentSpec& spec : specs)
-        m_slots.push_back(Slot{std::move(spec.path), nullptr, nullptr});
+    m_slots.reserve(documents.size());
+    for (ThemedDocumentSpec& document : documents)
+        m_slots.push_back(Slot{std::move(document.path), nullptr, nullptr});
 }
 
 ThemedDocuments::~ThemedDocuments()

@@ -51,7 +51,7 @@ public:
         Rml::ElementDocument* document = nullptr;
     };
 
-    ThemedDocuments(std::string modelName, std::vector<ThemedDocumentSpec> specs, ThemedViewOptions options);
+    ThemedDocuments(std::string modelName, std::vector<ThemedDocumentSpec> documents, ThemedViewOptions options);
     virtual ~ThemedDocuments();
     ThemedDocuments(const ThemedDocuments&) = delete;
     ThemedDocuments& operator=(const ThemedDocuments&) = delete;

@@ -62,9 +62,9 @@ class ThemedView : public ThemedDocuments {
 public:
     using BindModel = std::function<void(Rml::DataModelConstructor&, Model&)>;
 
-    ThemedView(std::string modelName, BindModel bind, std::vector<ThemedDocumentSpec> specs,
+    ThemedView(std::string modelName, BindModel bind, std::vector<ThemedDocumentSpec> documents,
                ThemedViewOptions options = {})
-        : ThemedDocuments(std::move(modelName), std::move(specs), std::move(options)), bindModel(std::move(bind))
+        : ThemedDocuments(std::move(modelName), std::move(documents), std::move(options)), bindModel(std::move(bind))
     {
     }
 
@@ -108,8 +108,8 @@ protected:
 template <>
 class ThemedView<void> : public ThemedDocuments {
 public:
-    explicit ThemedView(std::vector<ThemedDocumentSpec> specs, ThemedViewOptions options = {})
-        : ThemedDocuments(std::string(), std::move(specs), std::move(options))
+    explicit ThemedView(std::vector<ThemedDocumentSpec> documents, ThemedViewOptions options = {})
+        : ThemedDocuments(std::string(), std::move(documents), std::move(options))
     {
     }
 };
