@@ -22,18 +22,6 @@ using vaar::test::NearRgb;
 using vaar::test::ReadBack;
 using vaar::test::Rgba;
 
-class CountingSystem final : public Rml::SystemInterface {
-public:
-    bool LogMessage(Rml::Log::Type type, const Rml::String& message) override
-    {
-        if (type == Rml::Log::Type::Error || type == Rml::Log::Type::Warning)
-            lines.push_back(message);
-        return true;
-    }
-    double GetElapsedTime() override { return 1.5; }
-    std::vector<std::string> lines;
-};
-
 /// A quad from (x0, y0) to (x1, y1) of one premultiplied colour; texture
 /// coordinates are the unit square unless `pixelCoordinates` (gradients
 /// read positions from them).
@@ -75,7 +63,7 @@ protected:
     }
 
     SDL_GPUDevice* m_device = nullptr;
-    CountingSystem m_system;
+    vaar::test::CountingSystem m_system{1.5};
     std::unique_ptr<RenderInterface_SDL_GPU> m_ui;
 };
 

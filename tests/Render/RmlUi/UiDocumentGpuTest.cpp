@@ -20,17 +20,6 @@ using vaar::test::NearRgb;
 using vaar::test::ReadBack;
 using vaar::test::Rgba;
 
-class CountingSystem final : public Rml::SystemInterface {
-public:
-    bool LogMessage(Rml::Log::Type type, const Rml::String& message) override
-    {
-        if (type == Rml::Log::Type::Error || type == Rml::Log::Type::Warning)
-            lines.push_back(message);
-        return true;
-    }
-    std::vector<std::string> lines;
-};
-
 constexpr const char* kWindow = R"(<rml><head><style>
 body { margin: 0; width: 128px; height: 96px; font-family: DejaVu Sans; font-size: 14px; }
 #panel { position: absolute; left: 4px; top: 4px; width: 56px; height: 40px; background-color: #c00000;
@@ -72,7 +61,7 @@ TEST(UiDocumentGpuTest, AWindowDocumentIsDrawnOverTheScene)
     };
     loader.unload = [&](std::uint32_t slot) { unloads.push_back(slot); };
 
-    CountingSystem system;
+    vaar::test::CountingSystem system;
     auto render = std::make_unique<RmlUiRenderInterface>(device, nullptr, loader);
     Rml::SetSystemInterface(&system);
     Rml::SetRenderInterface(render.get());

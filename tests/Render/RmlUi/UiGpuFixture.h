@@ -12,9 +12,33 @@
 
 #include <SDL3/SDL_gpu.h>
 
+#include "RmlUi/Core/SystemInterface.h"
+
 class RenderInterface_SDL_GPU;
 
 namespace vaar::test {
+
+/// A system interface that keeps the library's errors and warnings; with a
+/// fixed time, the clock stands still at it.
+class CountingSystem final : public Rml::SystemInterface {
+public:
+    CountingSystem() = default;
+    explicit CountingSystem(double fixedTime) : m_fixedTime(fixedTime), m_timeFixed(true) {}
+
+    bool LogMessage(Rml::Log::Type type, const Rml::String& message) override
+    {
+        if (type == Rml::Log::Type::Error || type == Rml::Log::Type::Warning)
+            lines.push_back(message);
+        return true;
+    }
+    double GetElapsedTime() override { return m_timeFixed ? m_fixedTime : Rml::SystemInterface::GetElapsedTime(); }
+
+    std::vector<std::string> lines;
+
+private:
+    double m_fixedTime = 0.0;
+    bool m_timeFixed = false;
+};
 
 struct Rgba {
     int r = 0;
