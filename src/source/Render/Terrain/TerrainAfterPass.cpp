@@ -1,6 +1,6 @@
 #include "Render/Terrain/TerrainAfterPass.h"
 
-#include <vector>
+#include <array>
 
 #include "Render/Drawing/LegacyRenderState.h"
 #include "Render/Renderer/IVaarRenderer.h"
@@ -31,10 +31,9 @@ void RenderFace_After(int texture, int /*xi*/, int /*yi*/)
         return;
     }
     BindTexture(kBitmapMapTile + texture);
-    std::vector<vaar::Vertex3D> quad;
-    quad.reserve(4);
+    std::array<vaar::Vertex3D, 4> quad;
     for (int k = 0; k < 4; ++k) {
-        quad.push_back(Render::Terrain::detail::FaceCorner(k, 1.0f));
+        quad[static_cast<std::size_t>(k)] = Render::Terrain::detail::FaceCorner(k, 1.0f);
     }
     vaar::GetRenderer().RenderQuad3D(quad, 0);
 }

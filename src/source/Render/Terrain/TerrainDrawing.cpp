@@ -1,6 +1,8 @@
 #include "Render/Terrain/TerrainDrawing.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "Core/Math/LegacyMath.h"
@@ -111,7 +113,7 @@ int CornerCell(int k)
     return cells[k];
 }
 
-void DrawQuads(const std::vector<vaar::Vertex3D>& vertices)
+void DrawQuads(std::span<const vaar::Vertex3D> vertices)
 {
     if (!vertices.empty()) {
         vaar::GetRenderer().RenderQuad3D(vertices, 0);
@@ -247,9 +249,9 @@ void GrassFace(float xf, int yi)
             TerrainVertex[k][c] = blade[k][c];
         }
     }
-    std::vector<vaar::Vertex3D> quad;
+    std::array<vaar::Vertex3D, 4> quad;
     for (int k = 0; k < 4; ++k) {
-        quad.push_back(Corner(k, CornerCell(k), 1.0f));
+        quad[static_cast<std::size_t>(k)] = Corner(k, CornerCell(k), 1.0f);
     }
     DrawQuads(quad);
     ++s_stats.grassBlades;

@@ -24,6 +24,7 @@
 #include "Platform/Assets/AssetHooks.h"
 #include "Render/Lighting/LightMood.h"
 #include "Render/Models/Cipher/BmdScrambler.h"
+#include "Render/Terrain/TerrainSun.h"
 #include "Render/Models/Cipher/ModelFileKeys.h"
 #include "Render/Terrain/FileFormat.h"
 #include "Render/Terrain/TerrainHeightVersion.h"

@@ -104,9 +104,6 @@ namespace Render::Terrain {
 [[nodiscard]] std::wstring DataFileWithExtension(const wchar_t* name, const wchar_t* extension);
 }  // namespace Render::Terrain
 
-/// Sets up the sun object for a new terrain.
-void CreateSun();
-
 // --- Queries and edits (TerrainQueries.cpp) ------------------------------
 
 /// Bilinear ground height at a world position; 0 outside the scenes that
