@@ -18,6 +18,7 @@
 #include "SampleItems.h"
 #include "SampleModels.h"
 #include "SampleMonsters.h"
+#include "SampleObjects.h"
 #include "SampleServerList.h"
 #include "SampleSkills.h"
 #include "SampleSounds.h"
@@ -93,6 +94,11 @@ int main(int argc, char** argv)
     summary.written += terrain.written;
     summary.upToDate += terrain.upToDate;
     summary.failures.insert(summary.failures.end(), terrain.failures.begin(), terrain.failures.end());
+
+    const auto objects = Tools::SampleData::WriteSampleObjects(root, built);
+    summary.written += objects.written;
+    summary.upToDate += objects.upToDate;
+    summary.failures.insert(summary.failures.end(), objects.failures.begin(), objects.failures.end());
 
     for (const std::string& failed : summary.failures)
         std::fprintf(stderr, "sample-data -- could not write %s\n", (root / failed).string().c_str());

@@ -1,0 +1,36 @@
+#include "Engine/Object/Buff.h"
+
+void Buff::RegisterBuff(eBuffState state)
+{
+    for (Entry& entry : m_states) {
+        if (entry.state == state) {
+            ++entry.count;
+            return;
+        }
+    }
+    m_states.push_back({state, 1});
+}
+
+void Buff::UnRegisterBuff(eBuffState state)
+{
+    for (auto it = m_states.begin(); it != m_states.end(); ++it) {
+        if (it->state != state)
+            continue;
+        if (--it->count == 0)
+            m_states.erase(it);
+        return;
+    }
+}
+
+bool Buff::isBuff(eBuffState state) const
+{
+    return GetBuffCount(state) != 0;
+}
+
+std::uint32_t Buff::GetBuffCount(eBuffState state) const
+{
+    for (const Entry& entry : m_states)
+        if (entry.state == state)
+            return entry.count;
+    return 0;
+}
