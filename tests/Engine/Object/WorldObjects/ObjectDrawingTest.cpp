@@ -192,6 +192,24 @@ TEST_F(ObjectDrawingTest, ShadowPassIsScoped)
     EXPECT_TRUE(DrawsShadow(&o));
 }
 
+TEST_F(ObjectDrawingTest, HeldDrawFadesInVuzavUdurozAndFreezesUnderAHoldingOwner)
+{
+    OBJECT owner = Object(kGeneric);
+    OBJECT o = Object(kGeneric);
+    o.Owner = &owner;
+    o.AnimationFrame = 3.0f;
+    FPS_ANIMATION_FACTOR = 1.0f;
+    gMapManager.WorldActive = 18;
+    Hero->Object.OneShot = true;
+    UpdateDrawnObjectHold(&o);
+    EXPECT_FLOAT_EQ(o.Alpha, 0.85f);
+    EXPECT_FLOAT_EQ(o.AnimationFrame, 3.0f);
+    owner.Buff.RegisterBuff(72);
+    UpdateDrawnObjectHold(&o);
+    EXPECT_FLOAT_EQ(o.AnimationFrame, 0.0f);
+    Hero->Object.OneShot = false;
+}
+
 TEST(LittleSantaLightTest, GivesTheColourOfItsTypeOnly)
 {
     float colour[3] = {7, 7, 7};
