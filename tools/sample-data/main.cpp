@@ -16,6 +16,7 @@
 #include "SampleGrading.h"
 #include "SampleItems.h"
 #include "SampleModels.h"
+#include "SampleMonsterData.h"
 #include "SampleMonsters.h"
 #include "SampleServerList.h"
 #include "SampleSkills.h"
@@ -57,6 +58,11 @@ int main(int argc, char** argv)
     summary.written += monsters.written;
     summary.upToDate += monsters.upToDate;
     summary.failures.insert(summary.failures.end(), monsters.failures.begin(), monsters.failures.end());
+
+    const auto monsterData = Tools::SampleData::WriteSampleMonsterData(root, built);
+    summary.written += monsterData.written;
+    summary.upToDate += monsterData.upToDate;
+    summary.failures.insert(summary.failures.end(), monsterData.failures.begin(), monsterData.failures.end());
 
     // The models are scrambled with the deployment's values: the sample's
     // deployment.cfg is in the data root by now.
