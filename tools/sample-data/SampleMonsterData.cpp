@@ -65,12 +65,16 @@ std::vector<MonsterModelDefinition> MakeSampleMonsterModels()
 {
     auto bull = Box("MONSTER_MODEL_BULL_FIGHTER", "Data/Monster/BullBox.bmd");
     bull.load.animationSpeeds = {{2, 0.4F}};
+    // The hound's random look and night look play its set too: every model
+    // it is drawn with has the cue its bite sound waits for.
+    bull.cues = {{"bite", 3, {0.0F, 0.5F}}};
     auto hound = Box("MONSTER_MODEL_HOUND", "Data/Monster/HoundBox.bmd");
     hound.cues = {{"bite", 3, {0.0F, 0.5F}}};
     hound.body.min = std::array<float, 3>{-30.0F, -30.0F, 0.0F};
     hound.body.max = std::array<float, 3>{30.0F, 30.0F, 60.0F};
     auto lich = Box("MONSTER_MODEL_LICH", "Data/Monster/LichBox.bmd");
     lich.load.holdLastFrame = std::vector<int>{6};
+    lich.cues = {{"bite", 3, {0.0F, 0.5F}}};
     auto ghost = Box("MONSTER_MODEL_GHOST", "Data/Monster/GhostBox.bmd");
     ghost.noneBlendMeshes = {0};
     return {bull, hound, lich, ghost};
