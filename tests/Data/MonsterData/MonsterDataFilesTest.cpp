@@ -16,8 +16,18 @@ using Data::Items::ItemDataIssueSeverity;
 
 class MonsterDataFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Content::Mount(m_root.Path()); }
-    void TearDown() override { Content::Unmount(); }
+    // The data root is the working folder, as in the game: saves write there.
+    void SetUp() override
+    {
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_root.Path());
+        Content::Mount(m_root.Path());
+    }
+    void TearDown() override
+    {
+        Content::Unmount();
+        std::filesystem::current_path(m_previous);
+    }
 
     void Write(const std::string& relative, const std::string& text)
     {
@@ -34,6 +44,7 @@ protected:
     bool Exists(const std::string& relative) const { return std::filesystem::exists(m_root.Path() / relative); }
 
     vaar::test::TempFolder m_root;
+    std::filesystem::path m_previous;
 };
 
 MonsterModelDefinition Model(std::string slot)
