@@ -54,12 +54,12 @@ bool ApplyModelFile(BMD& model, std::int32_t slot, const ModelFiles& table)
 void OpenModelFileTextures(std::int32_t slot, std::span<const std::wstring> folders, const ModelFiles& table)
 {
     const auto* entry = table.Find(slot);
-    if (entry == nullptr || Models == nullptr) {
+    if (entry == nullptr || ::Models == nullptr) {
         return;
     }
     std::vector<::TextureProblem> problems;
     ::gLoadData.OpenTexture(slot, folders, problems, kRepeat, kNearest);
-    BMD& model = Models[slot];
+    BMD& model = ::Models[slot];
     (void)Render::Models::Gltf::OpenEmbeddedTextures(model, ModelFileTextureName(*entry), kRepeat, kNearest);
     LogTextureProblems(model, *entry, problems);
 }

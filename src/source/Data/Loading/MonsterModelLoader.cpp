@@ -80,10 +80,10 @@ std::optional<std::int32_t> ResolveTarget(const MonsterModelPart& part)
 
 BMD* ModelOf(std::int32_t slot)
 {
-    if (Models == nullptr || slot < 0 || slot >= kModelSlotCount) {
+    if (::Models == nullptr || slot < 0 || slot >= kModelSlotCount) {
         return nullptr;
     }
-    return &Models[slot];
+    return &::Models[slot];
 }
 
 void ApplyHeldFrames(BMD& model, const std::optional<std::vector<int>>& held)
@@ -275,10 +275,10 @@ void ForgetMissingFiles()
 
 bool IsOpen(std::int32_t slot)
 {
-    if (Models == nullptr || (!IsMonsterRangeSlot(slot) && !IsNpcRangeSlot(slot))) {
+    if (::Models == nullptr || (!IsMonsterRangeSlot(slot) && !IsNpcRangeSlot(slot))) {
         return false;
     }
-    const BMD& model = Models[slot];
+    const BMD& model = ::Models[slot];
     return model.NumActions > 0 || model.NumMeshes > 0;
 }
 
