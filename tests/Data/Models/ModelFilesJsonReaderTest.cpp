@@ -124,6 +124,8 @@ const BadCase kBadCases[] = {
     {"ClipEmpty", Entry(R"("actions": {"1": {"clip": ""}})"), "models[0].actions.1.clip", "must be a clip name"},
     {"CrossfadeNegative", Entry(R"("actions": {"1": {"crossfade": -1}})"), "models[0].actions.1.crossfade",
      "must be a number of ticks, 0 or more"},
+    {"CrossfadeBeyondFloats", Entry(R"("actions": {"1": {"crossfade": 1e39}})"), "models[0].actions.1.crossfade",
+     "must be a number of ticks, 0 or more"},
     {"LodNoObject", Entry(R"("lod": 1)"), "models[0].lod", "must be an object with screenHeights and/or a hysteresis"},
     {"ThreeHeights", Entry(R"("lod": {"screenHeights": [0.3, 0.2, 0.1]})"), "models[0].lod.screenHeights",
      "must be a list of at most 2 screen heights"},

@@ -100,8 +100,10 @@ TEST_F(SampleMonsterDataTest, LoadsAtStartUpAndOpensTheSampleMonsters)
     EXPECT_EQ(render.Count("error", ""), 0U) << render.Text();
     EXPECT_EQ(render.Count("warning", ""), 0U) << render.Text();
     EXPECT_FALSE(ModelLoader::IsFileMissing(kHound));
+    ASSERT_TRUE(Models[kHound].Loaded);
     ASSERT_EQ(Models[kHound].NumMeshes, 1);
-    EXPECT_GT(Models[kHound].Meshes[0].Texture, 0) << "the hound box has its .tga texture";
+    EXPECT_STREQ(Models[kHound].Textures[0], "hound.tga");
+    EXPECT_NE(Models[kHound].TextureBitmaps[0], 30000) << "the hound box has its .tga texture";
     EXPECT_NE(Render::Models::Gltf::SkinnedModelOf(Models[kLich]), nullptr) << "the lich box came from the GLB";
     EXPECT_EQ(Render::Models::Gltf::SkinnedModelOf(Models[kHound]), nullptr);
 

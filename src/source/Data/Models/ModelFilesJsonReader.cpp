@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 #include <set>
 
@@ -63,9 +64,11 @@ std::optional<std::int32_t> ActionIndex(const std::string& key)
     return value;
 }
 
+// A number a 32-bit float holds; larger ones cannot be stored and are
+// refused like any other bad value.
 bool IsFiniteNumber(const JsonValue& value)
 {
-    return value.is_number() && std::isfinite(value.get<double>());
+    return value.is_number() && std::fabs(value.get<double>()) <= static_cast<double>(FLT_MAX);
 }
 
 bool ReadActions(const JsonValue& element, const std::string& where, const std::string& file, ModelFileEntry& entry,

@@ -89,11 +89,13 @@ void ReadAnimationSpeeds(const JsonValue& value, MonsterModelLoad& load, EntryIs
             issues.Fatal(field, "is not an animation (stop1, stop2, walk, attack1, ... or a number from 12)");
             return;
         }
-        if (!speed.is_number() || !std::isfinite(speed.get<double>()) || speed.get<double>() < 0.0) {
+        // A number beyond the float range cannot be stored: refused like a negative one.
+        const auto value = Json::ReadFloat(speed);
+        if (!value || *value < 0.0F) {
             issues.Fatal(field, "must be a number of 0 or more");
             return;
         }
-        speeds.emplace_back(*action, static_cast<float>(speed.get<double>()));
+        speeds.emplace_back(*action, *value);
     }
     std::sort(speeds.begin(), speeds.end());
     load.animationSpeeds = std::move(speeds);
@@ -401,12 +403,12 @@ void ReadParts(const JsonValue& value, MonsterModelDefinition& definition, Entry
 bool ReadPoint(const JsonValue& value, const std::string& field, std::array<float, 3>& out, EntryIssues& issues)
 {
     if (!value.is_array() || value.size() != 3 ||
-        !std::all_of(value.begin(), value.end(), [](const JsonValue& v) { return v.is_number(); })) {
+        !std::all_of(value.begin(), value.end(), [](const JsonValue& v) { return Json::ReadFloat(v).has_value(); })) {
         issues.Fatal(field, "must be a list of three numbers");
         return false;
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        out[i] = static_cast<float>(value[i].get<double>());
+        out[i] = *Json::ReadFloat(value[i]);
     }
     return true;
 }
