@@ -274,10 +274,11 @@ std::vector<Entry> Entries()
     entries.push_back(jpeg("Data/Player/youngza.OZJ", Planks({150, 120, 90, 255})));
     entries.push_back(jpeg("Data/Player/skin_elf01.OZJ", Radial({230, 190, 160, 255}, {170, 120, 100, 255})));
     entries.push_back(jpeg("Data/Skill/youngza.OZJ", Planks({120, 110, 160, 255})));
-    entries.push_back(tga("Data/Monster/bull.OZT", Radial({200, 90, 60, 255}, {90, 30, 20, 255})));
-    entries.push_back(tga("Data/Monster/hound.OZT", Bands({150, 140, 130, 255}, {70, 60, 55, 255}, 8, true)));
-    entries.push_back(tga("Data/Monster/lich.OZT", Radial({120, 200, 170, 255}, {20, 60, 50, 255})));
-    entries.push_back(tga("Data/Monster/ghost.OZT", Radial({230, 230, 250, 200}, {120, 120, 160, 60})));
+    // The sample monster boxes: round marks that fade out to clear corners.
+    entries.push_back(tga("Data/Monster/bull.OZT", Radial({200, 90, 60, 255}, {90, 30, 20, 0})));
+    entries.push_back(tga("Data/Monster/hound.OZT", Radial({150, 140, 130, 255}, {70, 60, 55, 0})));
+    entries.push_back(tga("Data/Monster/lich.OZT", Radial({120, 200, 170, 255}, {20, 60, 50, 0})));
+    entries.push_back(tga("Data/Monster/ghost.OZT", Radial({230, 230, 250, 255}, {120, 120, 160, 0})));
 
     // The title screen's pictures, which the intro loads before the rest.
     entries.push_back(jpeg("Data/Interface/New_lo_back_01.OZJ", Radial({70, 60, 110, 255}, {10, 10, 30, 255})));

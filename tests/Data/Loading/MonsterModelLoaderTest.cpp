@@ -18,7 +18,7 @@ namespace Loader = Data::Monsters::ModelLoader;
 
 constexpr int kHound = 681;
 constexpr int kSmith = 1084;
-constexpr int kHead = 1082;  // MODEL_MERCHANT_FEMALE_HEAD
+constexpr int kHead = 1096;  // MODEL_MERCHANT_FEMALE_HEAD
 
 MonsterModelDefinition Model(std::string slot, std::string file)
 {

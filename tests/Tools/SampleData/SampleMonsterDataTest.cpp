@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Audio/Backend/MiniAudioBackend.h"
+#include "Audio/Backend/PlatformAudio.h"
 #include "Audio/DSPlaySound.h"
+#include "Audio/SoundNumbers.h"
 #include "Data/Content/Content.h"
 #include "Data/Deployment/DeploymentConfig.h"
 #include "Data/Loading/MonsterModelLoader.h"
@@ -92,6 +95,10 @@ TEST_F(SampleMonsterDataTest, LoadsAtStartUpAndOpensTheSampleMonsters)
     EXPECT_EQ(data.Count("warning", ""), 0U) << data.Text();
     EXPECT_EQ(data.Count("error", ""), 0U) << data.Text();
 
+    vaar::MiniAudioBackend backend(vaar::AudioDevice::Null);
+    ASSERT_TRUE(backend.Initialize());
+    g_platformAudio = &backend;
+    ASSERT_EQ(ModelLoader::FindSoundSetsOfSlot(kHound).size(), 1U);
     AllocateModelSlots();
     Bitmaps.BeginLoadBatch();
     ASSERT_TRUE(ModelLoader::Open(kHound));
@@ -120,6 +127,10 @@ TEST_F(SampleMonsterDataTest, LoadsAtStartUpAndOpensTheSampleMonsters)
         EXPECT_TRUE(IsSoundLoaded(ModelLoader::SoundNumber(sound), loader.c_str(), sound.channels, sound.spatial))
             << sound.file;
     }
+    Audio::SoundNumbers::ReleaseAll();
+    ForgetLoadedSounds();
+    g_platformAudio = nullptr;
+    backend.Shutdown();
 }
 
 }  // namespace
