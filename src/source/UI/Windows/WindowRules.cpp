@@ -81,6 +81,9 @@ void CSystem::Show(unsigned id)
     if (!m_manager || IsVisible(67))
         return;
     const unsigned key = VaarHelperKey(id);
+    // An id without a window changes nothing, not even the layout.
+    if (m_manager->FindUIObj(key) == nullptr)
+        return;
     UI::Placement::CloseForOpening(key);
     PrepareShow(key);
     m_manager->ShowInterface(key, true);
@@ -202,6 +205,8 @@ void CSystem::Hide(unsigned id)
     if (!m_manager)
         return;
     const unsigned key = VaarHelperKey(id);
+    if (m_manager->FindUIObj(key) == nullptr)
+        return;
     if (!PrepareHide(key))
         return;
     m_manager->ShowInterface(key, false);
