@@ -17,6 +17,7 @@
 #include "RmlUi/Core/Context.h"
 #include "RmlUi/Core/ElementDocument.h"
 #include "TestWindow.h"
+#include "UI/Placement/WorkspaceDocument.h"
 #include "UI/Placement/WorkspacePlacement.h"
 #include "UI/WindowCore/WindowManager.h"
 #include "UI/Windows/WindowSystem.h"
@@ -296,6 +297,36 @@ TEST_F(WindowDocumentTest, HiddenWindowWithAHiddenDocumentWaitsAndCatchesUpBefor
     EXPECT_FALSE(window.IsUpdateDeferred());
     manager.Render();
     EXPECT_EQ(window.updates, 1);
+}
+
+TEST_F(WindowDocumentTest, WorkspaceDocumentIsOpenSizedAndPlacedThroughItsRoot)
+{
+    std::vector<bool> placed;
+    Bridge::WorkspaceDocumentOptions options;
+    options.onPlace = [&placed](const UI::Placement::PlacementParticipant::Box* box) { placed.push_back(box != nullptr); };
+    Bridge::RegisterWorkspaceDocument("test_window", [this] { return window.GetPlacedDocument(); }, "panel", options);
+    const auto participants = UI::Placement::Participants();
+    ASSERT_EQ(participants.size(), 1u);
+    const UI::Placement::PlacementParticipant& participant = participants[0].participant;
+    EXPECT_FALSE(participant.isOpen());
+    system.Show(kWindowId);
+    Frame();
+    EXPECT_TRUE(participant.isOpen());
+    const UI::Placement::PlacementParticipant::Size size = participant.size();
+    const float ratio = Main()->GetDensityIndependentPixelRatio();
+    EXPECT_FLOAT_EQ(size.width, 200.0f / ratio) << "density-independent pixels";
+    EXPECT_FLOAT_EQ(size.height, 120.0f / ratio);
+
+    const UI::Placement::PlacementParticipant::Box box{30.0f, 40.0f, 200.0f, 120.0f, 1.5f};
+    participant.place(&box);
+    Rml::Element* panel = window.Element("panel");
+    EXPECT_TRUE(panel->IsClassSet("workspace-placed"));
+    ASSERT_NE(panel->GetLocalProperty("transform"), nullptr);
+    EXPECT_FLOAT_EQ(panel->GetAbsoluteOffset(Rml::BoxArea::Border).x, 30.0f);
+    participant.place(nullptr);
+    EXPECT_FALSE(panel->IsClassSet("workspace-placed"));
+    EXPECT_EQ(panel->GetLocalProperty("transform"), nullptr);
+    EXPECT_EQ(placed, (std::vector<bool>{true, false}));
 }
 
 TEST_F(WindowDocumentTest, FindElementAnswersOnlyForVisibleWindows)
