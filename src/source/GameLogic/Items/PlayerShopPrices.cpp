@@ -1,0 +1,16 @@
+#include "GameLogic/Items/PlayerShopPrices.h"
+
+namespace GameLogic::Items::PlayerShop {
+
+PriceMap* PriceTable::ms_pSeller = nullptr;
+PriceMap* PriceTable::ms_pBuyer = nullptr;
+
+void PriceTable::ReleasePersonalItemTable()
+{
+    delete ms_pSeller;
+    ms_pSeller = nullptr;
+    delete ms_pBuyer;
+    ms_pBuyer = nullptr;
+}
+
+}  // namespace GameLogic::Items::PlayerShop
