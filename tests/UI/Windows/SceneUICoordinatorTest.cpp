@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Audio/Support/RecordingAudio.h"
+#include "RecordingAudio.h"
 #include "Core/Input/Input.h"
 #include "Core/Input/KeyState.h"
 #include "Core/Shell/SceneState.h"

@@ -8,7 +8,7 @@
 #include "Core/Shell/SceneState.h"
 #include "GameLogic/Inspect/InspectStore.h"
 #include "GameLogic/Items/PlayerShopPrices.h"
-#include "LogCapture.h"
+#include "Support/LogCapture.h"
 #include "UI/Chat/ChatLogWindows.h"
 #include "UI/Dialogs/DialogWindows.h"
 #include "UI/Dialogs/MessageBoxMng.h"
