@@ -1,5 +1,7 @@
 #include "UI/Windows/SystemWindows.h"
 
+#include "UI/Social/SocialWorkspace.h"
+#include "World/MapManager/MapManager.h"
 #include <spdlog/spdlog.h>
 
 #include <array>
@@ -41,6 +43,7 @@
 #include "UI/Siege/SiegeWindows.h"
 #include "UI/Skills/SkillWindows.h"
 #include "UI/Social/SocialWindows.h"
+#include "UI/WindowCore/WindowManager.h"
 #include "UI/Windows/WindowGlobals.h"
 #include "UI/Windows/WindowHooks.h"
 #include "UI/Windows/WindowSystem.h"
@@ -175,6 +178,35 @@ void Nothing(CSystem& /*system*/) {}
 
 }  // namespace
 
+WindowHooks HooksOf(CMyShopInventory& window)
+{
+    WindowHooks hooks;
+    hooks.open = [&window] {
+        if (gMapManager.IsDevoduRedore(-1))
+            window.OpenButtonLock();
+        else if (!window.IsEnablePersonalShop())
+            window.OpenButtonUnLock();
+    };
+    hooks.close = [&window] {
+        window.ClosingProcess();
+        return true;
+    };
+    return hooks;
+}
+
+WindowHooks HooksOf(CFriendWindow& window)
+{
+    WindowHooks hooks;
+    hooks.open = [&window] {
+        window.WindowMgr().OpenMainWnd(UI::Social::WorkspaceWidth() - 250, UI::Social::FreeAreaBottom() - 170);
+    };
+    hooks.close = [&window] {
+        window.WindowMgr().HideAllWindow(1, 1);
+        return true;
+    };
+    return hooks;
+}
+
 /// The stage functions that reach the window system's slots.
 struct WindowStages {
     static bool ShowStartupWindows(CSystem& system)
@@ -285,8 +317,16 @@ struct WindowStages {
 
     static bool CreateManager(CSystem& system)
     {
-        if (system.GetNewUIManager() == nullptr)
-            (void)system.CreateManager();
+        if (system.GetNewUIManager() != nullptr)
+            return true;
+        (void)system.CreateManager();
+        WindowSystemServices services;
+        services.phoneShopRouting = [] { return CPhoneShop::DesktopRouting(); };
+        services.frameStart = [&system] {
+            if (CItemMng* items = system.GetUI_NewItemMng())
+                items->Update();
+        };
+        system.SetServices(std::move(services));
         return true;
     }
 
@@ -482,7 +522,12 @@ struct WindowStages {
     }
 };
 
-CSystemWindows::CSystemWindows() = default;
+CSystemWindows::CSystemWindows()
+{
+    // The message-box manager is built first, so that it outlives the window
+    // system's singleton, whose destructor still releases it.
+    (void)CMessageBoxMng::GetInstance();
+}
 
 CSystemWindows::~CSystemWindows() = default;
 

@@ -1,5 +1,7 @@
 #include "UI/Windows/SystemWindows.h"
 
+#include "GameLogic/Inspect/InspectStore.h"
+#include "GameLogic/Items/PlayerShopPrices.h"
 #include "UI/CharacterWindows/CharacterWindows.h"
 #include "UI/Chat/ChatLogWindows.h"
 #include "UI/Chat/ChatWindows.h"
@@ -11,6 +13,7 @@
 #include "UI/Guild/PartyGuildWindows.h"
 #include "UI/Helper/HelperWindows.h"
 #include "UI/Hud/HudWindows.h"
+#include "UI/Inventory/CursorItemLayer.h"
 #include "UI/Inventory/ItemManager.h"
 #include "UI/Inventory/ItemWindows.h"
 #include "UI/Map/MapWindows.h"
@@ -26,13 +29,13 @@
 #include "UI/Phone/PhoneShop.h"
 #include "UI/Phone/PhoneShops.h"
 #include "UI/Phone/PhoneSocial.h"
+#include "UI/Placement/WorkspacePlacement.h"
 #include "UI/Quest/QuestWindows.h"
 #include "UI/Shop/ShopWindows.h"
 #include "UI/Siege/SiegeWindows.h"
 #include "UI/Skills/SkillWindows.h"
 #include "UI/Social/SocialWindows.h"
-#include "GameLogic/Inspect/InspectStore.h"
-#include "GameLogic/Items/PlayerShopPrices.h"
+#include "UI/WindowCore/WindowManager.h"
 #include "UI/Windows/WindowGlobals.h"
 #include "UI/Windows/WindowHooks.h"
 #include "UI/Windows/WindowSystem.h"
@@ -267,7 +270,8 @@ void CSystemWindows::Release()
     if (manager == nullptr)
         return;
     WindowTeardown::MainScene(system);
-    ReleaseTeardownServices();
+    UI::Items::ReleaseCursorItemLayer();
+    UI::Placement::Release();
     WindowTeardown::StartupSet(system);
     manager->RemoveAllUIObjs();
     system.DestroyManager();

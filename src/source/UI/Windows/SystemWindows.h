@@ -259,6 +259,7 @@ public:
 
 protected:
     friend struct WindowStages;
+    friend struct WindowTeardown;
 
     std::unique_ptr<CHotKey> m_pNewHotKey;
     std::unique_ptr<CChatInputBox> m_pChatInputBox;

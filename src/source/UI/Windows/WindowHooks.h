@@ -15,6 +15,9 @@
 
 namespace vaar::ui::window {
 
+class CFriendWindow;
+class CMyShopInventory;
+
 template <typename Window>
 WindowHooks HooksOf(Window& window)
 {
@@ -48,6 +51,12 @@ WindowHooks HooksOf(Window& window)
     return hooks;
 }
 
+/// The own shop's opening locks its open button on the cursed-temple map
+/// and unlocks it elsewhere, unless the shop is already open.
+WindowHooks HooksOf(CMyShopInventory& window);
+/// The friend window opens and hides the friend system's own windows.
+WindowHooks HooksOf(CFriendWindow& window);
+
 /// Hands the window's hooks to the window system under its interface id.
 template <typename Window>
 void InstallWindowHooks(CSystem& system, Window& window)
@@ -61,7 +70,8 @@ void InstallWindowHooks(CSystem& system, Window& window)
 template <typename Window>
 void RemoveWindowHooks(CSystem& system, Window& window)
 {
-    system.ClearWindowHooks(window.InterfaceId());
+    if constexpr (requires { window.InterfaceId(); })
+        system.ClearWindowHooks(window.InterfaceId());
 }
 
 }  // namespace vaar::ui::window
