@@ -214,11 +214,12 @@ class WindowStagesTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
+        // The observers may hold a finished test's locals.
+        CPlainWindow::SetLifecycleObserver({});
+        CPlainWindow::SetRegistrationGate({});
         m_system.Release();
         PhoneLiveScreens::Release();
         PriceTable::ReleasePersonalItemTable();
-        CPlainWindow::SetRegistrationGate({});
-        CPlainWindow::SetLifecycleObserver({});
         SceneFlag = 0;
         CPhoneShop::SetDesktopRouting(false);
     }

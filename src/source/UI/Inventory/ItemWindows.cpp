@@ -57,6 +57,7 @@ void CLuckyItemWnd::Release()
 {
     ++m_releases;
     Unregister();
+    NoteReleased();
 }
 
 CInspectWindow::CInspectWindow() : CPlainWindow(191, false) {}
