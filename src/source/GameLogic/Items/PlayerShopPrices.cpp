@@ -13,4 +13,16 @@ void PriceTable::ReleasePersonalItemTable()
     ms_pBuyer = nullptr;
 }
 
+void CreatePersonalItemTable()
+{
+    PriceTable::ReleasePersonalItemTable();
+    PriceTable::ms_pSeller = new PriceMap();
+    PriceTable::ms_pBuyer = new PriceMap();
+}
+
+void ReleasePersonalItemTable()
+{
+    PriceTable::ReleasePersonalItemTable();
+}
+
 }  // namespace GameLogic::Items::PlayerShop

@@ -30,4 +30,9 @@ public:
     static void ReleasePersonalItemTable();
 };
 
+/// Allocates both tables as empty maps (freeing earlier ones first).
+void CreatePersonalItemTable();
+/// The same as PriceTable::ReleasePersonalItemTable.
+void ReleasePersonalItemTable();
+
 }  // namespace GameLogic::Items::PlayerShop
