@@ -262,8 +262,9 @@ TEST_F(WindowStagesTest, EveryStageRunsAloneAndIsUndone)
         if (stage.index == 1)
             continue;  // the item manager is the next loop's
         EXPECT_TRUE(m_system.LoadMainSceneInterfaceStage(stage.index) != stage.needsItemManager);
-        if (stage.id != 0 && !stage.needsItemManager)
+        if (stage.id != 0 && !stage.needsItemManager) {
             EXPECT_NE(m_system.GetNewUIManager()->FindUIObj(stage.id), nullptr);
+        }
         m_system.UnloadMainSceneInterfaceStage(stage.index);
         std::set<unsigned> left = RegisteredIds(m_system);
         EXPECT_EQ(left, kStartupIds);
@@ -305,8 +306,9 @@ TEST_F(WindowStagesTest, WholeInterfaceLoadsTearsDownAndLoadsAgain)
         ASSERT_TRUE(m_system.LoadMainSceneInterface());
         const std::set<unsigned> ids = RegisteredIds(m_system);
         for (const StageCase& stage : kStages) {
-            if (stage.id != 0)
+            if (stage.id != 0) {
                 EXPECT_TRUE(ids.count(stage.id)) << stage.name;
+            }
         }
         EXPECT_NE(m_system.GetUI_NewMyInventory(), nullptr);
         EXPECT_NE(g_pPhoneHud, nullptr);
