@@ -28,28 +28,6 @@ ItemAddOptioninfo* ItemAddOptioninfo::MakeInfo()
     return new ItemAddOptioninfo();
 }
 
-namespace GameLogic::Items::PlayerShop {
-
-std::map<int, std::int64_t>* PriceTable::ms_pSeller = nullptr;
-std::map<int, std::int64_t>* PriceTable::ms_pBuyer = nullptr;
-
-void CreatePersonalItemTable()
-{
-    ReleasePersonalItemTable();
-    PriceTable::ms_pSeller = new std::map<int, std::int64_t>();
-    PriceTable::ms_pBuyer = new std::map<int, std::int64_t>();
-}
-
-void ReleasePersonalItemTable()
-{
-    delete PriceTable::ms_pSeller;
-    delete PriceTable::ms_pBuyer;
-    PriceTable::ms_pSeller = nullptr;
-    PriceTable::ms_pBuyer = nullptr;
-}
-
-}  // namespace GameLogic::Items::PlayerShop
-
 namespace {
 
 // Legacy interface numbers that carry state.

@@ -18,6 +18,8 @@
 #include <list>
 #include <map>
 
+#include "GameLogic/Items/PlayerShopPrices.h"
+
 /// The legacy interface flags, globals of the game.
 extern bool StorageInventoryEnable;
 extern bool g_bPersonalShopWnd;
@@ -43,20 +45,6 @@ extern CUIGateKeeper* g_pUIGateKeeper;
 extern JewelHarmonyInfo* g_pUIJewelHarmonyinfo;
 extern ItemAddOptioninfo* g_pItemAddOptioninfo;
 
-namespace GameLogic::Items::PlayerShop {
-
-/// The personal shop's seller and buyer price tables, null until created.
-struct PriceTable {
-    static std::map<int, std::int64_t>* ms_pSeller;
-    static std::map<int, std::int64_t>* ms_pBuyer;
-};
-
-/// Allocates both tables as empty maps.
-void CreatePersonalItemTable();
-/// Frees both tables.
-void ReleasePersonalItemTable();
-
-}  // namespace GameLogic::Items::PlayerShop
 
 /// What the legacy manager asks of the game; unset functions do nothing
 /// and answer false. The shell sets them when it creates the manager.

@@ -30,7 +30,12 @@ CSystem& CSystem::GetInstance()
 
 CSystem::CSystem() = default;
 
-CSystem::~CSystem() = default;
+CSystem::~CSystem()
+{
+    // The shell releases the interface before the UI library goes; this
+    // catches a process that ends without that (nothing left otherwise).
+    Release();
+}
 
 bool CSystem::CreateManager()
 {

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "UI/Windows/NewKeyInput.h"
+#include "UI/Windows/SystemWindows.h"
 
 namespace vaar::ui::window {
 
@@ -60,7 +61,9 @@ struct WindowSystemServices {
     std::function<void()> pkModeFrame;
 };
 
-class CSystem {
+/// The window system; its window slots, creation stages and teardown are
+/// those of CSystemWindows (SystemWindows.h).
+class CSystem : public CSystemWindows {
 public:
     static CSystem& GetInstance();
 
@@ -118,11 +121,6 @@ public:
     /// Registers the main-scene windows with the workspace placement.
     void RegisterMainScenePlacement();
 
-    /// Creates every in-game window through the main-scene stages, in order;
-    /// false at the first stage that fails.
-    bool LoadMainSceneInterface();
-    /// How often the in-game windows were created since start.
-    [[nodiscard]] int MainSceneInterfaceLoads() const { return m_mainSceneLoads; }
 
 private:
     [[nodiscard]] const WindowHooks* Hooks(unsigned id) const;
@@ -138,17 +136,6 @@ private:
     std::map<unsigned, WindowHooks> m_hooks;
     WindowSystemServices m_services;
     bool m_mouseCaptured = false;
-    int m_mainSceneLoads = 0;
 };
 
 }  // namespace vaar::ui::window
-
-/// The windows of the login and character scenes.
-class CSceneUICoordinator {
-public:
-    static CSceneUICoordinator& Instance();
-    /// Per-frame update with the elapsed milliseconds.
-    void Update(double elapsedMs);
-    /// Draws the scene's windows.
-    void Render();
-};
