@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Core/Shell/SceneState.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/SelectionCharacters.h"
 #include "Network/Login/LoginRoutes.h"
 #include "Network/Protocol/PacketDispatcher.h"
