@@ -11,7 +11,10 @@ target_compile_definitions(vaar_build_options INTERFACE SPDLOG_ACTIVE_LEVEL=SPDL
 if(VAAR_SANITIZE)
   target_compile_options(vaar_build_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(vaar_build_options INTERFACE -fsanitize=address,undefined)
+  # Position-dependent test programs: the sanitizers' instrumentation fills
+  # the data sections with pointers, and as position-independent programs
+  # each of them needs a dynamic relocation (a third of every file's size).
+  target_link_options(vaar_build_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 
 # vaar_add_library(<target> <Alias::Name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])

@@ -1,6 +1,8 @@
 // Feeds arbitrary text to the item data readers: as an item group file, as
 // the item list of a group file, as one item object, as the name cases file
-// and the ground label file, and as a text with placeholders. None may
+// and the ground label file, as a text with placeholders, as the three item
+// model files and as one model object for the display, glow and material
+// blocks. None may
 // crash or let an exception out. Whatever reads without a fatal issue must
 // write a text that reads back without one, to equal data, and writes again
 // to the same bytes.
@@ -19,6 +21,8 @@
 
 #include "Data/Items/GroundLabelFile.h"
 #include "Data/Items/ItemGroupJson.h"
+#include "Data/Items/Models/ItemModelBlocks.h"
+#include "Data/Items/Models/ItemModelFiles.h"
 #include "Data/Items/NameCasesJson.h"
 #include "Data/Items/PlaceholderValues.h"
 #include "Data/Items/Placeholders.h"
@@ -144,6 +148,113 @@ void ReadAsPlaceholderText(std::string_view text)
     (void)RenameTablePlaceholders(text, "a", "b");
 }
 
+
+template <typename Record>
+std::vector<const Record*> StableSortedBy(const std::vector<Record>& records, auto key)
+{
+    std::vector<const Record*> sorted;
+    for (const Record& record : records)
+        sorted.push_back(&record);
+    std::stable_sort(sorted.begin(), sorted.end(), [&key](const Record* a, const Record* b) { return key(*a) < key(*b); });
+    return sorted;
+}
+
+void ReadAsItemModelGroup(std::string_view text)
+{
+    std::vector<ItemModelDefinition> models;
+    std::vector<ItemDataIssue> issues;
+    ReadItemModelGroupJson(text, "fuzz.json", models, issues);
+    for (const ItemDataIssue& issue : issues)
+        Check(issue.severity != ItemDataIssueSeverity::Error && issue.file == "fuzz.json");
+    if (models.empty())
+        return;
+    const int group = models.front().group;
+    const std::string written = WriteItemModelGroupJson(group, models);
+    std::vector<ItemModelDefinition> readBack;
+    std::vector<ItemDataIssue> readIssues;
+    ReadItemModelGroupJson(written, "fuzz.json", readBack, readIssues);
+    Check(readIssues.empty());
+    const auto sorted = StableSortedBy(models, [](const ItemModelDefinition& m) { return m.number; });
+    Check(readBack.size() == sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        Check(readBack[i] == *sorted[i]);
+    Check(WriteItemModelGroupJson(group, readBack) == written);
+}
+
+void ReadAsSharedModels(std::string_view text)
+{
+    std::vector<SharedItemModel> models;
+    std::vector<ItemDataIssue> issues;
+    ReadSharedItemModelsJson(text, "SharedModels.json", models, issues);
+    const std::string written = WriteSharedItemModelsJson(models);
+    std::vector<SharedItemModel> readBack;
+    std::vector<ItemDataIssue> readIssues;
+    ReadSharedItemModelsJson(written, "SharedModels.json", readBack, readIssues);
+    Check(readIssues.empty());
+    const auto sorted = StableSortedBy(models, [](const SharedItemModel& m) { return m.name; });
+    Check(readBack.size() == sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        Check(readBack[i] == *sorted[i]);
+    Check(WriteSharedItemModelsJson(readBack) == written);
+}
+
+void ReadAsPartModels(std::string_view text)
+{
+    std::vector<PartModel> models;
+    std::vector<ItemDataIssue> issues;
+    ReadPartModelsJson(text, "PartModels.json", models, issues);
+    const std::string written = WritePartModelsJson(models);
+    std::vector<PartModel> readBack;
+    std::vector<ItemDataIssue> readIssues;
+    ReadPartModelsJson(written, "PartModels.json", readBack, readIssues);
+    Check(readIssues.empty());
+    const auto sorted = StableSortedBy(models, [](const PartModel& m) { return m.name; });
+    Check(readBack.size() == sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        Check(readBack[i] == *sorted[i]);
+    Check(WritePartModelsJson(readBack) == written);
+}
+
+// One model object through the three block readers; what reads without a
+// fatal issue writes blocks that read back to the same values.
+void ReadAsModelBlocks(std::string_view text)
+{
+    if (Data::Items::Json::Internal::ExceedsNestingDepth(text, 64))
+        return;
+    const auto model = nlohmann::ordered_json::parse(text, nullptr, false, false);
+    if (model.is_discarded())
+        return;
+    bool fatal = false;
+    const ModelJson::IssueCallback report = [&fatal](ItemDataIssueSeverity severity, const std::string&,
+                                                     const std::string&) {
+        fatal = fatal || severity == ItemDataIssueSeverity::Fatal;
+    };
+    ItemModelDefinition definition;
+    DisplayJson::Read(model, definition, report);
+    GlowJson::Read(model, definition, report);
+    MaterialJson::Read(model, definition, report);
+    int meshes = 0;
+    GlowJson::ForEachMesh(definition.glow, [&meshes](const std::string&, int mesh) {
+        Check(mesh >= 0);
+        ++meshes;
+    });
+    if (fatal)
+        return;
+    nlohmann::ordered_json written = nlohmann::ordered_json::object();
+    DisplayJson::Write(definition, written);
+    GlowJson::Write(definition, written);
+    MaterialJson::Write(definition, written);
+    ItemModelDefinition readBack;
+    bool readFatal = false;
+    const ModelJson::IssueCallback strict = [&readFatal](ItemDataIssueSeverity, const std::string&,
+                                                         const std::string&) { readFatal = true; };
+    DisplayJson::Read(written, readBack, strict);
+    GlowJson::Read(written, readBack, strict);
+    MaterialJson::Read(written, readBack, strict);
+    Check(!readFatal);
+    Check(readBack == definition);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -156,5 +267,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAsNameCases(text);
     ReadAsGroundLabels(text);
     ReadAsPlaceholderText(text);
+    ReadAsItemModelGroup(text);
+    ReadAsSharedModels(text);
+    ReadAsPartModels(text);
+    ReadAsModelBlocks(text);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "Render/Models/Cipher/ModelFileKeys.h"
 #include "Render/Models/SmdConversion.h"
 #include "Render/Models/ZzzBMD.h"
+#include "SampleItemModels.h"
 
 namespace Tools::SampleData {
 
@@ -177,6 +178,19 @@ Built Box()
     return built;
 }
 
+// An item model: a box of the item's size standing on its base, with the
+// item's own texture.
+Built ItemBox(const SampleItemModelFile& item)
+{
+    Built built;
+    built.staging.Nodes = {Node("Item", -1, 0, 0, 0)};
+    const float lo[3] = {-item.size[0] / 2, -item.size[1] / 2, 0};
+    const float hi[3] = {item.size[0] / 2, item.size[1] / 2, item.size[2]};
+    AddBox(built.staging.Triangles, item.texture.c_str(), 0, lo, hi);
+    built.actions = 1;
+    return built;
+}
+
 Built Make(const std::string& path)
 {
     if (path == "Data/Player/Player.bmd")
@@ -188,6 +202,10 @@ Built Make(const std::string& path)
         return ClassBodyPart(part);
     if (path == "Data/Player/ArmorElfC01.bmd")
         return BodyPart();
+    for (const SampleItemModelFile& item : SampleItemModelFiles()) {
+        if (item.path == path)
+            return ItemBox(item);
+    }
     return Box();
 }
 
@@ -259,6 +277,8 @@ const std::vector<SampleModel>& SampleModels()
                                  "RingOfLordEvent00.bmd", "MagicRing00.bmd", "VudoDadoSleeve.bmd", "p03box.bmd",
                                  "obox02.bmd", "blue01.bmd"})
             box(std::string("Data/Item/") + item);
+        for (const SampleItemModelFile& item : SampleItemModelFiles())
+            list.push_back({item.path, 1, 1, 1, item.texture});
         return list;
     }();
     return models;

@@ -16,6 +16,7 @@
 #include "Data/Loading/CommonBitmaps.h"
 #include "Render/Textures/GlobalBitmap.h"
 #include "Render/Textures/ZzzTexture.h"
+#include "SampleItemModels.h"
 
 namespace Tools::SampleData {
 namespace {
@@ -274,6 +275,14 @@ std::vector<Entry> Entries()
     entries.push_back(jpeg("Data/Player/youngza.OZJ", Planks({150, 120, 90, 255})));
     entries.push_back(jpeg("Data/Player/skin_elf01.OZJ", Radial({230, 190, 160, 255}, {170, 120, 100, 255})));
     entries.push_back(jpeg("Data/Skill/youngza.OZJ", Planks({120, 110, 160, 255})));
+    // The sample item models' textures, one tint each.
+    int itemTint = 0;
+    for (const SampleItemModelFile& item : SampleItemModelFiles()) {
+        const std::string stem = item.texture.substr(0, item.texture.find_last_of('.'));
+        const int tint = 30 * itemTint++;
+        entries.push_back(tga("Data/Item/" + stem + ".OZT",
+                              Radial({200 - tint, 120 + tint / 2, 60 + tint, 255}, {40, 30 + tint / 3, 60, 0})));
+    }
 
     // The title screen's pictures, which the intro loads before the rest.
     entries.push_back(jpeg("Data/Interface/New_lo_back_01.OZJ", Radial({70, 60, 110, 255}, {10, 10, 30, 255})));

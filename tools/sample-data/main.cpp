@@ -14,6 +14,7 @@
 #include "Render/Models/Cipher/ModelFileKeys.h"
 #include "SampleFiles.h"
 #include "SampleGrading.h"
+#include "SampleItemModels.h"
 #include "SampleItems.h"
 #include "SampleModels.h"
 #include "SampleMonsters.h"
@@ -52,6 +53,11 @@ int main(int argc, char** argv)
     summary.written += items.written;
     summary.upToDate += items.upToDate;
     summary.failures.insert(summary.failures.end(), items.failures.begin(), items.failures.end());
+
+    const auto itemModels = Tools::SampleData::WriteSampleItemModels(root, built);
+    summary.written += itemModels.written;
+    summary.upToDate += itemModels.upToDate;
+    summary.failures.insert(summary.failures.end(), itemModels.failures.begin(), itemModels.failures.end());
 
     const auto monsters = Tools::SampleData::WriteSampleMonsters(root, built);
     summary.written += monsters.written;

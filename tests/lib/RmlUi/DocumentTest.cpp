@@ -252,15 +252,50 @@ const MalformedRmlCase kMalformedRml[] = {
     {"UnterminatedQuote", "<rml><body><div id='kept'/><div a=\"b/></body></rml>", "kept"},
     {"UnterminatedTag", "<rml><body><div id='kept'/><div class", "kept"},
     {"NoRoot", "<body><div id='kept'/></body>", "kept"},
-    {"Empty", "", ""},
     {"NoBody", "<rml><head/></rml>", ""},
-    {"NotMarkup", "\x01\x02 this is not mark-up <<<", ""},
     {"TruncatedComment", "<rml><body><div id='kept'/><!-- forever", "kept"},
     {"HugeNumbers", "<rml><head><style>div { width: 1e30px; font-size: 99999999px; margin-left: -3e38px; }</style></head>"
                     "<body><div id='kept'>text</div></body></rml>", "kept"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedRmlTest, ::testing::ValuesIn(kMalformedRml),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Text from which no element at all can be read gives no document, one
+// error naming the source, and leaves the context as it was.
+struct UnbuildableRmlCase {
+  const char* name;
+  const char* rml;
+};
+
+class UnbuildableRmlTest : public RmlFixture, public ::testing::WithParamInterface<UnbuildableRmlCase> {};
+
+TEST_P(UnbuildableRmlTest, GivesNoDocumentAndOneError) {
+  const auto& c = GetParam();
+  const int documents = context_->GetNumDocuments();
+  EXPECT_EQ(Load(c.rml, "ui/unbuildable.rml"), nullptr) << c.rml;
+  EXPECT_EQ(context_->GetNumDocuments(), documents);
+  int errors = 0;
+  for (const auto& [type, message] : log_.messages) {
+    if (type != Rml::Log::Type::Error) continue;
+    ++errors;
+    EXPECT_NE(message.find("ui/unbuildable.rml"), Rml::String::npos) << message;
+  }
+  EXPECT_EQ(errors, 1) << c.rml;
+  // The context still loads the next document.
+  EXPECT_NE(Load("<rml><body><div id='next'/></body></rml>"), nullptr);
+  EXPECT_NE(Get("next"), nullptr);
+}
+
+const UnbuildableRmlCase kUnbuildableRml[] = {
+    {"Empty", ""},
+    {"BlanksOnly", "  \n\t "},
+    {"NotMarkup", "\x01\x02 this is not mark-up <<<"},
+    {"CommentOnly", "<!-- nothing here -->"},
+    {"DeclarationOnly", "<?xml version=\"1.0\"?>"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnbuildableRmlTest, ::testing::ValuesIn(kUnbuildableRml),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Mark-up as people write it for this API: attribute forms outside strict

@@ -175,6 +175,7 @@ void Context::SetDensityIndependentPixelRatio(float ratio) {
 ElementDocument* Context::LoadDocumentFromMemory(const String& rml, const String& source_url) {
   Internal::NotifyDocumentOpen(this, source_url);
   std::unique_ptr<ElementDocument> parsed = Internal::ParseDocument(rml, source_url);
+  if (!parsed) return nullptr;
   Internal::ElementAccess::SetDocumentContext(*parsed, this);
   Internal::ElementAccess::StackOrder(*parsed) = next_stack_order_++;
   auto* document = static_cast<ElementDocument*>(root_->AppendChild(std::move(parsed)));

@@ -3,12 +3,14 @@
 // matches the CPU-lit path; seen from above on the sample terrain, its
 // ground shadow darkens the ground below it on both paths.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include <SDL3/SDL_gpu.h>
 #include <gtest/gtest.h>
 
 #include "../../Renderer/GpuRendererFixture.h"
@@ -22,6 +24,7 @@
 #include "Render/Models/Drawing/RenderFlags.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
+#include "Render/Renderer/Internal/SdlGpuLighting.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Render/Terrain/ZzzLodTerrain.h"
 #include "SampleModels.h"
@@ -71,6 +74,8 @@ public:
     bool IsBloomExcluded() const override { return m_gpu.IsBloomExcluded(); }
     void BeginGroundShadow(GroundShadowSource source) override { m_gpu.BeginGroundShadow(source); }
     void EndGroundShadow(GroundShadowSource source) override { m_gpu.EndGroundShadow(source); }
+    void BeginWorldLitGeometry() override { m_gpu.BeginWorldLitGeometry(); }
+    void EndWorldLitGeometry() override { m_gpu.EndWorldLitGeometry(); }
     void ClearScreen() override { m_gpu.ClearScreen(); }
     void RenderLines(std::span<const Vertex3D> v, std::uint32_t t) override { m_gpu.RenderLines(v, t); }
     bool IsFrameActive() const override { return m_gpu.IsFrameActive(); }
@@ -85,9 +90,139 @@ public:
     void LoadMatrix(const float* m) override { m_gpu.LoadMatrix(m); }
     void SetClearColor(float r, float g, float b, float a) override { m_gpu.SetClearColor(r, g, b, a); }
 
-private:
+protected:
     IVaarRenderer& m_gpu;
 };
+
+/// Forwards to the GPU renderer and counts how ground shadows reach it:
+/// projected on the GPU from a cached mesh, or as triangles the CPU
+/// projected. With `gpuProjection` off it refuses GPU skinning and terrain
+/// heights, like CpuOnlyRenderer.
+class ShadowPathRenderer final : public CpuOnlyRenderer {
+public:
+    ShadowPathRenderer(IVaarRenderer& gpu, bool gpuProjection) : CpuOnlyRenderer(gpu), m_gpuProjection(gpuProjection)
+    {
+    }
+
+    bool UsesGpuSkinning() const override { return m_gpuProjection && m_gpu.UsesGpuSkinning(); }
+    bool SetTerrainHeights(std::span<const float> heights, std::span<const std::uint16_t> attributes,
+                           std::uint32_t version) override
+    {
+        return m_gpuProjection && m_gpu.SetTerrainHeights(heights, attributes, version);
+    }
+    bool IsSkinnedMeshCached(const void* key) const override { return m_gpu.IsSkinnedMeshCached(key); }
+    bool CacheSkinnedMesh(const void* key, std::span<const SkinnedVertex3D> corners) override
+    {
+        return m_gpu.CacheSkinnedMesh(key, corners);
+    }
+    void ReleaseSkinnedMesh(const void* key) override { m_gpu.ReleaseSkinnedMesh(key); }
+    bool RenderCachedSkinnedShadow(const void* key, std::uint32_t color, const SkinningParameters& parameters,
+                                   const ShadowProjection& projection) override
+    {
+        ++gpuProjected;
+        return m_gpu.RenderCachedSkinnedShadow(key, color, parameters, projection);
+    }
+    void BeginGroundShadow(GroundShadowSource source) override
+    {
+        ++m_inShadow;
+        m_gpu.BeginGroundShadow(source);
+    }
+    void EndGroundShadow(GroundShadowSource source) override
+    {
+        --m_inShadow;
+        m_gpu.EndGroundShadow(source);
+    }
+    void RenderTriangles(std::span<const Vertex3D> v, std::uint32_t t) override
+    {
+        if (m_inShadow > 0)
+            ++cpuProjected;
+        m_gpu.RenderTriangles(v, t);
+    }
+
+    int gpuProjected = 0;
+    int cpuProjected = 0;
+
+private:
+    bool m_gpuProjection;
+    int m_inShadow = 0;
+};
+
+/// The renderer's ground-shadow mask of the last frame (red channel, rows
+/// from the top); empty when the frame drew none.
+struct ShadowMask {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> red;
+
+    /// Texels darker than `below`, and their mean position.
+    struct Dark {
+        int count = 0;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    [[nodiscard]] Dark DarkTexels(int below) const
+    {
+        Dark dark;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (red[static_cast<std::size_t>(y * width + x)] < below) {
+                    ++dark.count;
+                    dark.x += static_cast<float>(x);
+                    dark.y += static_cast<float>(y);
+                }
+        if (dark.count > 0) {
+            dark.x /= static_cast<float>(dark.count);
+            dark.y /= static_cast<float>(dark.count);
+        }
+        return dark;
+    }
+};
+
+ShadowMask ReadGroundShadowMask()
+{
+    ShadowMask mask;
+    WaitForSDLGpuIdle();
+    const Render::SdlGpu::LightingState& lighting = Render::SdlGpu::Lighting();
+    SDL_GPUDevice* device = Render::SdlGpu::State().device;
+    if (!lighting.groundShadowMaskReady || lighting.groundShadowMask == nullptr || device == nullptr)
+        return mask;
+    const std::uint32_t width = lighting.groundShadowMaskW;
+    const std::uint32_t height = lighting.groundShadowMaskH;
+    const std::uint32_t bytes = width * height * 2;  // two 8-bit channels
+    SDL_GPUTransferBufferCreateInfo info{SDL_GPU_TRANSFERBUFFERUSAGE_DOWNLOAD, bytes, 0};
+    SDL_GPUTransferBuffer* transfer = SDL_CreateGPUTransferBuffer(device, &info);
+    SDL_GPUCommandBuffer* commands = SDL_AcquireGPUCommandBuffer(device);
+    if (transfer == nullptr || commands == nullptr) {
+        ADD_FAILURE() << "mask read-back set-up failed: " << SDL_GetError();
+        return mask;
+    }
+    SDL_GPUCopyPass* copy = SDL_BeginGPUCopyPass(commands);
+    SDL_GPUTextureRegion region{};
+    region.texture = lighting.groundShadowMask;
+    region.w = width;
+    region.h = height;
+    region.d = 1;
+    SDL_GPUTextureTransferInfo destination{};
+    destination.transfer_buffer = transfer;
+    SDL_DownloadFromGPUTexture(copy, &region, &destination);
+    SDL_EndGPUCopyPass(copy);
+    SDL_GPUFence* fence = SDL_SubmitGPUCommandBufferAndAcquireFence(commands);
+    if (fence != nullptr && SDL_WaitForGPUFences(device, true, &fence, 1)) {
+        const auto* texels = static_cast<const std::uint8_t*>(SDL_MapGPUTransferBuffer(device, transfer, false));
+        if (texels != nullptr) {
+            mask.width = static_cast<int>(width);
+            mask.height = static_cast<int>(height);
+            mask.red.resize(static_cast<std::size_t>(width) * height);
+            for (std::size_t i = 0; i < mask.red.size(); ++i)
+                mask.red[i] = texels[i * 2];
+            SDL_UnmapGPUTransferBuffer(device, transfer);
+        }
+    }
+    if (fence != nullptr)
+        SDL_ReleaseGPUFence(device, fence);
+    SDL_ReleaseGPUTransferBuffer(device, transfer);
+    return mask;
+}
 
 using Mask = std::vector<bool>;
 
@@ -214,6 +349,43 @@ protected:
         return count > 0 ? sum / static_cast<float>(count) : -1.0f;
     }
 
+    /// World-lit ground at the sample terrain's height around (x, y), seen
+    /// from above, 4 units a pixel, with the model's ground shadow when
+    /// asked: the renderer's ground-shadow mask of that frame.
+    ShadowMask GroundShadowMaskAt(bool shadow, float x, float y)
+    {
+        m_model.Origin[0] = x;
+        m_model.Origin[1] = y;
+        m_model.Origin[2] = RequestTerrainHeight(x, y);
+        m_model.TransformCheap(m_bones.data(), nullptr, nullptr, nullptr, true);
+        constexpr float sx = 2.0f / (kWidth * 4.0f);
+        constexpr float sy = 2.0f / (kHeight * 4.0f);
+        const float projection[16] = {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, -1.0f / 4000.0f, 0,
+                                      -x * sx, -y * sy, 0.5f, 1};
+        const float ground = m_model.Origin[2];
+        (void)Frame([&](IVaarRenderer&) {
+            IVaarRenderer& renderer = GetRenderer();
+            View(renderer, projection);
+            DisableAlphaBlend();
+            DisableTexture(false);
+            const std::uint32_t grey = 0xFFB0B0B0u;
+            const float half = 200.0f;
+            const Vertex3D quad[6] = {{x - half, y - half, ground, 0, 0, 1, 0, 0, grey},
+                                      {x + half, y - half, ground, 0, 0, 1, 0, 0, grey},
+                                      {x + half, y + half, ground, 0, 0, 1, 0, 0, grey},
+                                      {x - half, y - half, ground, 0, 0, 1, 0, 0, grey},
+                                      {x + half, y + half, ground, 0, 0, 1, 0, 0, grey},
+                                      {x - half, y + half, ground, 0, 0, 1, 0, 0, grey}};
+            // Lit ground is what the mask is drawn for.
+            renderer.BeginWorldLitGeometry();
+            renderer.RenderTriangles(quad, 0);
+            renderer.EndWorldLitGeometry();
+            if (shadow)
+                m_model.RenderBodyShadow();
+        });
+        return ReadGroundShadowMask();
+    }
+
     static int Count(const Mask& mask)
     {
         int n = 0;
@@ -300,6 +472,45 @@ TEST_F(ModelDrawGpuTest, GroundShadowDarkensTheSampleTerrainOnBothPaths)
     SetRendererOverride(nullptr);
     EXPECT_LT(cpuShadow, bare - 40.0f) << "the CPU projection darkens it too";
     EXPECT_NEAR(cpuShadow, gpuShadow, 20.0f);
+}
+
+TEST_F(ModelDrawGpuTest, GroundShadowDarkensTheRenderersMaskThroughTheGpuProjectionAndTheCpuPathAlike)
+{
+    Sample::FillSampleTerrain();
+    SceneFlag = 5;
+    ActiveTerrain = true;
+    MarkTerrainHeightsChanged();
+    const float x = 11000.0f;  // the grass plain
+    const float y = 14500.0f;
+    IVaarRenderer& real = GetRenderer();
+
+    const ShadowMask bare = GroundShadowMaskAt(false, x, y);
+    ASSERT_EQ(bare.width, kWidth) << "lit ground draws the mask";
+    ASSERT_EQ(bare.height, kHeight);
+    EXPECT_EQ(bare.DarkTexels(250).count, 0) << "nothing casts a shadow";
+
+    ShadowPathRenderer gpuPath(real, true);
+    SetRendererOverride(&gpuPath);
+    const ShadowMask gpu = GroundShadowMaskAt(true, x, y);
+    SetRendererOverride(nullptr);
+    EXPECT_GE(gpuPath.gpuProjected, 1) << "projected on the GPU from the cached mesh";
+    EXPECT_EQ(gpuPath.cpuProjected, 0) << "no triangles projected on the CPU";
+
+    ShadowPathRenderer cpuPath(real, false);
+    SetRendererOverride(&cpuPath);
+    const ShadowMask cpu = GroundShadowMaskAt(true, x, y);
+    SetRendererOverride(nullptr);
+    EXPECT_EQ(cpuPath.gpuProjected, 0);
+    EXPECT_GE(cpuPath.cpuProjected, 1) << "projected on the CPU";
+
+    const ShadowMask::Dark gpuDark = gpu.DarkTexels(200);
+    const ShadowMask::Dark cpuDark = cpu.DarkTexels(200);
+    EXPECT_GT(gpuDark.count, 10) << "the GPU projection darkens the mask";
+    EXPECT_GT(cpuDark.count, 10) << "the CPU path darkens the mask";
+    EXPECT_NEAR(gpuDark.count, cpuDark.count, std::max(gpuDark.count, cpuDark.count) / 5 + 2)
+        << "the same shadow, within its edges";
+    EXPECT_NEAR(gpuDark.x, cpuDark.x, 1.5f) << "at the same place";
+    EXPECT_NEAR(gpuDark.y, cpuDark.y, 1.5f) << "at the same place";
 }
 
 }  // namespace

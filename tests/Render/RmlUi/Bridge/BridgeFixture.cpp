@@ -55,6 +55,7 @@ BridgeTest::~BridgeTest()
     if (m_window != nullptr) {
         RmlUiRuntime::Instance().Destroy();
         RmlUiRuntime::Instance().hooks = {};
+        RmlUiRuntime::SetRenderInterfaceFactory({});
         vaar::SetRendererOverride(nullptr);
         SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -105,13 +106,13 @@ std::vector<std::string> BridgeTest::ThemeLines() const
     return lines;
 }
 
-void BridgeTest::StartRuntime()
+void BridgeTest::StartRuntime(SDL_GPUDevice* device)
 {
     ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
     m_window = SDL_CreateWindow("ui", 800, 600, SDL_WINDOW_HIDDEN);
     ASSERT_NE(m_window, nullptr);
     m_renderer = std::make_unique<vaar::test::RecordingRenderer>();
-    m_renderer->device = reinterpret_cast<SDL_GPUDevice*>(std::uintptr_t{0x1000});
+    m_renderer->device = device != nullptr ? device : reinterpret_cast<SDL_GPUDevice*>(std::uintptr_t{0x1000});
     m_renderer->window = m_window;
     vaar::SetRendererOverride(m_renderer.get());
     UI::Scaling::ResetScalingForTests();

@@ -15,6 +15,7 @@
 #include "Support/LogCapture.h"
 #include "Support/TempFolder.h"
 
+struct SDL_GPUDevice;
 struct SDL_Window;
 
 namespace Rml {
@@ -43,8 +44,11 @@ protected:
     /// The "> [RmlTheme] ..." lines reported so far, without the prefix.
     [[nodiscard]] std::vector<std::string> ThemeLines() const;
 
-    /// Starts the UI runtime (800x600); every document test needs it.
-    void StartRuntime();
+    /// Starts the UI runtime (800x600); every document test needs it. With
+    /// a device, the renderer hands that device out, and the factory set
+    /// with RmlUiRuntime::SetRenderInterfaceFactory draws on it; without,
+    /// the device is a stand-in that is never called.
+    void StartRuntime(SDL_GPUDevice* device = nullptr);
     [[nodiscard]] Rml::Context* Main() const;
 
     vaar::test::TempFolder m_root{"vaar-bridge"};

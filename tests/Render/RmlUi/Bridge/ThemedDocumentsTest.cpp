@@ -69,6 +69,28 @@ TEST_F(ThemedDocumentsTest, LoaderFallsBackToTheGivenPathAndReportsFailures)
                                    "'Data/Interface/RmlUi/absent.rml'.");
 }
 
+TEST_F(ThemedDocumentsTest, LoaderReportsADocumentWithoutAnyElementAndKeepsNothing)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {{"empty", ""}, {"plain-text", "just words, no mark-up"}, {"comment", "<!-- only -->"}};
+    for (const Case& c : cases) {
+        Theme("legacy", std::string(c.name) + ".rml", c.text);
+        const int documents = Main()->GetNumDocuments();
+        const std::string path = "Data/Interface/RmlUi/" + std::string(c.name) + ".rml";
+        EXPECT_EQ(Bridge::ThemedDocumentLoader::Load(Main(), path.c_str()), nullptr) << c.name;
+        EXPECT_EQ(Main()->GetNumDocuments(), documents) << c.name;
+        ASSERT_FALSE(ThemeLines().empty()) << c.name;
+        EXPECT_EQ(ThemeLines().back(), "Failed to load '" + path +
+                                           "' as theme 'modern' (source url 'Data/Interface/RmlUi/themes/modern/" +
+                                           c.name + ".rml').")
+            << c.name;
+    }
+    EXPECT_EQ(ThemeLines().size(), std::size(cases));
+}
+
 TEST_F(ThemedDocumentsTest, LoaderWithoutActiveThemeLoadsNothingSilently)
 {
     Activate("");

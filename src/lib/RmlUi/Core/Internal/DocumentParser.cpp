@@ -266,14 +266,20 @@ std::unique_ptr<ElementDocument> ParseDocument(std::string_view rml, const Strin
   const RepairedMarkup repaired = LoadMarkup(*xml, rml, source_url);
 
   pugi::xml_node root = xml->child("rml");
+  if (!root) root = xml->document_element();
   if (!root) {
+    // Nothing to build a tree from (empty text, text without any element):
+    // the caller gets no document rather than an empty one that hides it.
+    Log::Message(Log::Type::Error, "%s: no element in the mark-up; document not loaded", source_url.c_str());
+    return nullptr;
+  }
+  if (String(root.name()) != "rml") {
     Log::Message(Log::Type::Warning, "%s: no <rml> root element; reading the top level as the body",
                  source_url.c_str());
-    root = xml->document_element();
   }
   auto sheet = std::make_shared<StyleSheet>();
   pugi::xml_node body;
-  if (root) {
+  {
     if (pugi::xml_node head = root.child("head")) ReadHead(head, xml, source_url, document.get(), *sheet);
     body = root.child("body");
     if (!body && String(root.name()) != "rml") body = root;

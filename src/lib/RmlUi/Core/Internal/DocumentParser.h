@@ -10,7 +10,8 @@
 namespace Rml::Internal {
 
 // Parses a whole document. Malformed mark-up is logged with `source_url` and
-// whatever was read before the fault is kept. Never returns nullptr.
+// whatever was read before the fault is kept. Null (with an error logged)
+// when the text holds no element at all, so no tree can be made.
 [[nodiscard]] std::unique_ptr<ElementDocument> ParseDocument(std::string_view rml, const String& source_url);
 
 // Parses a fragment and appends its nodes to `parent`.
