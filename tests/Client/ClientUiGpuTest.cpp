@@ -2,12 +2,14 @@
 // renderer, textures, fonts, UI runtime) on the sample data under an Xvfb
 // window: a window document loaded into the "main" context is found in the
 // frame the shell's loop presents, over the scene, and after a resize of the
-// window; shutdown takes the UI down before the renderer and leaves no
+// window; pictures the game makes are shown under their "gen:" and "rtt:"
+// names; shutdown takes the UI down before the renderer and leaves no
 // handle behind.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@
 #include "Core/Shell/Client.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
+#include "Render/RmlUi/Bridge/Images/GeneratedTexture.h"
+#include "Render/RmlUi/Bridge/Images/RenderTarget.h"
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
 #include "Support/TempFolder.h"
 
@@ -130,81 +134,133 @@ void PumpEvents()
         (void)Core::HandleClientEvent(event);
 }
 
-TEST(ClientUiGpuTest, TheClientsStartUpDrawsAWindowDocumentIntoThePresentedFrame)
-{
-    if (!std::filesystem::exists(kSystemFonts / "DejaVuSans.ttf"))
-        GTEST_SKIP() << "the DejaVu fonts are not installed";
-    vaar::test::XvfbDisplay display;
-    ASSERT_TRUE(display.Running()) << display.Error();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO)) {
-        const bool vulkan = SDL_GPUSupportsShaderFormats(SDL_GPU_SHADERFORMAT_SPIRV, "vulkan");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (!vulkan)
-            GTEST_SKIP() << "no Vulkan device on this machine";
+// The client brought up once for the whole suite, through its own start-up
+// steps; the last case shuts it down.
+class ClientUiGpuTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!std::filesystem::exists(kSystemFonts / "DejaVuSans.ttf")) {
+            s_skip = "the DejaVu fonts are not installed";
+            return;
+        }
+        s_display = std::make_unique<vaar::test::XvfbDisplay>();
+        if (!s_display->Running()) {
+            s_problem = "no X display: " + s_display->Error();
+            return;
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO)) {
+            const bool vulkan = SDL_GPUSupportsShaderFormats(SDL_GPU_SHADERFORMAT_SPIRV, "vulkan");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            if (!vulkan) {
+                s_skip = "no Vulkan device on this machine";
+                return;
+            }
+        }
+
+        // The sample data as the data root, its fonts/ filled as fonts.list
+        // says, one picture and a small window in the user's config.ini.
+        s_folder = std::make_unique<vaar::test::TempFolder>("vaar-client-ui");
+        const std::filesystem::path dataRoot = s_folder->Path() / "data-home" / "VaarCindral";
+        std::filesystem::create_directories(dataRoot.parent_path());
+        std::filesystem::copy(VAAR_SAMPLE_DATA_DIR, dataRoot, std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(dataRoot / "fonts");
+        std::ifstream list(std::filesystem::path(VAAR_SAMPLE_DATA_DIR) / "fonts.list");
+        std::string line;
+        while (std::getline(list, line)) {
+            std::istringstream fields(line);
+            std::string from;
+            std::string to;
+            if (line.empty() || line[0] == '#' || !(fields >> from >> to))
+                continue;
+            if (!std::filesystem::exists(kSystemFonts / from)) {
+                s_skip = "the system font " + from + " of fonts.list is not installed";
+                return;
+            }
+            std::filesystem::copy_file(kSystemFonts / from, dataRoot / "fonts" / to);
+        }
+        s_folder->Write(dataRoot / "Data" / "Interface" / "zud.OZT", SolidOzt(8, 8, 0, 255, 0));
+        s_folder->Write("user/config.ini", "[Window]\nMode=Windowed\nWidth=160\nHeight=120\n");
+        setenv("XDG_DATA_HOME", (s_folder->Path() / "data-home").c_str(), 1);
+        setenv("VAAR_USER_FOLDER", (s_folder->Path() / "user").c_str(), 1);
+        s_startFolder = std::filesystem::current_path();
+
+        // A failing step must not wait in a message box.
+        Core::Platform::SetDialogPresenter([](const Core::Platform::ErrorDialogRequest& request) {
+            s_dialogs.push_back(request.title + ": " + request.message);
+            return Core::Platform::ErrorDialogChoice::Quit;
+        });
+
+        vaar::client::InstallContentAndConfiguration();
+        vaar::client::InstallRenderer();
+        vaar::client::InstallTextures();
+        vaar::client::InstallFonts();
+        vaar::client::InstallUi();
+        s_running = Core::StartClient("");
+        if (!s_running) {
+            s_problem = Core::StartupFailure() + "\n" + ReadFile(LogPath());
+            ShutDown();
+        }
     }
 
-    // The sample data as the data root, its fonts/ filled as fonts.list says,
-    // one picture and a small window in the user's config.ini.
-    vaar::test::TempFolder folder("vaar-client-ui");
-    const std::filesystem::path dataRoot = folder.Path() / "data-home" / "VaarCindral";
-    std::filesystem::create_directories(dataRoot.parent_path());
-    std::filesystem::copy(VAAR_SAMPLE_DATA_DIR, dataRoot, std::filesystem::copy_options::recursive);
-    std::filesystem::create_directories(dataRoot / "fonts");
-    std::ifstream list(std::filesystem::path(VAAR_SAMPLE_DATA_DIR) / "fonts.list");
-    std::string line;
-    while (std::getline(list, line)) {
-        std::istringstream fields(line);
-        std::string from;
-        std::string to;
-        if (line.empty() || line[0] == '#' || !(fields >> from >> to))
-            continue;
-        if (!std::filesystem::exists(kSystemFonts / from))
-            GTEST_SKIP() << "the system font " << from << " of fonts.list is not installed";
-        std::filesystem::copy_file(kSystemFonts / from, dataRoot / "fonts" / to);
+    static void TearDownTestSuite()
+    {
+        ShutDown();
+        Core::Platform::SetDialogPresenter({});
+        s_folder.reset();
+        s_display.reset();
     }
-    folder.Write(dataRoot / "Data" / "Interface" / "zud.OZT", SolidOzt(8, 8, 0, 255, 0));
-    folder.Write("user/config.ini", "[Window]\nMode=Windowed\nWidth=160\nHeight=120\n");
-    setenv("XDG_DATA_HOME", (folder.Path() / "data-home").c_str(), 1);
-    setenv("VAAR_USER_FOLDER", (folder.Path() / "user").c_str(), 1);
-    const std::filesystem::path startFolder = std::filesystem::current_path();
 
-    // A failing step must not wait in a message box.
-    std::vector<std::string> dialogs;
-    Core::Platform::SetDialogPresenter([&](const Core::Platform::ErrorDialogRequest& request) {
-        dialogs.push_back(request.title + ": " + request.message);
-        return Core::Platform::ErrorDialogChoice::Quit;
-    });
+    void SetUp() override
+    {
+        if (!s_skip.empty())
+            GTEST_SKIP() << s_skip;
+        ASSERT_TRUE(s_problem.empty()) << s_problem;
+        ASSERT_TRUE(s_running) << "an earlier case shut the client down";
+        vaar::GetRenderer().SetClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    }
 
-    vaar::client::InstallContentAndConfiguration();
-    vaar::client::InstallRenderer();
-    vaar::client::InstallTextures();
-    vaar::client::InstallFonts();
-    vaar::client::InstallUi();
-    const bool started = Core::StartClient("");
-    const std::filesystem::path logPath = folder.Path() / "user" / "VaarError.log";
-    if (!started) {
+    static void ShutDown()
+    {
+        if (s_folder == nullptr || s_startFolder.empty())
+            return;
         Core::ShutdownClient();
-        FAIL() << Core::StartupFailure() << "\n" << ReadFile(logPath);
+        s_running = false;
+        std::filesystem::current_path(s_startFolder);
+        s_startFolder.clear();
     }
 
-    RmlUiRuntime& runtime = RmlUiRuntime::Instance();
-    ASSERT_TRUE(runtime.IsCreated());
-    Rml::Context* main = runtime.MainContext();
-    ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->GetName(), "main");
-    Rml::ElementDocument* document = main->LoadDocumentFromMemory(kWindow, "Data/Interface/window.rml");
+    static std::filesystem::path LogPath() { return s_folder->Path() / "user" / "VaarError.log"; }
+
+    static Rml::Context* Main() { return RmlUiRuntime::Instance().MainContext(); }
+
+    static inline std::unique_ptr<vaar::test::XvfbDisplay> s_display;
+    static inline std::unique_ptr<vaar::test::TempFolder> s_folder;
+    static inline std::filesystem::path s_startFolder;
+    static inline std::vector<std::string> s_dialogs;
+    static inline std::string s_skip;
+    static inline std::string s_problem;
+    static inline bool s_running = false;
+};
+
+const Rgb kBlue{0, 0, 255};
+
+TEST_F(ClientUiGpuTest, AWindowDocumentInTheMainContextIsDrawnIntoThePresentedFrame)
+{
+    ASSERT_TRUE(RmlUiRuntime::Instance().IsCreated());
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_EQ(Main()->GetName(), "main");
+    Rml::ElementDocument* document = Main()->LoadDocumentFromMemory(kWindow, "Data/Interface/window.rml");
     ASSERT_NE(document, nullptr);
     document->Show();
     document->GetElementById("scroller")->SetScrollTop(40.0f);
 
-    vaar::GetRenderer().SetClearColor(0.0f, 0.0f, 1.0f, 1.0f);
     vaar::FramePixels pixels;
     ASSERT_TRUE(PresentFrame(pixels));
     ASSERT_TRUE(PresentFrame(pixels));
     ASSERT_EQ(pixels.width, 160U);
     ASSERT_EQ(pixels.height, 120U);
 
-    const Rgb blue{0, 0, 255};
     struct Probe {
         const char* what;
         int x;
@@ -213,13 +269,13 @@ TEST(ClientUiGpuTest, TheClientsStartUpDrawsAWindowDocumentIntoThePresentedFrame
         int tolerance;
     };
     const Probe probes[] = {
-        {"the scene", 130, 40, blue, 10},
+        {"the scene", 130, 40, kBlue, 10},
         {"the panel", 50, 38, {192, 0, 0}, 10},
-        {"the rounded corner leaves the scene", 5, 5, blue, 40},
+        {"the rounded corner leaves the scene", 5, 5, kBlue, 40},
         {"the picture from the bitmap table", 84, 16, {0, 255, 0}, 10},
         {"the scrolled content", 20, 64, {0, 192, 192}, 10},
         {"the turned square's centre", 96, 68, {255, 255, 255}, 10},
-        {"a corner the turn moved away", 85, 57, blue, 40},
+        {"a corner the turn moved away", 85, 57, kBlue, 40},
         {"the bottom-right corner of the context", 155, 115, {255, 0, 255}, 10},
     };
     for (const Probe& probe : probes)
@@ -239,7 +295,7 @@ TEST(ClientUiGpuTest, TheClientsStartUpDrawsAWindowDocumentIntoThePresentedFrame
     ASSERT_TRUE(SDL_SetWindowSize(window, 200, 150));
     ASSERT_TRUE(SDL_SyncWindow(window));
     PumpEvents();
-    EXPECT_EQ(main->GetDimensions(), Rml::Vector2i(200, 150));
+    EXPECT_EQ(Main()->GetDimensions(), Rml::Vector2i(200, 150));
     ASSERT_TRUE(PresentFrame(pixels));
     ASSERT_TRUE(PresentFrame(pixels));
     ASSERT_EQ(pixels.width, 200U);
@@ -247,21 +303,76 @@ TEST(ClientUiGpuTest, TheClientsStartUpDrawsAWindowDocumentIntoThePresentedFrame
     EXPECT_TRUE(Near(PixelAt(pixels, 195, 145), {255, 0, 255})) << "the corner follows the new size: got "
                                                                   << PixelAt(pixels, 195, 145);
     EXPECT_TRUE(Near(PixelAt(pixels, 50, 38), {192, 0, 0})) << "the panel after the resize";
-    EXPECT_TRUE(Near(PixelAt(pixels, 155, 115), blue)) << "the corner's old place shows the scene";
+    EXPECT_TRUE(Near(PixelAt(pixels, 155, 115), kBlue)) << "the corner's old place shows the scene";
+    Main()->UnloadDocument(document);
+}
 
-    Core::ShutdownClient();
-    EXPECT_FALSE(runtime.IsCreated());
-    std::filesystem::current_path(startFolder);
-    Core::Platform::SetDialogPresenter({});
-    EXPECT_TRUE(dialogs.empty()) << dialogs.front();
+TEST_F(ClientUiGpuTest, GeneratedImagesAndRenderTargetsAreShownUnderTheirNames)
+{
+    // An orange picture computed on the CPU, and a target the renderer fills
+    // with yellow each frame from the offscreen callback.
+    std::vector<unsigned char> orange;
+    for (int i = 0; i < 4 * 4; ++i)
+        orange.insert(orange.end(), {255, 128, 0, 255});
+    UI::RmlBridge::GeneratedTexture picture;
+    picture.Publish(orange.data(), 4, 4);
+    int draws = 0;
+    UI::RmlBridge::RenderTarget view([&](std::uint32_t width, std::uint32_t height) {
+        ++draws;
+        vaar::IVaarRenderer& renderer = vaar::GetRenderer();
+        const float windowHeight = static_cast<float>(renderer.GetCachedWindowHeight());
+        const float w = static_cast<float>(width);
+        const float h = static_cast<float>(height);
+        renderer.SetOffscreen2DRect(0.0f, 0.0f, w, h);
+        const std::uint32_t yellow = 0xFF00FFFFu;
+        const vaar::Vertex2D quad[4] = {{0.0f, windowHeight - h, 0.0f, 1.0f, yellow},
+                                        {w, windowHeight - h, 1.0f, 1.0f, yellow},
+                                        {w, windowHeight, 1.0f, 0.0f, yellow},
+                                        {0.0f, windowHeight, 0.0f, 0.0f, yellow}};
+        renderer.RenderQuad2D(quad, 0);
+    });
+    view.active = true;
+    view.Resize(16, 16);
+    vaar::FramePixels pixels;
+    ASSERT_TRUE(PresentFrame(pixels));
+    ASSERT_EQ(draws, 1);
+    ASSERT_FALSE(view.source.empty()) << "published by its first draw";
 
-    const std::string log = ReadFile(logPath);
+    const std::string rml = "<rml><head><style>body { margin: 0; width: 100%; height: 100%; }"
+                            " img { position: absolute; top: 10px; width: 30px; height: 30px; }"
+                            " #generated { left: 10px; } #target { left: 60px; } #unknown { left: 110px; }"
+                            "</style></head><body>"
+                            "<img id='generated' src='" + picture.source + "'/>"
+                            "<img id='target' src='" + view.source + "'/>"
+                            "<img id='unknown' src='gen:999999'/></body></rml>";
+    Rml::ElementDocument* document = Main()->LoadDocumentFromMemory(rml, "Data/Interface/images.rml");
+    ASSERT_NE(document, nullptr);
+    document->Show();
+    ASSERT_TRUE(PresentFrame(pixels));
+    ASSERT_TRUE(PresentFrame(pixels));
+    EXPECT_GE(draws, 3) << "redrawn every frame";
+    EXPECT_TRUE(Near(PixelAt(pixels, 25, 25), {255, 128, 0})) << "the generated picture: got " << PixelAt(pixels, 25, 25);
+    EXPECT_TRUE(Near(PixelAt(pixels, 75, 25), {255, 255, 0})) << "the render target: got " << PixelAt(pixels, 75, 25);
+    EXPECT_TRUE(Near(PixelAt(pixels, 125, 25), kBlue)) << "a name never published shows nothing: got "
+                                                      << PixelAt(pixels, 125, 25);
+    Main()->UnloadDocument(document);
+    ASSERT_TRUE(PresentFrame(pixels));
+}
+
+TEST_F(ClientUiGpuTest, ShutdownTakesTheUiDownBeforeTheRendererAndLeavesNoHandleBehind)
+{
+    ShutDown();
+    EXPECT_FALSE(RmlUiRuntime::Instance().IsCreated());
+    EXPECT_TRUE(s_dialogs.empty()) << s_dialogs.front();
+
+    const std::string log = ReadFile(LogPath());
     EXPECT_NE(log.find("Mark-up UI started at 160x120"), std::string::npos) << log;
     const auto uiShutdown = log.find("shutdown -- UI runtime");
     ASSERT_NE(uiShutdown, std::string::npos) << log;
     EXPECT_LT(uiShutdown, log.find("shutdown -- renderer")) << log;
     EXPECT_EQ(log.find("not balanced"), std::string::npos) << log;
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("LoadBitmap"), std::string::npos) << "no file was looked for a game-made image";
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "SampleItemModels.h"
 #include "SampleItems.h"
 #include "SampleModels.h"
+#include "SampleMonsterData.h"
 #include "SampleMonsters.h"
+#include "SampleObjects.h"
 #include "SampleServerList.h"
 #include "SampleSkills.h"
 #include "SampleSounds.h"
@@ -64,6 +66,11 @@ int main(int argc, char** argv)
     summary.upToDate += monsters.upToDate;
     summary.failures.insert(summary.failures.end(), monsters.failures.begin(), monsters.failures.end());
 
+    const auto monsterData = Tools::SampleData::WriteSampleMonsterData(root, built);
+    summary.written += monsterData.written;
+    summary.upToDate += monsterData.upToDate;
+    summary.failures.insert(summary.failures.end(), monsterData.failures.begin(), monsterData.failures.end());
+
     // The models are scrambled with the deployment's values: the sample's
     // deployment.cfg is in the data root by now.
     std::vector<std::string> problems;
@@ -93,6 +100,11 @@ int main(int argc, char** argv)
     summary.written += terrain.written;
     summary.upToDate += terrain.upToDate;
     summary.failures.insert(summary.failures.end(), terrain.failures.begin(), terrain.failures.end());
+
+    const auto objects = Tools::SampleData::WriteSampleObjects(root, built);
+    summary.written += objects.written;
+    summary.upToDate += objects.upToDate;
+    summary.failures.insert(summary.failures.end(), objects.failures.begin(), objects.failures.end());
 
     for (const std::string& failed : summary.failures)
         std::fprintf(stderr, "sample-data -- could not write %s\n", (root / failed).string().c_str());

@@ -10,6 +10,10 @@
 #include "Core/Shell/TeardownStack.h"
 #include "Core/Shell/WindowState.h"
 #include "Core/Utilities/Log/Log.h"
+#include "Render/Renderer/IVaarRenderer.h"
+#include "Render/Renderer/RendererAccess.h"
+#include "Render/RmlUi/Bridge/Images/GameImages.h"
+#include "Render/RmlUi/Bridge/Images/RenderTarget.h"
 #include "Render/RmlUi/Bridge/RmlRuntimeHooks.h"
 #include "Render/RmlUi/Runtime/RmlUiRenderInterface.h"
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
@@ -27,6 +31,7 @@ bool StartUiRuntime(Core::TeardownStack& teardown)
     });
     // Documents, style sheets and fonts are read through the themes; the
     // hooks also put the UI framework's per-frame work in order.
+    UI::RmlBridge::InstallGameImages();
     UI::RmlBridge::InstallRuntimeHooks();
     ::Render::RmlUi::SetInterfaceHiddenQuery([] {
         const ::CameraManager& cameras = ::CameraManager::Instance();
@@ -48,6 +53,10 @@ bool StartUiRuntime(Core::TeardownStack& teardown)
     }
     SPDLOG_LOGGER_INFO(vaar::log::Get("ui"), "Mark-up UI started at {}x{}", width, height);
     teardown.Push("UI runtime", [] { RmlUiRuntime::Instance().Destroy(); });
+    // Render targets shown in documents are redrawn at the start of each
+    // end of frame, before the UI draws them.
+    vaar::GetRenderer().SetOffscreenRenderCallback(&UI::RmlBridge::RenderTarget::RenderAll);
+    teardown.Push("UI render targets", [] { vaar::GetRenderer().SetOffscreenRenderCallback({}); });
     return true;
 }
 

@@ -19,8 +19,6 @@ void CPhysicsManager::ResetCountsForTests()
     m_renders = 0;
 }
 
-void BeginObjectDraws() {}
-
 namespace Engine::Object::Attachments {
 
 void BeginFrame() {}

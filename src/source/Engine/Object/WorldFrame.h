@@ -1,8 +1,8 @@
 #pragma once
-// The world objects' per-frame entry points as the scene frame calls them,
-// in least form: the cloth physics manager, the start of a frame's object and
-// attachment draws, and the screen shake. The object, cloth and attachment
-// code joins here later; until then the calls are counted.
+// The world objects' per-frame entry points as the scene frame calls them:
+// the cloth physics manager and the attachment draws in least form, the start
+// of a frame's object draws, and the screen shake. The cloth and attachment
+// code joins here later; until then their calls are counted.
 //
 // Main thread only.
 
@@ -29,7 +29,8 @@ private:
 /// The process-wide physics manager.
 extern CPhysicsManager g_PhysicsManager;
 
-/// Clears the list of objects drawn after the characters.
+/// Starts a frame's object drawing (defined with the object drawing,
+/// WorldObjects/ObjectDrawing.cpp).
 void BeginObjectDraws();
 
 namespace Engine::Object::Attachments {

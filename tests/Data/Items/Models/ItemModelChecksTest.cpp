@@ -169,3 +169,38 @@ TEST(ItemModelChecksTest, LooksAndDirectlySharedFilesAreWarnings)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ItemModelChecksTest, AsWrittenChecksReadTheSavedTextBack)
+{
+    using namespace Data::Items;  // NOLINT(google-build-using-namespace)
+    ItemModelDefinition good;
+    good.group = 2;
+    good.number = 1;
+    good.file = "Item/Mace01.bmd";
+    ItemModelDefinition badPath = good;
+    badPath.number = 2;
+    badPath.file = "../Mace02.bmd";
+    ItemModelDefinition badName = good;
+    badName.group = 5;
+    badName.renderStyle = "no such";
+    std::vector<ItemDataIssue> issues;
+    ValidateItemModelsAsWritten(std::vector<ItemModelDefinition>{good, badPath, badName}, issues);
+    ASSERT_EQ(issues.size(), 2U);
+    EXPECT_EQ(issues[0].file, "Group02_Mace.json");
+    EXPECT_EQ(issues[0].index, 2);
+    EXPECT_EQ(issues[0].message, "must not contain \"..\"");
+    EXPECT_EQ(issues[1].file, "Group05_Staff.json");
+    EXPECT_EQ(issues[1].field, "renderStyle");
+
+    issues.clear();
+    ValidateSharedItemModelsAsWritten(std::vector<SharedItemModel>{{"Shaft1", "Item/Shaft.bmd", {}, {}, {}},
+                                                                   {"Shaft 2", "Item/Shaft.bmd", {}, {}, {}}},
+                                      issues);
+    ASSERT_EQ(issues.size(), 1U);
+    EXPECT_EQ(issues[0].file, "SharedModels.json");
+    EXPECT_EQ(issues[0].field, "models[0].name");
+}
+
+}  // namespace

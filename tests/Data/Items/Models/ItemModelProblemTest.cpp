@@ -122,6 +122,9 @@ TEST(ItemModelProblemTest, MessageLineNamesTheItem)
     EXPECT_EQ(Problem(ItemModelProblemType::modelFileUnreadable).ToString(database),
               "Practice Blade (0,3): model file Sword03.bmd could not be opened (missing or not a valid .bmd file) "
               "(Data/Items/Models/Group00_Sword.json)");
+    // A number beyond its group names no other item.
+    EXPECT_TRUE(Problem(ItemModelProblemType::modelFileUnreadable, 0, 600).ToString(database).starts_with(
+        "<invalid item type -1>: model file"));
 }
 
 TEST(ItemModelProblemTest, MessageListsAtMostTheLimitAndNoWarnings)

@@ -189,4 +189,36 @@ void ValidateDirectlySharedModelFiles(std::span<const ItemModelDefinition> model
     }
 }
 
+void ValidateItemModelsAsWritten(std::span<const ItemModelDefinition> models, std::vector<ItemDataIssue>& issues)
+{
+    std::set<int> groups;
+    for (const ItemModelDefinition& model : models) {
+        if (IsDefined(model) && static_cast<unsigned>(model.group) < static_cast<unsigned>(ItemGroupCount))
+            groups.insert(model.group);
+    }
+    for (const int group : groups) {
+        std::vector<ItemModelDefinition> readBack;
+        std::vector<ItemDataIssue> readIssues;
+        ReadItemModelGroupJson(WriteItemModelGroupJson(group, models), GetItemGroupFileName(group), readBack,
+                               readIssues);
+        for (ItemDataIssue& issue : readIssues) {
+            if (issue.severity == Fatal)
+                issues.push_back(std::move(issue));
+        }
+    }
+}
+
+void ValidateSharedItemModelsAsWritten(std::span<const SharedItemModel> sharedModels,
+                                       std::vector<ItemDataIssue>& issues)
+{
+    std::vector<SharedItemModel> readBack;
+    std::vector<ItemDataIssue> readIssues;
+    ReadSharedItemModelsJson(WriteSharedItemModelsJson(sharedModels), std::string(SharedModelsFileName), readBack,
+                             readIssues);
+    for (ItemDataIssue& issue : readIssues) {
+        if (issue.severity == Fatal)
+            issues.push_back(std::move(issue));
+    }
+}
+
 }  // namespace Data::Items

@@ -61,4 +61,11 @@ void ValidateItemModelLooks(std::span<const ItemModelDefinition> models, const L
 void ValidateDirectlySharedModelFiles(std::span<const ItemModelDefinition> models,
                                       std::vector<ItemDataIssue>& issues);
 
+/// The editor's check before saving: each group's text (and the shared
+/// model text) as the writers would save it, read back; the fatal issues of
+/// that reading are appended.
+void ValidateItemModelsAsWritten(std::span<const ItemModelDefinition> models, std::vector<ItemDataIssue>& issues);
+void ValidateSharedItemModelsAsWritten(std::span<const SharedItemModel> sharedModels,
+                                       std::vector<ItemDataIssue>& issues);
+
 }  // namespace Data::Items

@@ -74,8 +74,12 @@ bool ItemModelProblem::IsError() const { return static_cast<std::uint32_t>(type)
 
 std::string ItemModelProblem::ToString(const ItemDatabase& database) const
 {
-    return database.GetLogName(group * ItemsPerGroup + number) + ": " + DescribeProblem(*this) + " (" +
-           GetModelEntry(*this) + ")";
+    // A record filled by hand may hold any group; such an item type is named
+    // as invalid rather than as another item or with an overflow.
+    const bool known = static_cast<unsigned>(group) < static_cast<unsigned>(ItemGroupCount) &&
+                       static_cast<unsigned>(number) < static_cast<unsigned>(ItemsPerGroup);
+    const int logType = known ? group * ItemsPerGroup + number : -1;
+    return database.GetLogName(logType) + ": " + DescribeProblem(*this) + " (" + GetModelEntry(*this) + ")";
 }
 
 std::string ItemModelProblem::ToLogString() const

@@ -10,19 +10,6 @@ namespace {
 
 using Rml::Input::KeyIdentifier;
 
-// Identifiers beyond the last one the library names; its key enumeration
-// keeps these numbers for them.
-constexpr int kNumLock = 131;
-constexpr int kScroll = 132;
-constexpr int kLeftShift = 138;
-constexpr int kRightShift = 139;
-constexpr int kLeftControl = 140;
-constexpr int kRightControl = 141;
-constexpr int kLeftMenu = 142;
-constexpr int kRightMenu = 143;
-constexpr int kLeftMeta = 175;
-constexpr int kRightMeta = 176;
-
 KeyIdentifier Key(int value)
 {
     return static_cast<KeyIdentifier>(value);
@@ -68,16 +55,16 @@ KeyIdentifier ConvertNamedKey(std::uint32_t key)
     case SDLK_INSERT: return Rml::Input::KI_INSERT;
     case SDLK_DELETE: return Rml::Input::KI_DELETE;
     case SDLK_HELP: return Rml::Input::KI_HELP;
-    case SDLK_NUMLOCKCLEAR: return Key(kNumLock);
-    case SDLK_SCROLLLOCK: return Key(kScroll);
-    case SDLK_LSHIFT: return Key(kLeftShift);
-    case SDLK_RSHIFT: return Key(kRightShift);
-    case SDLK_LCTRL: return Key(kLeftControl);
-    case SDLK_RCTRL: return Key(kRightControl);
-    case SDLK_LALT: return Key(kLeftMenu);
-    case SDLK_RALT: return Key(kRightMenu);
-    case SDLK_LGUI: return Key(kLeftMeta);
-    case SDLK_RGUI: return Key(kRightMeta);
+    case SDLK_NUMLOCKCLEAR: return Rml::Input::KI_NUMLOCK;
+    case SDLK_SCROLLLOCK: return Rml::Input::KI_SCROLL;
+    case SDLK_LSHIFT: return Rml::Input::KI_LSHIFT;
+    case SDLK_RSHIFT: return Rml::Input::KI_RSHIFT;
+    case SDLK_LCTRL: return Rml::Input::KI_LCONTROL;
+    case SDLK_RCTRL: return Rml::Input::KI_RCONTROL;
+    case SDLK_LALT: return Rml::Input::KI_LMENU;
+    case SDLK_RALT: return Rml::Input::KI_RMENU;
+    case SDLK_LGUI: return Rml::Input::KI_LMETA;
+    case SDLK_RGUI: return Rml::Input::KI_RMETA;
     default: return Rml::Input::KI_UNKNOWN;
     }
 }
