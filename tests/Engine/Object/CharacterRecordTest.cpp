@@ -1,4 +1,4 @@
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 
 #include <gtest/gtest.h>
 

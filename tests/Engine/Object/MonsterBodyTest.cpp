@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Data/Monsters/MonsterModelDefinition.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 
 namespace {
 
