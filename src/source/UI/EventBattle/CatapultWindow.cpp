@@ -1,6 +1,6 @@
 #include "UI/EventBattle/CatapultWindow.h"
 
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 
 namespace vaar::ui::window {
 
