@@ -6,6 +6,7 @@
 #include "Client/FontStartup.h"
 #include "Client/ItemDataStartup.h"
 #include "Client/ModelStartup.h"
+#include "Client/MonsterDataStartup.h"
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
@@ -28,6 +29,7 @@ void AssembleClient()
     client::InstallFonts();
     client::InstallItemData();
     client::InstallBasicScripts();
+    client::InstallMonsterData();
     client::InstallAudio();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());

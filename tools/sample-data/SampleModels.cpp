@@ -126,13 +126,13 @@ Built BodyPart()
     return built;
 }
 
-Built Box()
+Built Box(const std::string& texture)
 {
     Built built;
     built.staging.Nodes = {Node("Box", -1, 0, 0, 0)};
     const float lo[3] = {-20, -20, 0};
     const float hi[3] = {20, 20, 40};
-    AddBox(built.staging.Triangles, "youngza.jpg", 0, lo, hi);
+    AddBox(built.staging.Triangles, texture.c_str(), 0, lo, hi);
     built.actions = 1;
     return built;
 }
@@ -150,22 +150,22 @@ Built ItemBox(const SampleItemModelFile& item)
     return built;
 }
 
-Built Make(const std::string& path)
+Built Make(const SampleModel& sample)
 {
-    if (path == "Data/Player/Player.bmd")
+    if (sample.path == "Data/Player/Player.bmd")
         return PlayerSkeleton();
-    if (path == "Data/Player/ArmorElfC01.bmd")
+    if (sample.path == "Data/Player/ArmorElfC01.bmd")
         return BodyPart();
     for (const SampleItemModelFile& item : SampleItemModelFiles()) {
-        if (item.path == path)
+        if (item.path == sample.path)
             return ItemBox(item);
     }
-    return Box();
+    return Box(sample.texture);
 }
 
 bool WriteModel(const SampleModel& sample)
 {
-    Built built = Make(sample.path);
+    Built built = Make(sample);
     std::string error;
     BMD model;
     if (!Render::Models::Smd::Fixup(built.staging, error) ||
@@ -214,6 +214,13 @@ const std::vector<SampleModel>& SampleModels()
             for (const char* part : {"HelmMonk", "ArmorMonk", "PantMonk", "BootMonk"})
                 box("Data/Player/" + numbered(part, n));
         box("Data/Player/Shadow01.bmd");
+        // The monster models of Data/Monsters/Models.json, each with a .tga
+        // texture of its own.
+        for (const char* monster : {"Bull", "Hound", "Lich", "Ghost"}) {
+            std::string texture = monster;
+            texture[0] = static_cast<char>(texture[0] - 'A' + 'a');
+            list.push_back({std::string("Data/Monster/") + monster + "Box.bmd", 1, 1, 1, texture + ".tga"});
+        }
         for (const char* item : {"LifeStoneItem.bmd", "MagicBox02.bmd", "MagicBox03.bmd", "MagicBox05.bmd",
                                  "MagicBox06.bmd", "MagicBox07.bmd", "MagicBox08.bmd", "Beer02.bmd", "Event02.bmd",
                                  "Event03.bmd", "EventDederUvover03.bmd", "QuestItem3RD00.bmd", "QuestItem3RD01.bmd",
