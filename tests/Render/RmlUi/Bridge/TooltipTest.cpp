@@ -19,6 +19,8 @@
 #include "Render/RmlUi/Bridge/Tooltips/ElementTooltip.h"
 #include "Render/RmlUi/Bridge/Tooltips/Tooltip.h"
 #include "Render/RmlUi/Bridge/Tooltips/TooltipPlacement.h"
+#include "Render/RmlUi/Bridge/WindowServices.h"
+#include "Render/RmlUi/Runtime/RmlUiRuntime.h"
 #include "Render/RmlUi/Bridge/Documents/ThemedView.h"
 #include "Render/RmlUi/Bridge/Themes/ThemeCatalogue.h"
 #include "RmlUi/Core/Event.h"
@@ -405,6 +407,27 @@ TEST_F(DocumentHintsTest, AnotherOwnersTooltipIsLeftAlone)
     HoverAndUpdate(document, "none");
     EXPECT_TRUE(Tip::Inspect().visible);
     EXPECT_EQ(Tip::Inspect().owner, &kOwnerA);
+}
+
+TEST_F(DocumentHintsTest, TheRuntimeFrameRunsExpiryThenHints)
+{
+    Rml::ElementDocument* document = LoadHints();
+    ASSERT_NE(document, nullptr);
+    Bridge::InstallWindowServices();
+    Tip::Config config = Simple({"Zud"});
+    config.refreshEachFrame = true;
+    Tip::Show(config, &kOwnerA);
+    RmlUiRuntime::Instance().Update();
+    EXPECT_TRUE(Tip::Inspect().visible);
+    RmlUiRuntime::Instance().Update();  // not shown again: expired
+    EXPECT_FALSE(Tip::Inspect().visible);
+
+    Rml::Element* box = document->GetElementById("box");
+    const Rml::Vector2f at = box->GetAbsoluteOffset(Rml::BoxArea::Border) + Rml::Vector2f{5.0f, 5.0f};
+    Main()->ProcessMouseMove(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+    RmlUiRuntime::Instance().Update();
+    EXPECT_TRUE(Tip::Inspect().visible);
+    EXPECT_EQ(Tip::Inspect().owner, Bridge::DocumentHints::Owner());
 }
 
 TEST(DocumentHintLines, SplitAtEveryLineFeed)
