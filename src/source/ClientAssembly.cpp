@@ -2,6 +2,7 @@
 
 #include "Client/AudioStartup.h"
 #include "Client/BasicScriptsStartup.h"
+#include "Client/CharacterStartup.h"
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
 #include "Client/ItemDataStartup.h"
@@ -26,6 +27,7 @@ void AssembleClient()
     client::InstallRenderer();
     client::InstallTextures();
     client::InstallModels();
+    client::InstallCharacters();
     client::InstallFonts();
     client::InstallItemData();
     client::InstallBasicScripts();

@@ -11,7 +11,7 @@
 #include "Core/Shell/FrameTiming.h"
 #include "Core/Math/LegacyMath.h"
 #include "Core/Shell/WindowState.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Object/WorldObjects/ObjectDrawCases.h"
 #include "Engine/Object/WorldObjects/ObjectDrawList.h"

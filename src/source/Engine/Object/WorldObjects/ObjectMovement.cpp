@@ -6,7 +6,7 @@
 #include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/SceneState.h"
 #include "Engine/Object/Angles.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Object/WorldFrame.h"
 #include "Engine/Object/WorldObjects/ObjectActions.h"
