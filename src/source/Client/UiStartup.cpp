@@ -15,6 +15,7 @@
 #include "Render/RmlUi/Bridge/Images/GameImages.h"
 #include "Render/RmlUi/Bridge/Images/RenderTarget.h"
 #include "Render/RmlUi/Bridge/RmlRuntimeHooks.h"
+#include "Render/RmlUi/Bridge/WindowServices.h"
 #include "Render/RmlUi/Runtime/RmlUiRenderInterface.h"
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
 #include "Render/RmlUi/Runtime/RuntimeSeams.h"
@@ -34,6 +35,7 @@ bool StartUiRuntime(Core::TeardownStack& teardown)
     // Documents, style sheets and fonts are read through the themes; the
     // hooks also put the UI framework's per-frame work in order.
     UI::RmlBridge::InstallGameImages();
+    UI::RmlBridge::InstallWindowServices();
     UI::RmlBridge::InstallRuntimeHooks();
     ::Render::RmlUi::SetInterfaceHiddenQuery([] {
         const ::CameraManager& cameras = ::CameraManager::Instance();
