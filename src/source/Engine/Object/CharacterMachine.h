@@ -118,6 +118,18 @@ struct CHARACTER_MACHINE {
     void CalculateNextExperince();
     void CalulateMasterLevelNextExperience();
     void CalculateWalkSpeed();
+    /// The main-hand and off-hand damage ranges.
+    void CalculateDamage();
+    /// The wizardry damage range, for every class.
+    void CalculateMagicDamage();
+    /// The curse damage range; only the summoning class changes it.
+    void CalculateCurseDamage();
+    void CalculateAttackRating();
+    void CalculateAttackRatingPK();
+    void CalculateSuccessfulBlocking();
+    void CalculateSuccessfulBlockingPK();
+    void CalculateDefense();
+    void CalculateMagicDefense();
     /// True when a worn slot has durability 0 (an empty slot counts).
     [[nodiscard]] bool IsZeroDurability() const;
 };

@@ -1,5 +1,6 @@
 #include "Engine/Object/HeroStatServices.h"
 
+#include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 
 namespace Engine::Object {
@@ -22,16 +23,22 @@ HeroStatServices LeastForms()
     s.socketStatTotals = [] { return StatTotals{}; };
     s.serverCombatFigures = [] { return std::optional<ServerCombatFigures>{}; };
     s.invalidateSkillRequirementCache = [] {};
-    const auto keep = [] {};
-    s.calculateDamage = keep;
-    s.calculateMagicDamage = keep;
-    s.calculateCurseDamage = keep;
-    s.calculateAttackRating = keep;
-    s.calculateSuccessfulBlocking = keep;
-    s.calculateDefense = keep;
-    s.calculateMagicDefense = keep;
-    s.calculateSuccessfulBlockingPk = keep;
-    s.calculateAttackRatingPk = keep;
+    // The machine's own formulas, on the one record when it exists.
+    const auto formula = [](void (CHARACTER_MACHINE::*calculate)()) {
+        return [calculate] {
+            if (CharacterMachine != nullptr)
+                (CharacterMachine->*calculate)();
+        };
+    };
+    s.calculateDamage = formula(&CHARACTER_MACHINE::CalculateDamage);
+    s.calculateMagicDamage = formula(&CHARACTER_MACHINE::CalculateMagicDamage);
+    s.calculateCurseDamage = formula(&CHARACTER_MACHINE::CalculateCurseDamage);
+    s.calculateAttackRating = formula(&CHARACTER_MACHINE::CalculateAttackRating);
+    s.calculateSuccessfulBlocking = formula(&CHARACTER_MACHINE::CalculateSuccessfulBlocking);
+    s.calculateDefense = formula(&CHARACTER_MACHINE::CalculateDefense);
+    s.calculateMagicDefense = formula(&CHARACTER_MACHINE::CalculateMagicDefense);
+    s.calculateSuccessfulBlockingPk = formula(&CHARACTER_MACHINE::CalculateSuccessfulBlockingPK);
+    s.calculateAttackRatingPk = formula(&CHARACTER_MACHINE::CalculateAttackRatingPK);
     return s;
 }
 

@@ -2,8 +2,8 @@
 // What the hero stat machine asks of the item set options, the socket
 // items, the buffs, the server's combat figures, the skill manager and the
 // damage, rate and defence calculations. Each entry starts in least form
-// (no set or socket bonus, the buffs of the hero's object, no server figures, calculations that
-// leave their values as they are); their owners replace entries at
+// (no set or socket bonus, the buffs of the hero's object, no server figures, the
+// stat machine's own formulas); their owners replace entries at
 // assembly, tests replace them to watch the order of a rebuild. Main thread.
 
 #include <cstdint>
