@@ -1,0 +1,82 @@
+#pragma once
+// What the tooltip values, the tooltip text compiler and the option lines
+// ask of the item logic, the socket items, the buff time control, the skill
+// manager and the monster names. Each entry starts in least form (no set,
+// socket, harmony, bundle or add-option facts; excellent options from the
+// item's excellent bits; skill mana and names from the skill table; no
+// monster names; durations in seconds; referenced items by their
+// plain name; tooltips of the item's name and a blank row); their owners replace entries at
+// assembly, tests replace them to shape a case. Main thread.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct tagITEM;
+
+namespace Data {
+struct LocalizedString;
+}
+
+namespace Data::Translation {
+struct ItemReference;
+}
+
+namespace Engine::Items {
+
+/// A harmony strengthening answer: what one kind adds or reduces.
+struct Strengthening {
+    bool valid = false;
+    int first = 0;   // damage: minimum add; defence: the add; requirements: strength reduction
+    int second = 0;  // damage: maximum add; requirements: dexterity reduction
+};
+
+/// One row of a built tooltip.
+struct TooltipLine {
+    std::wstring text;
+    std::int32_t color = 0;  // the legacy tooltip colour number
+    bool bold = false;
+};
+
+enum class StrengtheningKind : std::uint8_t { Damage, Defense, Requirements };
+
+/// An item type's entry of the add-option table.
+struct AddOptionEntry {
+    int value1 = 0;
+    int value2 = 0;
+    int durationSeconds = 0;
+};
+
+struct ItemTooltipServices {
+    std::function<bool(int itemType)> isMagicSword;
+    std::function<bool(const tagITEM&)> hasExcellentOptions;
+    std::function<bool(const tagITEM&)> isSocketItem;
+    std::function<int(const tagITEM&, int socket)> socketOptionValue;
+    /// Whether the item's ancient option selects a set of its type.
+    std::function<bool(int itemType, int ancientOption)> isSetItem;
+    std::function<int(const tagITEM&)> bundleCount;
+    /// Empty when the add-option table is not loaded.
+    std::function<std::optional<AddOptionEntry>(int itemType)> addOption;
+    std::function<Strengthening(const tagITEM&, StrengtheningKind)> strengthening;
+    /// The duration text of the buff time control; empty when there is no buff system.
+    std::function<std::optional<std::wstring>(int seconds)> durationText;
+    std::function<int(int skill)> skillMana;
+    /// A monster's display name, valid until the monster data changes; null when it has none.
+    std::function<const wchar_t*(int monster)> monsterName;
+    /// The option texts by id, owned by the item database; null when none are loaded.
+    std::function<const std::map<std::string, Data::LocalizedString, std::less<>>*()> optionTexts;
+    /// The tooltip row builder: the lines of an item's tooltip (two flags and a count, as the inventory passes them).
+    std::function<std::vector<TooltipLine>(const tagITEM&, bool, int, bool)> buildTooltipLines;
+    /// The display name (UTF-8) of a referenced item in a language; empty when none.
+    std::function<std::string(const Data::Translation::ItemReference&, std::string_view language)> referencedName;
+};
+
+[[nodiscard]] ItemTooltipServices& GetItemTooltipServices();
+/// Back to the least forms: for tests.
+void ResetItemTooltipServices();
+
+}  // namespace Engine::Items
