@@ -161,10 +161,10 @@ ItemTooltipValues ComputeItemTooltipValues(const tagITEM& item, TooltipValueScop
             const int skill = GetSkillByBook(type);
             if (SkillAttribute != nullptr && skill != 0 && skill > 0 && skill < kSkillCount &&
                 IsValidateSkillIdx(skill)) {
-                const int damage = SkillAttribute[skill].Damage;
-                v.damageMin = damage;
-                v.damageMax = damage + damage / 2;
-                shownMin = damage;
+                const int skillDamage = SkillAttribute[skill].Damage;
+                v.damageMin = skillDamage;
+                v.damageMax = skillDamage + skillDamage / 2;
+                shownMin = skillDamage;
             } else {
                 v.damageMin = item.DamageMin;
                 v.damageMax = item.DamageMax;
