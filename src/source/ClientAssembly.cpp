@@ -6,6 +6,7 @@
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
 #include "Client/ItemDataStartup.h"
+#include "Client/MapDataStartup.h"
 #include "Client/ModelStartup.h"
 #include "Client/MonsterDataStartup.h"
 #include "Client/RendererStartup.h"
@@ -32,6 +33,7 @@ void AssembleClient()
     client::InstallItemData();
     client::InstallBasicScripts();
     client::InstallMonsterData();
+    client::InstallMapData();
     client::InstallAudio();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());

@@ -16,6 +16,7 @@
 #include "SampleGrading.h"
 #include "SampleItemModels.h"
 #include "SampleItems.h"
+#include "SampleMapData.h"
 #include "SampleModels.h"
 #include "SampleMonsterData.h"
 #include "SampleMonsters.h"
@@ -70,6 +71,11 @@ int main(int argc, char** argv)
     summary.written += monsterData.written;
     summary.upToDate += monsterData.upToDate;
     summary.failures.insert(summary.failures.end(), monsterData.failures.begin(), monsterData.failures.end());
+
+    const auto mapData = Tools::SampleData::WriteSampleMapData(root, built);
+    summary.written += mapData.written;
+    summary.upToDate += mapData.upToDate;
+    summary.failures.insert(summary.failures.end(), mapData.failures.begin(), mapData.failures.end());
 
     // The models are scrambled with the deployment's values: the sample's
     // deployment.cfg is in the data root by now.
