@@ -5,10 +5,15 @@
 // dispatcher with a handler on every route: the login road's own handlers
 // (greeting, chat, server list, login result, log-out, character list,
 // creation, deletion, map-server change) and counting stubs on the rest.
+// The equipment records of the viewport messages (25 and 17 bytes) are fed
+// to the appearance decoders on a player character from the stream's
+// windows, so that every byte pattern meets them before their handlers
+// bind them.
 // Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -17,6 +22,8 @@
 #include <vector>
 
 #include "Core/Shell/SceneState.h"
+#include "Engine/Object/CharacterAppearance.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Network/EndpointDescription.h"
 #include "Network/Login/ChatFrames.h"
 #include "Network/Login/LoginFrames.h"
@@ -179,6 +186,25 @@ Network::HoldVerdict Hold(const PacketInfo& record, std::size_t behind)
                      : (pick == 2 ? Network::HoldVerdict::DropRest : Network::HoldVerdict::Deliver);
 }
 
+// Every 25- and 17-byte window of the stream (and its shorter tail) as an
+// extended and a classic equipment record of one player character.
+void DecodeEquipment(std::span<const std::uint8_t> stream)
+{
+    static CHARACTER* const player = [] {
+        Engine::Object::ResetCharactersForTests();
+        CHARACTER* c = CreateCharacter(1, kPlayerModelType, 10, 10, 0.0f);
+        return c;
+    }();
+    for (std::size_t offset = 0; offset < stream.size(); offset += 25) {
+        const std::span<const std::uint8_t> window = stream.subspan(offset);
+        player->Class = window[0] % 24;  // beyond the class table too
+        player->Transformed = window[0] & 0x80 ? 1 : 0;
+        Engine::Object::ReadEquipmentExtended(*player, window[0], window.first(std::min<std::size_t>(25, window.size())),
+                                              nullptr);
+        Engine::Object::ChangeCharacterExt(*player, window.first(std::min<std::size_t>(17, window.size())), nullptr);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -195,6 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // framer would give.
     Parse(stream.data(), stream.size());
     (void)Dispatcher().Dispatch(stream);
+    DecodeEquipment(stream);
 
     static const vaar::net::PacketCipherKeys keys = vaar::test::ClientSideKeys();
     vaar::net::SimpleModulusDecryptor decryptor(keys.clientDecryption, keys.blockFormat);

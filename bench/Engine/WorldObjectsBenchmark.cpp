@@ -81,7 +81,7 @@ void WorldObjectsFrame(benchmark::State& state)
     Render::ModelDrawing::SetModelDrawer(nullptr);
     state.counters["draws/frame"] =
         benchmark::Counter(static_cast<double>(drawer.draws) / static_cast<double>(state.iterations()));
-    state.counters["ns/object"] = benchmark::Counter(static_cast<double>(count) * 1e-9,
+    state.counters["per object"] = benchmark::Counter(static_cast<double>(count),
                                                      benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
     DeleteAllObjects();

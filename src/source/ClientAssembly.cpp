@@ -2,10 +2,12 @@
 
 #include "Client/AudioStartup.h"
 #include "Client/BasicScriptsStartup.h"
+#include "Client/CharacterStartup.h"
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
 #include "Client/ItemDataStartup.h"
 #include "Client/ModelStartup.h"
+#include "Client/MonsterDataStartup.h"
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
@@ -25,9 +27,11 @@ void AssembleClient()
     client::InstallRenderer();
     client::InstallTextures();
     client::InstallModels();
+    client::InstallCharacters();
     client::InstallFonts();
     client::InstallItemData();
     client::InstallBasicScripts();
+    client::InstallMonsterData();
     client::InstallAudio();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());

@@ -104,12 +104,53 @@ struct Built {
     int actions = 0;
 };
 
-Built PlayerSkeleton()
+// The player skeleton holds the actions every class plays (0..283); the
+// extra actions file holds 284..313 on the same skeleton.
+constexpr int kPlayerActions = 284;
+constexpr int kPlayerExtraActions = 30;
+
+Built PlayerSkeleton(int actions)
 {
     Built built;
     built.staging.Nodes = Skeleton();
-    built.actions = 2;
+    built.actions = actions;
     return built;
+}
+
+// A class body part: boxes around the bones the part covers.
+Built ClassBodyPart(const std::string& part)
+{
+    Built built;
+    built.staging.Nodes = Skeleton();
+    const auto box = [&built](std::int16_t bone, float x0, float y0, float z0, float x1, float y1, float z1) {
+        const float lo[3] = {x0, y0, z0};
+        const float hi[3] = {x1, y1, z1};
+        AddBox(built.staging.Triangles, "skin_elf01.jpg", bone, lo, hi);
+    };
+    if (part == "HelmClass") {
+        box(4, -9, -9, 130, 9, 9, 150);
+    } else if (part == "ArmorClass") {
+        box(2, -18, -10, 100, 18, 10, 130);
+        box(1, -16, -9, 85, 16, 9, 100);
+    } else if (part == "PantClass") {
+        box(0, -15, -9, 45, -2, 9, 85);
+        box(0, 2, -9, 45, 15, 9, 85);
+    } else if (part == "GloveClass") {
+        box(2, -26, -5, 95, -19, 5, 105);
+        box(2, 19, -5, 95, 26, 5, 105);
+    } else {
+        box(0, -14, -12, 0, -3, 8, 45);
+        box(0, 3, -12, 0, 14, 8, 45);
+    }
+    built.actions = 1;
+    return built;
+}
+
+// "HelmClass203.bmd" gives "HelmClass".
+std::string BodyPartName(const std::string& file)
+{
+    const std::size_t at = file.find("Class");
+    return at == std::string::npos ? std::string() : file.substr(0, at + 5);
 }
 
 Built BodyPart()
@@ -126,13 +167,13 @@ Built BodyPart()
     return built;
 }
 
-Built Box()
+Built Box(const std::string& texture)
 {
     Built built;
     built.staging.Nodes = {Node("Box", -1, 0, 0, 0)};
     const float lo[3] = {-20, -20, 0};
     const float hi[3] = {20, 20, 40};
-    AddBox(built.staging.Triangles, "youngza.jpg", 0, lo, hi);
+    AddBox(built.staging.Triangles, texture.c_str(), 0, lo, hi);
     built.actions = 1;
     return built;
 }
@@ -150,22 +191,28 @@ Built ItemBox(const SampleItemModelFile& item)
     return built;
 }
 
-Built Make(const std::string& path)
+Built Make(const SampleModel& sample)
 {
+    const std::string& path = sample.path;
     if (path == "Data/Player/Player.bmd")
-        return PlayerSkeleton();
+        return PlayerSkeleton(kPlayerActions);
+    if (path == "Data/Player/PlayerExtraActions.bmd")
+        return PlayerSkeleton(kPlayerExtraActions);
+    const std::string file = path.substr(path.find_last_of('/') + 1);
+    if (const std::string part = BodyPartName(file); !part.empty())
+        return ClassBodyPart(part);
     if (path == "Data/Player/ArmorElfC01.bmd")
         return BodyPart();
     for (const SampleItemModelFile& item : SampleItemModelFiles()) {
-        if (item.path == path)
+        if (item.path == sample.path)
             return ItemBox(item);
     }
-    return Box();
+    return Box(sample.texture);
 }
 
 bool WriteModel(const SampleModel& sample)
 {
-    Built built = Make(sample.path);
+    Built built = Make(sample);
     std::string error;
     BMD model;
     if (!Render::Models::Smd::Fixup(built.staging, error) ||
@@ -195,10 +242,21 @@ const std::vector<SampleModel>& SampleModels()
 {
     static const std::vector<SampleModel> models = [] {
         std::vector<SampleModel> list = {
-            {"Data/Player/Player.bmd", 0, 5, 2, ""},
+            {"Data/Player/Player.bmd", 0, 5, kPlayerActions, ""},
+            {"Data/Player/PlayerExtraActions.bmd", 0, 5, kPlayerExtraActions, ""},
             {"Data/Player/ArmorElfC01.bmd", 1, 5, 1, "skin_elf01.jpg"},
             {"Data/Skill/youngza.bmd", 1, 1, 1, "youngza.jpg"},
         };
+        // The five body parts of every class and body form the start-up loads
+        // (form 1 exists for classes 0, 1, 2 and 5 only).
+        for (int form = 0; form < 3; ++form)
+            for (int cls = 0; cls < 8; ++cls) {
+                if (form == 1 && (cls == 3 || cls == 4 || cls == 6 || cls == 7))
+                    continue;
+                const std::string number = (form > 0 ? std::to_string(form + 1) : "") + "0" + std::to_string(cls + 1);
+                for (const char* part : {"HelmClass", "ArmorClass", "PantClass", "GloveClass", "BootClass"})
+                    list.push_back({"Data/Player/" + std::string(part) + number + ".bmd", 1, 5, 1, "skin_elf01.jpg"});
+            }
         // Stand-in boxes for every other model the start-up opens by name.
         const auto box = [&list](const std::string& path) { list.push_back({path, 1, 1, 1, "youngza.jpg"}); };
         const auto numbered = [](const char* name, int n) {
@@ -214,6 +272,13 @@ const std::vector<SampleModel>& SampleModels()
             for (const char* part : {"HelmMonk", "ArmorMonk", "PantMonk", "BootMonk"})
                 box("Data/Player/" + numbered(part, n));
         box("Data/Player/Shadow01.bmd");
+        // The monster models of Data/Monsters/Models.json, each with a .tga
+        // texture of its own.
+        for (const char* monster : {"Bull", "Hound", "Lich", "Ghost"}) {
+            std::string texture = monster;
+            texture[0] = static_cast<char>(texture[0] - 'A' + 'a');
+            list.push_back({std::string("Data/Monster/") + monster + "Box.bmd", 1, 1, 1, texture + ".tga"});
+        }
         for (const char* item : {"LifeStoneItem.bmd", "MagicBox02.bmd", "MagicBox03.bmd", "MagicBox05.bmd",
                                  "MagicBox06.bmd", "MagicBox07.bmd", "MagicBox08.bmd", "Beer02.bmd", "Event02.bmd",
                                  "Event03.bmd", "EventDederUvover03.bmd", "QuestItem3RD00.bmd", "QuestItem3RD01.bmd",

@@ -2,7 +2,9 @@
 // The sample data's models, built as SMD staging tables, converted by the
 // client's SMD conversion and written by BMD::Save2 (version 12, scrambled
 // with the deployment's scrambler values):
-//   Data/Player/Player.bmd       the player skeleton (bones and actions, no mesh)
+//   Data/Player/Player.bmd       the player skeleton (bones and actions 0..283, no mesh)
+//   Data/Player/PlayerExtraActions.bmd  actions 284..313 on the same skeleton
+//   Data/Player/<Part>Class<nn>.bmd     the five body parts of every class and form
 //   Data/Player/ArmorElfC01.bmd  a skinned body part over two bones
 //   Data/Skill/youngza.bmd       a textured box on one bone
 // Their textures are among the sample textures.

@@ -275,6 +275,11 @@ std::vector<Entry> Entries()
     entries.push_back(jpeg("Data/Player/youngza.OZJ", Planks({150, 120, 90, 255})));
     entries.push_back(jpeg("Data/Player/skin_elf01.OZJ", Radial({230, 190, 160, 255}, {170, 120, 100, 255})));
     entries.push_back(jpeg("Data/Skill/youngza.OZJ", Planks({120, 110, 160, 255})));
+    // The sample monster boxes: round marks that fade out to clear corners.
+    entries.push_back(tga("Data/Monster/bull.OZT", Radial({200, 90, 60, 255}, {90, 30, 20, 0})));
+    entries.push_back(tga("Data/Monster/hound.OZT", Radial({150, 140, 130, 255}, {70, 60, 55, 0})));
+    entries.push_back(tga("Data/Monster/lich.OZT", Radial({120, 200, 170, 255}, {20, 60, 50, 0})));
+    entries.push_back(tga("Data/Monster/ghost.OZT", Radial({230, 230, 250, 255}, {120, 120, 160, 0})));
     // The sample item models' textures, one tint each.
     int itemTint = 0;
     for (const SampleItemModelFile& item : SampleItemModelFiles()) {

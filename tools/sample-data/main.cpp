@@ -17,6 +17,7 @@
 #include "SampleItemModels.h"
 #include "SampleItems.h"
 #include "SampleModels.h"
+#include "SampleMonsterData.h"
 #include "SampleMonsters.h"
 #include "SampleObjects.h"
 #include "SampleServerList.h"
@@ -64,6 +65,11 @@ int main(int argc, char** argv)
     summary.written += monsters.written;
     summary.upToDate += monsters.upToDate;
     summary.failures.insert(summary.failures.end(), monsters.failures.begin(), monsters.failures.end());
+
+    const auto monsterData = Tools::SampleData::WriteSampleMonsterData(root, built);
+    summary.written += monsterData.written;
+    summary.upToDate += monsterData.upToDate;
+    summary.failures.insert(summary.failures.end(), monsterData.failures.begin(), monsterData.failures.end());
 
     // The models are scrambled with the deployment's values: the sample's
     // deployment.cfg is in the data root by now.

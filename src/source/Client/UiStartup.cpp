@@ -15,10 +15,13 @@
 #include "Render/RmlUi/Bridge/Images/GameImages.h"
 #include "Render/RmlUi/Bridge/Images/RenderTarget.h"
 #include "Render/RmlUi/Bridge/RmlRuntimeHooks.h"
+#include "Render/RmlUi/Bridge/WindowServices.h"
 #include "Render/RmlUi/Runtime/RmlUiRenderInterface.h"
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
 #include "Render/RmlUi/Runtime/RuntimeSeams.h"
 #include "Scenes/Cameras/CameraManager.h"
+#include "UI/Windows/SceneUICoordinator.h"
+#include "UI/Windows/WindowSystem.h"
 
 namespace vaar::client {
 namespace {
@@ -32,6 +35,7 @@ bool StartUiRuntime(Core::TeardownStack& teardown)
     // Documents, style sheets and fonts are read through the themes; the
     // hooks also put the UI framework's per-frame work in order.
     UI::RmlBridge::InstallGameImages();
+    UI::RmlBridge::InstallWindowServices();
     UI::RmlBridge::InstallRuntimeHooks();
     ::Render::RmlUi::SetInterfaceHiddenQuery([] {
         const ::CameraManager& cameras = ::CameraManager::Instance();
@@ -60,6 +64,21 @@ bool StartUiRuntime(Core::TeardownStack& teardown)
     return true;
 }
 
+bool StartWindowSystem(Core::TeardownStack& teardown)
+{
+    // A failed stage is logged by the window system; the game runs on with
+    // the windows built so far.
+    (void)vaar::ui::window::CSystem::GetInstance().Create();
+    CSceneUICoordinator::Instance().Create();
+    // Pushed after the UI runtime's step, so it runs before the runtime
+    // goes: no window outlives the UI library.
+    teardown.Push("window system", [] {
+        CSceneUICoordinator::Instance().Release();
+        vaar::ui::window::CSystem::GetInstance().Release();
+    });
+    return true;
+}
+
 bool OnUiEvent(SDL_Event& event)
 {
     RmlUiRuntime& runtime = RmlUiRuntime::Instance();
@@ -75,10 +94,12 @@ bool OnUiEvent(SDL_Event& event)
 void InstallUi()
 {
     Core::AddStartupStep(Core::StartupStage::Systems, "UI runtime", &StartUiRuntime);
+    Core::AddStartupStep(Core::StartupStage::Systems, "window system", &StartWindowSystem);
     Core::GetFrameSteps().eventHandlers.push_back(&OnUiEvent);
     Core::AddWindowResizeListener([](int width, int height) {
         if (width > 0 && height > 0)
             RmlUiRuntime::Instance().OnResize(width, height);
+        CSceneUICoordinator::Instance().RepositionSceneUI();
     });
 }
 

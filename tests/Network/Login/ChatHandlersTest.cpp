@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Core/Shell/SceneState.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/SelectionCharacters.h"
 #include "Network/Login/LoginRoutes.h"
 #include "Network/Protocol/PacketDispatcher.h"
@@ -91,7 +91,7 @@ TEST_P(ChatHandlersTest, FrameReachesTheChatLogBalloonsAndNotices)
         CHARACTER* gm = CreateHero(3, 0, 0, 0.0f, 0.0f, 0.0f);
         const std::string name = "zud";
         SetCharacterName(*gm, std::span(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()));
-        gm->ControlCode = 0x20;
+        gm->GmFlags = 0x20;
     }
     (void)Network::Protocol::PacketDispatcher::Instance().Dispatch(c.frame);
 

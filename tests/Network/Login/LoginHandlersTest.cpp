@@ -9,7 +9,7 @@
 
 #include "Core/Shell/SceneState.h"
 #include "Dotnet/PacketIntake.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Network/Login/ChatHandlers.h"
 #include "Network/Login/ClientIdentity.h"
 #include "Network/Login/LoginRoutes.h"
@@ -100,13 +100,17 @@ TEST_F(LoginHandlersTest, CharacterListFillsTheSlotsAtTheirPlacesAndSetsState51)
     EXPECT_FLOAT_EQ(first.Object.Position[0], 8008.0f);
     EXPECT_FLOAT_EQ(first.Object.Position[1], 18885.0f);
     EXPECT_FLOAT_EQ(first.Object.Angle[2], 115.0f);
-    EXPECT_EQ(first.Parts, EquipmentParts{});  // 25 × FF: naked
+    // 25 × FF: naked, in the class's own body.
+    EXPECT_EQ(first.Weapons[0].Type, -1);
+    EXPECT_EQ(first.Weapons[1].Type, -1);
+    EXPECT_EQ(first.BodyParts[BODYPART_ARMOR].Type, 9448 + first.Skin);
+    EXPECT_EQ(first.Wing.Type, -1);
     const CHARACTER& last = CharactersClient[4];
     EXPECT_TRUE(last.Object.Live);
     EXPECT_EQ(last.Class, 2);  // server code 8
     EXPECT_FLOAT_EQ(last.Object.Position[0], 8282.0f);
     EXPECT_FLOAT_EQ(last.Object.Angle[2], 35.0f);
-    EXPECT_EQ(last.Parts.worn[0].itemType, 0);  // group 0, index 0
+    EXPECT_EQ(last.Weapons[0].Type, 1206);  // group 0, index 0
     EXPECT_FALSE(CharactersClient[1].Object.Live);
 }
 

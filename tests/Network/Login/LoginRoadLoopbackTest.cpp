@@ -17,7 +17,7 @@
 #include "Dotnet/Connection.h"
 #include "Dotnet/ConnectionTable.h"
 #include "Dotnet/PacketIntake.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Network/Login/ClientIdentity.h"
 #include "Network/Login/LoginHandlers.h"
 #include "Network/Login/LoginRoutes.h"

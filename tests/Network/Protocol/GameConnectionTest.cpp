@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Platform/Dialogs.h"
@@ -42,6 +43,9 @@
 #include "UI/Shop/OwnShop.h"
 #include "UI/Siege/Siege.h"
 #include "UI/Social/Social.h"
+#include "UI/WindowCore/WindowManager.h"
+#include "UI/WindowCore/WindowObject.h"
+#include "UI/Windows/WindowSystem.h"
 #include "UI/Windows/Windows.h"
 #include "World/Events/DizOvez.h"
 #include "World/MapLoad/MapLoad.h"
@@ -450,6 +454,15 @@ TEST_F(GameConnectionTest, ResetToLoginSceneClosesTheConnectionAndEmptiesTheQueu
     EXPECT_TRUE(m_routed.empty());
 }
 
+// A window that only keeps the base's state, for the window-system facade.
+class PlainWindow final : public vaar::ui::window::CObject {
+public:
+    void Render() override {}
+    bool UpdateMouseEvent() override { return true; }
+    bool UpdateKeyEvent() override { return true; }
+    float GetLayerDepth() override { return 1.0f; }
+};
+
 TEST_F(GameConnectionTest, ResetToLoginSceneClearsTheSessionOfEverySubsystem)
 {
     ShowLoadingSceneOverlay();
@@ -458,6 +471,14 @@ TEST_F(GameConnectionTest, ResetToLoginSceneClearsTheSessionOfEverySubsystem)
     VAARHelper::CVaarHelper::Instance().Start();
     UI::Notices::Add(L"notice");
     UI::Chat::Whisper::Register(5, L"friend");
+    vaar::ui::window::CSystem& windows = vaar::ui::window::CSystem::GetInstance();
+    ASSERT_TRUE(windows.CreateManager());
+    PlainWindow duel;
+    PlainWindow other;
+    for (auto [id, window] : {std::pair{51u, &duel}, std::pair{52u, &other}}) {
+        window->Show(false);
+        windows.GetNewUIManager()->AddUIObj(id, window);
+    }
     UI::Windows::Show(51);
     UI::Windows::Show(52);
     UI::Hud::SetGameOver(true);
@@ -497,7 +518,7 @@ TEST_F(GameConnectionTest, ResetToLoginSceneClearsTheSessionOfEverySubsystem)
     EXPECT_EQ(UI::Social::ResetCount(), social + 1);
     EXPECT_EQ(UI::Siege::MiniMapResets(), siege + 1);
     EXPECT_EQ(UI::Windows::LegacyPanelResets(), panels + 1);
-    UI::Windows::Hide(52);
+    windows.DestroyManager();
 }
 
 TEST_F(GameConnectionTest, InitGameClosesTheNpcDialogOnTheOpenGameConnection)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Render/Models/BoneManager.h"
 #include "Render/Models/ModelFixture.h"
 #include "Render/Models/ModelTable.h"

@@ -7,7 +7,7 @@
 
 #include "Core/Platform/LocalSettings.h"
 #include "Core/Shell/FrameTiming.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "GameLogic/VuzavUduroz/DrawnTerrain.h"
 #include "Render/Effects/Pools/Particles.h"
 #include "Render/Terrain/TerrainAfterPass.h"

@@ -56,7 +56,7 @@ protected:
         m_manager.MoveMainCamera();
     }
 
-    static void MakeGameMaster() { Hero->ControlCode = 0x20; }
+    static void MakeGameMaster() { Hero->GmFlags = 0x20; }
 
     vaar::test::ZoomStub m_zoom{1735};
     CountingLink m_link;

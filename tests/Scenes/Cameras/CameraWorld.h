@@ -12,7 +12,7 @@
 #include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/WindowState.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/WorldFrame.h"
 #include "Render/Drawing/LegacyView.h"
 #include "Render/Terrain/Terrain.h"
@@ -75,8 +75,8 @@ inline void PlaceHero(float x, float y)
     Hero->Object.Position[0] = x;
     Hero->Object.Position[1] = y;
     Hero->Object.Position[2] = 0.0f;
-    Hero->TileX = static_cast<int>(x / 100.0f);
-    Hero->TileY = static_cast<int>(y / 100.0f);
+    Hero->PositionX = static_cast<int>(x / 100.0f);
+    Hero->PositionY = static_cast<int>(y / 100.0f);
 }
 
 class CameraWorldTest : public ::testing::Test {

@@ -50,7 +50,7 @@ TEST_F(DefaultCameraTest, AtZoomStepThreeTheEyeSitsBehindAndAboveTheHero)
 TEST_F(DefaultCameraTest, TheHeroStandsOnTheGroundPlusItsFlightBob)
 {
     Hero->Object.Position[2] = 777.0f;
-    Hero->FlightBobHeight = 12.0f;
+    Hero->HoverBob = 12.0f;
     Start();
     m_camera.Update();
     EXPECT_FLOAT_EQ(Hero->Object.Position[2], 12.0f);
@@ -120,7 +120,7 @@ TEST_F(DefaultCameraTest, AResetViewReturnsToStepThree)
 
 TEST_F(DefaultCameraTest, ALiftingTilePutsTheCameraBaseAt1201)
 {
-    TerrainWall[static_cast<std::size_t>(Hero->TileY * 256 + Hero->TileX)] = 0x40;
+    TerrainWall[static_cast<std::size_t>(Hero->PositionY * 256 + Hero->PositionX)] = 0x40;
     Start();
     m_camera.Update();
     EXPECT_NEAR(g_Camera.position[2], 1300.0f - 150.0f + 1201.0f, 0.01f);
@@ -129,7 +129,7 @@ TEST_F(DefaultCameraTest, ALiftingTilePutsTheCameraBaseAt1201)
 
 TEST_F(DefaultCameraTest, ACloserTileMovesTheCameraInTowardTheHero)
 {
-    TerrainWall[static_cast<std::size_t>(Hero->TileY * 256 + Hero->TileX)] = 0x80;
+    TerrainWall[static_cast<std::size_t>(Hero->PositionY * 256 + Hero->PositionX)] = 0x80;
     Start();
     for (int frame = 0; frame < 3; ++frame)
         m_camera.Update();
@@ -143,7 +143,7 @@ TEST_F(DefaultCameraTest, AMountRaisesTheCameraSmoothlyAndDismountingLowersIt)
     Start();
     m_camera.Update();
     const float ground = g_Camera.position[2];
-    Hero->CompanionType = 13 * 512 + 37 + 1206;  // the 13/37 mount
+    Hero->Companion.Type = 13 * 512 + 37 + 1206;  // the 13/37 mount
     FPS_ANIMATION_FACTOR = 1.0f;
     m_camera.Update();
     const float first = m_camera.MountOffset();
@@ -153,7 +153,7 @@ TEST_F(DefaultCameraTest, AMountRaisesTheCameraSmoothlyAndDismountingLowersIt)
         m_camera.Update();
     EXPECT_FLOAT_EQ(m_camera.MountOffset(), 30.0f);
     EXPECT_NEAR(g_Camera.position[2], ground + 30.0f, 0.01f);
-    Hero->CompanionType = 0;
+    Hero->Companion.Type = 0;
     m_camera.Update();
     EXPECT_GT(m_camera.MountOffset(), 0.0f);
     EXPECT_LT(m_camera.MountOffset(), 30.0f);
@@ -218,8 +218,8 @@ TEST_F(DefaultCameraTest, TheFrustumCullsWhatIsBehindTheCamera)
     EXPECT_FALSE(m_camera.ShouldCullObject(Hero->Object.Position, 50.0f));
     const float behind[3] = {Hero->Object.Position[0] + 5000.0f, Hero->Object.Position[1] - 5000.0f, 0.0f};
     EXPECT_TRUE(m_camera.ShouldCullObject(behind, 50.0f));
-    EXPECT_FALSE(m_camera.ShouldCullTerrain(Hero->TileX, Hero->TileY));
-    EXPECT_TRUE(m_camera.ShouldCullTerrain(Hero->TileX + 60, Hero->TileY - 60));
+    EXPECT_FALSE(m_camera.ShouldCullTerrain(Hero->PositionX, Hero->PositionY));
+    EXPECT_TRUE(m_camera.ShouldCullTerrain(Hero->PositionX + 60, Hero->PositionY - 60));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(SampleModelsTest, StartUpOpensTheModelsAndTheirTexturesWithoutAnError)
     ASSERT_TRUE(player.Loaded);
     EXPECT_EQ(player.NumMeshes, 0);
     EXPECT_EQ(player.NumBones, 5);
-    EXPECT_EQ(player.NumActions, 2);
+    EXPECT_EQ(player.NumActions, 284);
     EXPECT_EQ(player.HeadIndex, 20) << "the player skeleton's set-up";
     EXPECT_EQ(player.SpineIndex, 1);
     const BMD& armour = Models[9400];

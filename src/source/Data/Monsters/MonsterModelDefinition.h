@@ -21,12 +21,16 @@ struct MonsterModelLoad {
     /// Set: exactly these animations hold their last frame. Set and empty
     /// differs from unset (the loader's defaults).
     std::optional<std::vector<int>> holdLastFrame;
+
+    friend bool operator==(const MonsterModelLoad&, const MonsterModelLoad&) = default;
 };
 
 /// Texture folders used instead of the load's on the maps named.
 struct MonsterModelMapFolders {
     std::vector<Maps::MapRef> maps;
     std::vector<std::string> folders;
+
+    friend bool operator==(const MonsterModelMapFolders&, const MonsterModelMapFolders&) = default;
 };
 
 /// A named frame span of an animation; sound events play on it.
@@ -34,6 +38,8 @@ struct MonsterModelCue {
     std::string name;
     int animation = 0;
     std::pair<float, float> frames{0.0F, 0.0F};
+
+    friend bool operator==(const MonsterModelCue&, const MonsterModelCue&) = default;
 };
 
 /// A named timer that ticks while the monster is in its animation.
@@ -41,6 +47,8 @@ struct MonsterModelTimer {
     std::string name;
     int animation = 0;
     int everyMs = 0;  // 1 to 60000
+
+    friend bool operator==(const MonsterModelTimer&, const MonsterModelTimer&) = default;
 };
 
 /// An image file loaded into a fixed texture slot when the model opens.
@@ -49,6 +57,8 @@ struct MonsterModelBitmap {
     std::string slot;          // a monster bitmap slot name
     bool linearFilter = false;  // "filter": "linear"
     bool repeatWrap = false;    // "wrap": "repeat"
+
+    friend bool operator==(const MonsterModelBitmap&, const MonsterModelBitmap&) = default;
 };
 
 /// An extra model opened with the model; exactly one of slot and effect is set.
@@ -57,6 +67,8 @@ struct MonsterModelPart {
     std::string effect;  // an effect type name
     MonsterModelLoad load;
     std::vector<Maps::MapRef> maps;  // empty: opens with the model
+
+    friend bool operator==(const MonsterModelPart&, const MonsterModelPart&) = default;
 };
 
 struct MonsterModelBody {
@@ -64,6 +76,8 @@ struct MonsterModelBody {
     std::optional<std::array<float, 3>> max;
     /// At most two bones 0-255; set and empty differs from unset.
     std::optional<std::vector<int>> linkBones;
+
+    friend bool operator==(const MonsterModelBody&, const MonsterModelBody&) = default;
 };
 
 struct MonsterModelDefinition {
@@ -80,6 +94,8 @@ struct MonsterModelDefinition {
     std::vector<MonsterModelBitmap> bitmaps;
     std::vector<MonsterModelPart> parts;
     MonsterModelBody body;
+
+    friend bool operator==(const MonsterModelDefinition&, const MonsterModelDefinition&) = default;
 };
 
 }  // namespace Data::Monsters

@@ -20,6 +20,8 @@ struct MonsterSound {
     int channels = 4;  // overlapping plays the audio keeps, 1 to 4
     bool spatial = false;
     std::string name;  // a free label; no lookup uses it
+
+    friend bool operator==(const MonsterSound&, const MonsterSound&) = default;
 };
 
 /// The name by which events and checks refer to a sound: its id when set,
@@ -30,6 +32,8 @@ struct MonsterSound {
 struct MonsterSoundChance {
     int oneIn = 1;  // 1 to 100000
     MonsterSoundDraw draw = MonsterSoundDraw::RandFps;
+
+    friend bool operator==(const MonsterSoundChance&, const MonsterSoundChance&) = default;
 };
 
 /// One rule of a set: when which of its sounds plays. A read event has
@@ -48,6 +52,8 @@ struct MonsterSoundEvent {
     std::optional<MonsterSoundChance> chance;
     std::optional<MonsterSoundDraw> pick;  // one of the first two sounds, one chance in two
     std::vector<std::string> sounds;       // sound names of the set or monster SOUND_ ids
+
+    friend bool operator==(const MonsterSoundEvent&, const MonsterSoundEvent&) = default;
 };
 
 struct MonsterSoundSet {
@@ -55,6 +61,8 @@ struct MonsterSoundSet {
     std::vector<MonsterSound> sounds;
     std::vector<MonsterSoundEvent> soundEvents;  // tried in this order
     std::vector<Maps::MapRef> maps;              // not empty: heard only there
+
+    friend bool operator==(const MonsterSoundSet&, const MonsterSoundSet&) = default;
 };
 
 }  // namespace Data::Monsters

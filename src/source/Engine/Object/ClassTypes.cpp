@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Text/I18N/GameTexts.h"
+
 namespace Engine::Object {
 namespace {
 
@@ -32,6 +34,16 @@ int GetBaseClass(int clientClass)
     return clientClass;
 }
 
+bool IsSecondClass(int clientClass)
+{
+    return clientClass >= 8 && clientClass <= 11;
+}
+
+bool IsThirdClass(int clientClass)
+{
+    return clientClass >= 12 && clientClass <= 19;
+}
+
 int GetStepClass(int clientClass)
 {
     if (clientClass >= 12 && clientClass <= 19)
@@ -50,6 +62,25 @@ int GetSkinModelIndex(int clientClass)
     if (base != kLastBaseClass)
         return (step - 1) * 7 + base;
     return step == 1 ? 21 : 22;
+}
+
+const wchar_t* GetCharacterClassText(int clientClass)
+{
+    using namespace I18N::Game;
+    // Read at the time of the call: a language pack may have changed them.
+    const wchar_t* const names[kClientClassCount] = {
+        ZizeRezoru, RovuZadar,  Elf,        VodizOzazezovu, VudoDado,    Summoner,     ZevaZuvazar,
+        DezeVidara, ZizeVovaru, RovuVedazo, VizeriElf,      RuzadoSummoner, ZizeDorazu, RovuDorazu,
+        DozaviElf,  VodizDorazu, VudoZizaru, VizoduMaster,  ZevaDorazu,  DezeRovaza,
+    };
+    if (clientClass < 0 || clientClass >= kClientClassCount)
+        return ErrorCode;
+    return names[clientClass];
+}
+
+bool IsMasterExperienceActive(int clientClass, int level)
+{
+    return IsThirdClass(clientClass) && level >= 400;
 }
 
 }  // namespace Engine::Object

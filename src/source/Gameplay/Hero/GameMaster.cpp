@@ -1,6 +1,6 @@
 #include "Gameplay/Hero/GameMaster.h"
 
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 
 namespace {
 
@@ -17,5 +17,5 @@ bool IsGMCharacter()
     const OBJECT& body = Hero->Object;
     if (body.Kind == kPlayerKind && body.Type == kPlayerModel && body.SubType == kGameMasterLook)
         return true;
-    return (Hero->ControlCode & (0x20 | 0x08)) != 0;
+    return (Hero->GmFlags & (0x20 | 0x08)) != 0;
 }

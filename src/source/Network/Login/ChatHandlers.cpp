@@ -5,7 +5,7 @@
 #include "Core/Platform/DebugConsole.h"
 #include "Core/Platform/WideFormat.h"
 #include "Core/Shell/SceneState.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "I18N/GameTexts.h"
 #include "Text/I18N/GameTexts.h"
 #include "Network/Login/ChatFrames.h"
@@ -44,12 +44,12 @@ bool NamedLike(const CHARACTER& character, const std::wstring& name)
 // Game masters carry control flag 8 or 32.
 bool HasGameMasterFlags(const CHARACTER& character)
 {
-    return character.ControlCode == 0x08 || character.ControlCode == 0x20;
+    return character.GmFlags == 0x08 || character.GmFlags == 0x20;
 }
 
 bool IsLiveGameMaster(const std::wstring& speaker)
 {
-    for (const CHARACTER& character : CharactersClient) {
+    for (const CHARACTER& character : Engine::Object::CharacterSlots()) {
         if (character.Object.Live && character.Object.Kind == kPlayerKind && NamedLike(character, speaker) &&
             HasGameMasterFlags(character))
             return true;
@@ -59,7 +59,7 @@ bool IsLiveGameMaster(const std::wstring& speaker)
 
 bool SpeaksAsGameMaster(const std::wstring& speaker)
 {
-    for (const CHARACTER& character : CharactersClient) {
+    for (const CHARACTER& character : Engine::Object::CharacterSlots()) {
         if (NamedLike(character, speaker) && HasGameMasterFlags(character))
             return true;
     }
@@ -68,7 +68,7 @@ bool SpeaksAsGameMaster(const std::wstring& speaker)
 
 const CHARACTER* FindByKey(int key)
 {
-    for (const CHARACTER& character : CharactersClient) {
+    for (const CHARACTER& character : Engine::Object::CharacterSlots()) {
         if (character.Object.Live && character.Key == static_cast<std::int16_t>(key))
             return &character;
     }

@@ -11,7 +11,7 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Dotnet/Connection.h"
 #include "Dotnet/PacketIntake.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/ClassTypes.h"
 #include "Engine/Object/SelectionCharacters.h"
 #include "Network/Login/ClientIdentity.h"
@@ -162,9 +162,9 @@ void ReceiveCharacterListExtended(std::span<const std::uint8_t> frame)
         const SelectionPlace place = SelectionPlaceOf(entry.slot);
         CHARACTER* character = CreateHero(entry.slot, clientClass, 0, place.x, place.y, place.angle);
         character->Level = entry.level;
-        character->ControlCode = entry.statusFlags;
+        character->GmFlags = entry.statusFlags;
         SetCharacterName(*character, entry.name);
-        ReadEquipmentExtended(*character, entry.lookFlags, entry.equipment);
+        Engine::Object::ReadEquipmentExtended(*character, entry.lookFlags, entry.equipment, nullptr);
         character->GuildStatus = entry.guildStatus;
     }
     CurrentProtocolState = Network::Protocol::kProtocolCharacterList;

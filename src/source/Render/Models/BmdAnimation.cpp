@@ -10,7 +10,7 @@
 #include "Core/Math/LegacyMath.h"
 #include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/SceneState.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Object.h"
 #include "Render/Models/AnimationSampling.h"
 #include "Render/Models/Gltf/SkinnedModel.h"

@@ -1,6 +1,6 @@
 #include "Render/Models/BoneManager.h"
 
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
 

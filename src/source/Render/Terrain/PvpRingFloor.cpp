@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "Core/Shell/SceneState.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "GameLogic/PvpRing/PvpRing.h"
 #include "Network/Packets/PvpRingRanking.h"
 #include "Render/Drawing/LegacyRenderState.h"

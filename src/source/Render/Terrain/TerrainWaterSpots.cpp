@@ -4,7 +4,7 @@
 
 #include "Core/Random/LegacyRandom.h"
 #include "Engine/Object/Angles.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Render/Effects/Pools/Particles.h"
 
 namespace Render::Terrain {

@@ -6,7 +6,7 @@
 #include "Core/Math/LegacyMath.h"
 #include "Core/Random/Random.h"
 #include "Core/Shell/FrameTiming.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Render/Drawing/LegacyRenderState.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
@@ -31,12 +31,12 @@ std::uint32_t Byte(float v)
 
 int HeroColumn()
 {
-    return Hero != nullptr ? Hero->TileX : 0;
+    return Hero != nullptr ? Hero->PositionX : 0;
 }
 
 int HeroRow()
 {
-    return Hero != nullptr ? Hero->TileY : 0;
+    return Hero != nullptr ? Hero->PositionY : 0;
 }
 
 }  // namespace

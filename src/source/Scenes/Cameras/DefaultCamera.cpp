@@ -8,7 +8,7 @@
 #include "Core/Platform/LocalSettings.h"
 #include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/SceneState.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/WorldFrame.h"
 #include "GameLogic/Direction.h"
 #include "Render/Terrain/Terrain.h"
@@ -48,9 +48,9 @@ constexpr float kCacheInvalid = -999999.0f;
 
 bool HeroTileHas(std::uint16_t flag)
 {
-    if (Hero->TileX < 0 || Hero->TileX >= kTerrainSize || Hero->TileY < 0 || Hero->TileY >= kTerrainSize)
+    if (Hero->PositionX < 0 || Hero->PositionX >= kTerrainSize || Hero->PositionY < 0 || Hero->PositionY >= kTerrainSize)
         return false;
-    return (TerrainWall[static_cast<std::size_t>(Hero->TileY * kTerrainSize + Hero->TileX)] & flag) != 0;
+    return (TerrainWall[static_cast<std::size_t>(Hero->PositionY * kTerrainSize + Hero->PositionX)] & flag) != 0;
 }
 
 // The inverse rotation of AngleMatrix(angles) applied to v.
@@ -258,7 +258,7 @@ float DefaultCamera::GetTargetMountOffset() const
 {
     if (!gMapManager.IsWorldLoaded() || Hero->SafeZone != 0)
         return 0.0f;
-    const int companion = Hero->CompanionType;
+    const int companion = Hero->Companion.Type;
     return companion == 7864 || companion == 7866 || companion == 7899 ? kMountRise : 0.0f;
 }
 
@@ -277,10 +277,10 @@ void DefaultCamera::AdjustHeroHeight()
         return;
     OBJECT& body = Hero->Object;
     float height = RequestTerrainHeight(body.Position[0], body.Position[1]);
-    if (Hero->CompanionType == kFlyingMount && Hero->SafeZone == 0 && gMapManager.IsWorldLoaded())
+    if (Hero->Companion.Type == kFlyingMount && Hero->SafeZone == 0 && gMapManager.IsWorldLoaded())
         height += world == 8 || world == 10 ? 90.0f : 30.0f;
-    body.Position[2] = height + Hero->FlightBobHeight;
-    m_lastCompanionType = Hero->CompanionType;
+    body.Position[2] = height + Hero->HoverBob;
+    m_lastCompanionType = Hero->Companion.Type;
 
     const float target = GetTargetMountOffset();
     if (std::fabs(target - m_mountOffset) < 0.5f) {
@@ -321,7 +321,7 @@ void DefaultCamera::CalculateCameraPosition()
 
     m_state->position[0] = offset[0] + target[0];
     m_state->position[1] = offset[1] + target[1];
-    float base = Hero->Object.Position[2] - Hero->FlightBobHeight;
+    float base = Hero->Object.Position[2] - Hero->HoverBob;
     if (HeroTileHas(kLiftingTile)) {
         g_fSpecialHeight = kLiftedBase;
         base = kLiftedBase;

@@ -6,7 +6,7 @@
 #include "Core/Time/Ticks.h"
 #include "Dotnet/Connection.h"
 #include "Dotnet/PacketIntake.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
 #include "Network/Packets/PacketFunctions_ClientToServer_Custom.h"
 

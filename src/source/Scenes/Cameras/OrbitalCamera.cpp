@@ -7,7 +7,7 @@
 #include "Core/Input/LegacyMouse.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/WindowState.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Scenes/Cameras/CameraProjection.h"
 #include "Scenes/Cameras/CameraState.h"
 #include "Scenes/Cameras/DefaultCamera.h"

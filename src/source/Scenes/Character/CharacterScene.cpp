@@ -1,8 +1,12 @@
 #include "Scenes/Character/CharacterScene.h"
 
 #include "Scenes/Cameras/CameraManager.h"
+#include "UI/Windows/SceneUICoordinator.h"
 
-void CreateCharacterScene() {}
+void CreateCharacterScene()
+{
+    CSceneUICoordinator::Instance().CreateCharacterScene();
+}
 
 void NewMoveCharacterScene()
 {

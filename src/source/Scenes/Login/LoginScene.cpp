@@ -1,8 +1,12 @@
 #include "Scenes/Login/LoginScene.h"
 
 #include "Scenes/Cameras/CameraManager.h"
+#include "UI/Windows/SceneUICoordinator.h"
 
-void CreateLogInScene() {}
+void CreateLogInScene()
+{
+    CSceneUICoordinator::Instance().CreateLoginScene();
+}
 
 void NewMoveLogInScene()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The login scene (scene 2) as the scene manager calls it, in least form:
-// building it runs no step yet, its update runs the camera, its draw draws
-// nothing. The login screen joins here later.
+// building it builds the scene's windows (CSceneUICoordinator), its update
+// runs the camera, its draw draws nothing. The login screen joins here later.
 //
 // Main thread only.
 

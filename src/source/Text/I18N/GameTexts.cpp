@@ -691,6 +691,7 @@ constexpr const wchar_t* LuckyCoinExchange = L"Lucky Coin Exchange";
 constexpr const wchar_t* LuckyCoinRegistration = L"Lucky Coin Registration";
 constexpr const wchar_t* LuckyNumberRegistered = L"Lucky number registered";
 constexpr const wchar_t* LuckyNumberRegistrationPeriod = L"Lucky number registration period";
+constexpr const wchar_t* MagicStoneOfOwner = L"Magic stone of %ls";
 constexpr const wchar_t* MagicStoneWillAppearWhenYouThrowItInTheScreen = L"Magic stone will appear when you throw it in the screen";
 constexpr const wchar_t* MainFrameChar = L"CHAR";
 constexpr const wchar_t* MainFrameFriend = L"FRIEND";
@@ -2437,6 +2438,7 @@ const wchar_t* LuckyCoinExchange = English::LuckyCoinExchange;
 const wchar_t* LuckyCoinRegistration = English::LuckyCoinRegistration;
 const wchar_t* LuckyNumberRegistered = English::LuckyNumberRegistered;
 const wchar_t* LuckyNumberRegistrationPeriod = English::LuckyNumberRegistrationPeriod;
+const wchar_t* MagicStoneOfOwner = English::MagicStoneOfOwner;
 const wchar_t* MagicStoneWillAppearWhenYouThrowItInTheScreen = English::MagicStoneWillAppearWhenYouThrowItInTheScreen;
 const wchar_t* MainFrameChar = English::MainFrameChar;
 const wchar_t* MainFrameFriend = English::MainFrameFriend;
@@ -4184,6 +4186,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&LuckyCoinRegistration, Row<wchar_t>(English::LuckyCoinRegistration)},
     {&LuckyNumberRegistered, Row<wchar_t>(English::LuckyNumberRegistered)},
     {&LuckyNumberRegistrationPeriod, Row<wchar_t>(English::LuckyNumberRegistrationPeriod)},
+    {&MagicStoneOfOwner, Row<wchar_t>(English::MagicStoneOfOwner)},
     {&MagicStoneWillAppearWhenYouThrowItInTheScreen, Row<wchar_t>(English::MagicStoneWillAppearWhenYouThrowItInTheScreen)},
     {&MainFrameChar, Row<wchar_t>(English::MainFrameChar)},
     {&MainFrameFriend, Row<wchar_t>(English::MainFrameFriend)},

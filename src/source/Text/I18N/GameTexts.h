@@ -696,6 +696,8 @@ extern const wchar_t* LuckyCoinExchange;
 extern const wchar_t* LuckyCoinRegistration;
 extern const wchar_t* LuckyNumberRegistered;
 extern const wchar_t* LuckyNumberRegistrationPeriod;
+/// The name of a hell-gate stone; %ls is its owner.
+extern const wchar_t* MagicStoneOfOwner;
 extern const wchar_t* MagicStoneWillAppearWhenYouThrowItInTheScreen;
 extern const wchar_t* MainFrameChar;
 extern const wchar_t* MainFrameFriend;

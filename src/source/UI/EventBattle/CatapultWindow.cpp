@@ -1,13 +1,20 @@
 #include "UI/EventBattle/CatapultWindow.h"
 
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 
 namespace vaar::ui::window {
+
+CCatapultWindow::CCatapultWindow() : CPlainWindow(28, false) {}
 
 CCatapultWindow& CCatapultWindow::Instance()
 {
     static CCatapultWindow window;
     return window;
+}
+
+bool CCatapultWindow::Create(CManager* manager)
+{
+    return Register(manager);
 }
 
 void CCatapultWindow::GetCameraPos(float position[3]) const

@@ -1,15 +1,30 @@
 #pragma once
-// Which windows show, by window id. Only the state is kept: nothing here
-// draws a window.
+// The facade through which packet handlers and game code show, hide and
+// query windows by interface id and find elements in their documents. It
+// forwards to the window system (WindowSystem.h); without a window manager
+// every call does nothing and every query answers false or null. Main
+// thread only.
+
+namespace Rml {
+class Element;
+}
 
 namespace UI::Windows {
 
-void Show(int windowId);
-/// Hides that window; nothing for a window that does not show. Main thread.
-void Hide(int windowId);
-[[nodiscard]] bool IsVisible(int windowId);
+void Show(unsigned windowId);
+/// Hides that window under its rules; nothing for an unknown id.
+void Hide(unsigned windowId);
+[[nodiscard]] bool IsVisible(unsigned windowId);
+void HideAll();
+/// The first element matching the CSS `selector` in the document of a
+/// visible window (looked up by the id itself); null at every missing step.
+/// The pointer lives until the document changes. `selector` must not be null.
+[[nodiscard]] Rml::Element* FindElement(unsigned windowId, const char* selector);
 /// Re-initialises the legacy UI manager's panels.
 void ResetLegacyPanels();
+/// Opens the legacy server-division prompt; false without the legacy
+/// manager or when it is open already.
+bool OpenServerDivision();
 /// How often the legacy panels were re-initialised since the start of the process.
 [[nodiscard]] int LegacyPanelResets();
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Shell/FrameTiming.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Object.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"

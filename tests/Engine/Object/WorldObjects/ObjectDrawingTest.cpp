@@ -42,6 +42,7 @@ public:
 };
 
 constexpr int kGeneric = 501 + 4000;  // a type without a case of its own
+constexpr int kTypes[] = {kGeneric, 219, 741, 740, 444, 210, 733, 490, 362, 363};
 
 class ObjectDrawingTest : public vaar::test::WorldObjectsTest {
 protected:
@@ -49,7 +50,7 @@ protected:
     {
         WorldObjectsTest::SetUp();
         AllocateModelSlots();
-        for (int type : {kGeneric, 219, 741, 740})
+        for (int type : kTypes)
             vaar::test::BuildModel(vaar::test::SmallModel(), Models[type]);
         Render::ModelDrawing::SetModelDrawer(&m_drawer);
         BeginObjectDraws();
@@ -57,7 +58,7 @@ protected:
     void TearDown() override
     {
         Render::ModelDrawing::SetModelDrawer(nullptr);
-        for (int type : {kGeneric, 219, 741, 740})
+        for (int type : kTypes)
             Models[type].Release();
         WorldObjectsTest::TearDown();
     }
@@ -191,6 +192,52 @@ TEST_F(ObjectDrawingTest, ShadowPassIsScoped)
     o.ForceShadow = true;
     EXPECT_TRUE(DrawsShadow(&o));
 }
+
+TEST_F(ObjectDrawingTest, HeldDrawFadesInVuzavUdurozAndFreezesUnderAHoldingOwner)
+{
+    OBJECT owner = Object(kGeneric);
+    OBJECT o = Object(kGeneric);
+    o.Owner = &owner;
+    o.AnimationFrame = 3.0f;
+    FPS_ANIMATION_FACTOR = 1.0f;
+    gMapManager.WorldActive = 18;
+    Hero->Object.OneShot = true;
+    UpdateDrawnObjectHold(&o);
+    EXPECT_FLOAT_EQ(o.Alpha, 0.85f);
+    EXPECT_FLOAT_EQ(o.AnimationFrame, 3.0f);
+    owner.Buff.RegisterBuff(72);
+    UpdateDrawnObjectHold(&o);
+    EXPECT_FLOAT_EQ(o.AnimationFrame, 0.0f);
+    Hero->Object.OneShot = false;
+}
+
+struct CaseRow {
+    const char* name;
+    int type;
+    int subType;
+    std::vector<int> flags;
+};
+
+class DrawCaseTest : public ObjectDrawingTest, public ::testing::WithParamInterface<CaseRow> {};
+
+TEST_P(DrawCaseTest, DrawsItsPassesInOrder)
+{
+    OBJECT o = Object(GetParam().type);
+    o.SubType = GetParam().subType;
+    RenderObject(&o);
+    std::vector<int> flags;
+    for (const Recorded& r : m_drawer.meshes)
+        flags.push_back(r.flags);
+    EXPECT_EQ(flags, GetParam().flags);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, DrawCaseTest,
+                         ::testing::Values(CaseRow{"Glow444", 444, 0, {2, 131136}}, CaseRow{"Fire210", 210, 0, {2, 2112}},
+                                           CaseRow{"Knight733", 733, 0, {2, 68}}, CaseRow{"Skura490", 490, 0, {1}},
+                                           CaseRow{"StunStone362", 362, 0, {2, 4}},
+                                           CaseRow{"SkinShell363Sub1", 363, 1, {66}},
+                                           CaseRow{"SkinShell363Sub2", 363, 2, {}}),
+                         [](const ::testing::TestParamInfo<CaseRow>& info) { return std::string(info.param.name); });
 
 TEST(LittleSantaLightTest, GivesTheColourOfItsTypeOnly)
 {

@@ -143,6 +143,27 @@ TEST_F(ObjectMovementTest, DederUvoverGatesStayHiddenUntilOpened)
     EXPECT_EQ(gate->HiddenMesh, -1);
 }
 
+std::vector<int> s_effects;
+
+TEST_F(ObjectMovementTest, StunMarkIsMadeAnewOnlyWhileStunnedAndNotShielded)
+{
+    s_effects.clear();
+    WO::Hooks().deleteEffect = [](int type, OBJECT*, int) { s_effects.push_back(-type); };
+    WO::Hooks().createEffect = [](int type, const float*, const float*, const float*, int subType, OBJECT*, float) {
+        s_effects.push_back(type * 10 + subType);
+    };
+    const float light[3] = {1, 1, 1};
+    OBJECT o;
+    RefreshStunSkull(&o, light);
+    EXPECT_TRUE(s_effects.empty());
+    o.Buff.RegisterBuff(61);
+    RefreshStunSkull(&o, light);
+    EXPECT_EQ(s_effects, (std::vector<int>{-32226, 322265}));
+    o.Buff.RegisterBuff(55);
+    RefreshStunSkull(&o, light);
+    EXPECT_EQ(s_effects.size(), 2u);
+}
+
 bool s_moveHookCalled = false;
 
 TEST_F(ObjectMovementTest, World10NeverReachesTheMapHooks)

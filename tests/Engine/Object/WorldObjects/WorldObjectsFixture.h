@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Shell/SceneState.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Object/WorldFrame.h"
 #include "Engine/Object/WorldObjects/ObjectBlocks.h"

@@ -5,7 +5,7 @@
 #include "Core/Math/LegacyMath.h"
 #include "Core/Shell/FrameTiming.h"
 #include "Engine/Object/Angles.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Object.h"
 #include "Render/Models/ModelLimits.h"
 #include "Render/Models/ModelTable.h"

@@ -438,6 +438,100 @@ void BuiltInCase(Draw& d)
         d.Light(1.0f, 0.4f, 0.2f);
         d.Body(2112);
         return;
+    case 731:
+        d.BodyWith(2, d.look.alpha, d.look.blendMesh, d.look.blendLight, d.look.u, d.look.v, 1);
+        d.MeshWith(1, 1026, 0.5f, d.look.blendMesh, d.look.blendLight, d.look.u, d.look.v);
+        d.Mesh(1, 1026);
+        return;
+    case 1165:
+        d.MeshWith(0, 2, d.look.alpha, d.look.blendMesh, 2.0f, d.look.u, d.look.v);
+        d.MeshWith(0, 131074, 0.25f, d.look.blendMesh, d.look.blendLight, d.look.u, d.look.v);
+        d.BodyWith(2, 0.8f, d.look.blendMesh, 2.0f, d.look.u, d.look.v, 0);
+        return;
+    case 722:
+        if (o.SubType != 1) {
+            d.Body(2);
+            return;
+        }
+        d.m.BeginRender(d.look.alpha);
+        d.Mesh(0, 66, 32173);
+        d.Mesh(1, 66, 32172);
+        for (int pass = 0; pass < 2; ++pass)
+            d.MeshWith(2, 66, d.look.alpha, d.look.blendMesh, 1.0f + 0.01f * std::sin(0.002f * t), d.look.u,
+                       d.look.v);
+        d.m.EndRender();
+        return;
+    case 444:
+        d.BodyWith(2, d.look.alpha, d.look.blendMesh, d.look.blendLight, d.look.u, d.look.v, -1);
+        d.BodyWith(131136, d.look.alpha, d.look.blendMesh, d.look.alpha, d.look.u, d.look.v, d.look.hiddenMesh);
+        return;
+    case 445:
+        if (d.look.alpha < 0.7f) {
+            d.MeshWith(0, 66, d.look.alpha, d.look.blendMesh, d.look.alpha, d.look.u, d.look.v);
+            d.MeshWith(2, 66, d.look.alpha, d.look.blendMesh, d.look.alpha, d.look.u, d.look.v);
+        } else {
+            d.Mesh(0, 2);
+            d.Mesh(2, 2);
+        }
+        d.Light(0, 0, 0);
+        d.Mesh(1, 2);
+        return;
+    case 637: case 638:
+        d.LightFromObject(6.0f);
+        d.Body(66);
+        return;
+    case 640:
+        d.LightFromObject(6.0f);
+        d.Mesh(0, 66, o.SubType == 1 ? 32471 : -1);
+        return;
+    case 642: {
+        const float a = d.look.alpha;
+        const float v = -static_cast<float>(TimeMs() % 2000) * 0.0001f;
+        d.Light(a, 0.8f * a, 0.2f * a);
+        d.MeshWith(0, 66, a, d.look.blendMesh, d.look.blendLight, d.look.u, v);
+        d.MeshWith(2, 66, a, d.look.blendMesh, d.look.blendLight, d.look.u, v);
+        d.Light(a, 0.2f * a, 0.1f * a);
+        d.MeshWith(1, 66, a, d.look.blendMesh, d.look.blendLight, d.look.u, v);
+        return;
+    }
+    case 634:
+        if (o.SubType >= 1 && o.SubType <= 5) {
+            d.LightFromObject(o.SubType == 1 ? 5.0f : o.SubType == 2 ? 15.0f : 1.0f);
+            d.Mesh(0, 66, o.SubType == 2 ? -1 : 32472);
+        } else {
+            d.Body(2);
+        }
+        return;
+    case 353: case 354:
+        if (o.SubType == 1) {
+            d.Light(1, 1, 1);
+            d.Body(2);
+            d.Light(1.0f, 0.2f, 0.1f);
+            d.BodyWith(68, d.look.alpha, d.look.blendMesh, 1.0f, d.look.u, d.look.v, d.look.hiddenMesh);
+        } else if (o.SubType == 2 || o.SubType == 3) {
+            d.Light(0.5f, 1.0f, 0.3f);
+            d.Body(2);
+        } else {
+            d.Body(2);
+        }
+        d.Light(1, 1, 1);
+        return;
+    case 1177: case 1179: case 1180:
+        if (o.Type == 1177 && o.CurrentAction == 6)
+            return;
+        d.Mesh(0, 2);
+        d.Mesh(2, 2);
+        d.Mesh(3, 2);
+        d.MeshWith(1, 2, d.look.alpha, 1, 0.5f, d.look.u, d.look.v);
+        return;
+    case 1169: case 1170: case 1171: case 1172: case 1173: case 1174: case 1175: case 1176: {
+        // The two ground auroras belong to the siege code's aurora drawing.
+        d.BodyWith(2, 0.9f, d.look.blendMesh, d.look.blendLight, d.look.u, d.look.v, d.look.hiddenMesh);
+        const float red = d.m.LightColor[0];
+        d.Light(red / 2.0f, red / 4.0f, red / 4.0f);
+        d.BodyWith(66, 0.9f, d.look.blendMesh, d.look.blendLight, d.look.u, d.look.v, d.look.hiddenMesh);
+        return;
+    }
     case 396: return;
     case 393: case 397: case 398: case 399: case 400: case 9580: case 9581: case 9582:
         d.LightFromObject();

@@ -11,6 +11,7 @@
 #include "Core/Shell/FrameTiming.h"
 #include "Core/Math/LegacyMath.h"
 #include "Core/Shell/WindowState.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Object/WorldObjects/ObjectDrawCases.h"
 #include "Engine/Object/WorldObjects/ObjectDrawList.h"
@@ -294,6 +295,16 @@ void RenderObjects()
         // own pool once it exists.
         RenderObject(o, false, 0, 0, nullptr);
     }
+}
+
+void UpdateDrawnObjectHold(OBJECT* object)
+{
+    if (object == nullptr)
+        return;
+    if (gMapManager.InVuzavUduroz() && Hero != nullptr && Hero->Object.OneShot)
+        object->Alpha -= 0.15f * FPS_ANIMATION_FACTOR;
+    if (OwnerHoldsPose(*object))
+        object->AnimationFrame = 0.0f;
 }
 
 bool DrawsShadow(const OBJECT* object)

@@ -54,6 +54,11 @@ void RenderObject(OBJECT* object, bool transform = false, int select = 0, int mo
 /// Draws every world object culling kept this frame, in cull order.
 void RenderObjects();
 
+/// Before a held draw: in a Vuzav Uduroz world while the hero's OneShot
+/// marker is set, the object fades by 0.15 a frame; an object whose owner
+/// holds its pose (buff 61 or 72) restarts at frame 0.
+void UpdateDrawnObjectHold(OBJECT* object);
+
 /// True when the object draws its ground shadow instead of the model.
 [[nodiscard]] bool DrawsShadow(const OBJECT* object);
 

@@ -6,7 +6,7 @@
 #include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/SceneState.h"
 #include "Engine/Object/Angles.h"
-#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Object/WorldFrame.h"
 #include "Engine/Object/WorldObjects/ObjectActions.h"
@@ -581,4 +581,16 @@ bool SetEarthQuakeAt(const float position[3], float strength)
         return false;
     EarthQuake = (1.0f - d / 1200.0f) * strength;
     return true;
+}
+
+void RefreshStunSkull(OBJECT* object, const float light[3])
+{
+    constexpr int kStunMark = 32226;
+    constexpr int kStunSubType = 5;
+    if (object == nullptr || object->Buff.isBuff(18) || object->Buff.isBuff(55) || object->Buff.isBuff(86))
+        return;
+    if (!object->Buff.isBuff(61))
+        return;
+    DeleteObjectEffect(kStunMark, object, kStunSubType);
+    CreateObjectEffect(kStunMark, object->Position, object->Angle, light, kStunSubType, object, 1.0f);
 }

@@ -46,6 +46,10 @@ void ActionObject(OBJECT* object);
 /// without a hero.
 bool SetEarthQuakeAt(const float position[3], float strength);
 
+/// Shows the stun mark above `object` while it carries buff 61 (not with
+/// buffs 18, 55 or 86): its mark effect is made anew at its position.
+void RefreshStunSkull(OBJECT* object, const float light[3]);
+
 namespace Engine::Object::WorldObjects {
 
 /// Objects the on-effect step handled this frame.

@@ -67,4 +67,10 @@ void CreateObjectFire(int kind, const OBJECT& object, const float position[3])
         s_hooks.createFire(kind, object, position);
 }
 
+void DeleteObjectEffect(int type, OBJECT* owner, int subType)
+{
+    if (s_hooks.deleteEffect != nullptr)
+        s_hooks.deleteEffect(type, owner, subType);
+}
+
 }  // namespace Engine::Object::WorldObjects

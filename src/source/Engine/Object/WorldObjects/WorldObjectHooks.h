@@ -52,6 +52,7 @@ struct WorldObjectHooks {
     void (*createParticle)(int type, const float position[3], const float angle[3], const float light[3],
                            int subType, float scale) = nullptr;
     void (*createFire)(int kind, const OBJECT& object, const float position[3]) = nullptr;
+    void (*deleteEffect)(int type, OBJECT* owner, int subType) = nullptr;
 };
 
 /// The hooks in force.
@@ -71,5 +72,6 @@ void CreateObjectEffect(int type, const float position[3], const float angle[3],
 void CreateObjectParticle(int type, const float position[3], const float angle[3], const float light[3], int subType,
                           float scale);
 void CreateObjectFire(int kind, const OBJECT& object, const float position[3]);
+void DeleteObjectEffect(int type, OBJECT* owner, int subType);
 
 }  // namespace Engine::Object::WorldObjects

@@ -1,0 +1,31 @@
+#include "Client/CharacterStartup.h"
+
+#include "Core/Shell/Client.h"
+#include "Core/Shell/TeardownStack.h"
+#include "Engine/Object/CharacterMachine.h"
+#include "Engine/Object/CharacterTable.h"
+#include "Engine/Object/PlayerModels/PlayerBodyModels.h"
+
+namespace vaar::client {
+namespace {
+
+bool StartCharacters(Core::TeardownStack& teardown)
+{
+    Engine::Object::CreateCharacterMachine();
+    Hero = CharactersClient;
+    teardown.Push("characters", [] {
+        ReleaseCharacters();
+        Engine::Object::DestroyCharacterMachine();
+    });
+    return true;
+}
+
+}  // namespace
+
+void InstallCharacters()
+{
+    Core::AddStartupStep(Core::StartupStage::Systems, "characters", &StartCharacters);
+    Engine::Object::InstallPlayerBodyModels();
+}
+
+}  // namespace vaar::client

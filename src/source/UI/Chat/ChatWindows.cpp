@@ -1,0 +1,40 @@
+#include "UI/Chat/ChatWindows.h"
+
+namespace vaar::ui::window {
+
+CSystemLogWindow::CSystemLogWindow() : CPlainWindow(109, false) {}
+
+bool CSystemLogWindow::Create(CManager* manager)
+{
+    return Register(manager);
+}
+
+CCommandWindow::CCommandWindow() : CPlainWindow(11, false) {}
+
+bool CCommandWindow::Create(CManager* manager)
+{
+    return Register(manager);
+}
+
+CChatCommandWindow::CChatCommandWindow() : CPlainWindow(110, false) {}
+
+bool CChatCommandWindow::Create(CManager* manager)
+{
+    return Register(manager);
+}
+
+CQuickCommandWindow::CQuickCommandWindow() : CPlainWindow(41, false) {}
+
+bool CQuickCommandWindow::Create(CManager* manager)
+{
+    return Register(manager);
+}
+
+CMoveCommandWindow::CMoveCommandWindow() : CPlainWindow(2, false) {}
+
+bool CMoveCommandWindow::Create(CManager* manager)
+{
+    return Register(manager);
+}
+
+}  // namespace vaar::ui::window

@@ -1,0 +1,33 @@
+#include "UI/Skills/SkillWindows.h"
+
+namespace vaar::ui::window {
+
+CSkillList::CSkillList() : CPlainWindow(56, true) {}
+
+bool CSkillList::Create(CManager* manager)
+{
+    return Register(manager);
+}
+
+CMasterLevel::CMasterLevel() : CPlainWindow(59, false) {}
+
+bool CMasterLevel::Create(CManager* manager)
+{
+    return Register(manager);
+}
+
+CDudeRanking::CDudeRanking() : CPlainWindow(76, false) {}
+
+bool CDudeRanking::Create(CManager* manager)
+{
+    return Register(manager);
+}
+
+CHunterRankingWindow::CHunterRankingWindow() : CPlainWindow(199, false) {}
+
+bool CHunterRankingWindow::Create(CManager* manager)
+{
+    return Register(manager);
+}
+
+}  // namespace vaar::ui::window
