@@ -197,7 +197,9 @@ TEST_F(MarqueesTest, RunsOnlyWhileThePointerIsWithin)
 TEST_F(MarqueesTest, LeavesOddMarqueesAndHiddenSubtreesAlone)
 {
     Theme("legacy", "odd.rml",
-          bridge_test::Document("<div class=\"marquee\" style=\"width: 10px;\"><div id=\"inner\" class=\"marquee\" "
+          // Below the pointer's resting place (0, 0), so that no marquee runs.
+          bridge_test::Document("<div id=\"outer\" class=\"marquee\" style=\"margin-top: 20px; width: 10px;\">"
+                                "<div id=\"inner\" class=\"marquee\" "
                                 "style=\"width: 10px;\">Jewel of zevida</div></div>"
                                 "<div class=\"marquee\"/>"
                                 "<div style=\"display: none;\"><div id=\"hidden\" class=\"marquee\" "
@@ -207,6 +209,18 @@ TEST_F(MarqueesTest, LeavesOddMarqueesAndHiddenSubtreesAlone)
     document->Show();
     Frame();
     EXPECT_EQ(Shown(document->GetElementById("hidden")), "Jewel of zevida");
+    // The outer marquee starts with an element and is left alone; the one
+    // inside it is a marquee of its own and is cut.
+    const std::string inner = Shown(document->GetElementById("inner"));
+    ASSERT_GE(inner.size(), 2u);
+    EXPECT_EQ(inner.substr(inner.size() - 2), "..");
+    EXPECT_NE(inner, "Jewel of zevida");
+    // With the pointer on both, only the inner one runs.
+    g_fWindowMouseX = 5.0f;
+    g_fWindowMouseY = 25.0f;
+    Frame();
+    EXPECT_TRUE(document->GetElementById("inner")->IsClassSet("marquee-overflow"));
+    EXPECT_FALSE(document->GetElementById("outer")->IsClassSet("marquee-overflow"));
     Bridge::UpdateMarquees(nullptr);
 }
 
