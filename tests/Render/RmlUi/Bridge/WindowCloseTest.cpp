@@ -41,8 +41,8 @@ protected:
               "<rml><head><link type=\"text/rcss\" href=\"base.rcss\"/><style>body { width: 100px; height: 60px; }"
               "</style></head><body data-model=\"closer\">" +
                   body + "</body></rml>");
-        Rml::ElementDocument* document =
-            Bridge::ThemedDocumentLoader::Load(Main(), std::string("Data/Interface/RmlUi/") + file);
+        const std::string path = std::string("Data/Interface/RmlUi/") + file;
+        Rml::ElementDocument* document = Bridge::ThemedDocumentLoader::Load(Main(), path.c_str());
         if (document != nullptr)
             document->Show();
         Main()->Update();
