@@ -11,10 +11,13 @@
 
 #include "Render/RmlUi/Bridge/BridgeFixture.h"
 #include "Render/RmlUi/Bridge/Documents/ThemedDocuments.h"
+#include "Render/RmlUi/Bridge/Documents/ThemedDocumentLoader.h"
 #include "Render/RmlUi/Bridge/Windows/DrawnBox.h"
+#include "Render/RmlUi/Bridge/Windows/WindowClose.h"
 #include "Render/RmlUi/Bridge/Windows/WindowDragging.h"
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
 #include "RmlUi/Core/Context.h"
+#include "RmlUi/Core/DataModel.h"
 #include "RmlUi/Core/ElementDocument.h"
 #include "TestWindow.h"
 #include "UI/Placement/WorkspaceDocument.h"
@@ -182,6 +185,26 @@ TEST_F(WindowDocumentTest, ShownByIdDraggedByItsHandleKeptInsideAndHiddenById)
     EXPECT_FLOAT_EQ(panel->GetAbsoluteOffset(Rml::BoxArea::Border).x, 100.0f);
 
     system.Hide(kWindowId);
+    Frame();
+    EXPECT_FALSE(system.IsVisible(kWindowId));
+    EXPECT_FALSE(window.GetPlacedDocument()->IsVisible());
+}
+
+TEST_F(WindowDocumentTest, WindowCloseEventHidesTheWindowById)
+{
+    Rml::DataModelConstructor model = Main()->CreateDataModel("closer");
+    ASSERT_TRUE(model);
+    Bridge::BindWindowClose(model, kWindowId);
+    Theme("legacy", "closer.rml",
+          bridge_test::Document("<button id=\"close\" data-event-click=\"window_close\">x</button>",
+                                "data-model=\"closer\""));
+    Rml::ElementDocument* closer = Bridge::ThemedDocumentLoader::Load(Main(), "Data/Interface/RmlUi/closer.rml");
+    ASSERT_NE(closer, nullptr);
+    system.Show(kWindowId);
+    Frame();
+    ASSERT_TRUE(system.IsVisible(kWindowId));
+
+    closer->GetElementById("close")->Click();
     Frame();
     EXPECT_FALSE(system.IsVisible(kWindowId));
     EXPECT_FALSE(window.GetPlacedDocument()->IsVisible());

@@ -1,5 +1,7 @@
 #include "UI/Dialogs/DialogWindows.h"
 
+#include <utility>
+
 namespace vaar::ui::window {
 
 CWindowMenu::CWindowMenu() : CPlainWindow(36, false) {}
@@ -22,6 +24,26 @@ void CGenericConfirmDialog::Create(CManager* manager)
 {
     Unregister();
     (void)Register(manager);
+}
+
+std::uint32_t CGenericConfirmDialog::Show(GenericDialogConfig config)
+{
+    if (m_showing)
+        m_queue.push_back(std::move(config));
+    else
+        m_showing = std::move(config);
+    Show(true);
+    return ++m_lastTicket;
+}
+
+void CGenericConfirmDialog::CloseShowing()
+{
+    m_showing.reset();
+    if (!m_queue.empty()) {
+        m_showing = std::move(m_queue.front());
+        m_queue.pop_front();
+    }
+    Show(m_showing.has_value());
 }
 
 CGenericMenuDialog::CGenericMenuDialog() : CPlainWindow(122, false) {}

@@ -4,6 +4,11 @@
 // and records the opening and closing hooks the window system runs on it;
 // none draws or takes input yet. Main thread only.
 
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "UI/Dialogs/GenericDialogConfig.h"
 #include "UI/WindowKit/PlainWindow.h"
 
 namespace vaar::ui::window {
@@ -27,12 +32,29 @@ public:
     void ClosingProcess() { NoteClosing(); }
 };
 
-/// The generic confirmation dialog (interface id 121).
+/// The generic confirmation dialog (interface id 121): shows one dialog
+/// configuration at a time; later ones wait in order behind it.
 class CGenericConfirmDialog : public CPlainWindow {
 public:
     CGenericConfirmDialog();
     /// Leaves any earlier registration, then registers with `manager`.
     void Create(CManager* manager);
+
+    using CPlainWindow::Show;
+    /// Shows `config` now, or queues it behind the dialog showing; the
+    /// ticket names this request (counting up from 1).
+    std::uint32_t Show(GenericDialogConfig config);
+    /// The configuration on screen; null while none is.
+    [[nodiscard]] const GenericDialogConfig* Showing() const { return m_showing ? &*m_showing : nullptr; }
+    /// How many configurations wait behind the one on screen.
+    [[nodiscard]] std::size_t QueuedCount() const { return m_queue.size(); }
+    /// Closes the dialog on screen and shows the next waiting one, if any.
+    void CloseShowing();
+
+private:
+    std::optional<GenericDialogConfig> m_showing;
+    std::deque<GenericDialogConfig> m_queue;
+    std::uint32_t m_lastTicket = 0;
 };
 
 /// The generic menu dialog (interface id 122).

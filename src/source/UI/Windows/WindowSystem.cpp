@@ -7,6 +7,7 @@
 #include "Core/Shell/SceneState.h"
 #include "Render/Drawing/BitmapPrimitives.h"
 #include "Render/RmlUi/Bridge/Documents/DocumentStacking.h"
+#include "Render/RmlUi/Bridge/Windows/WindowClose.h"
 #include "Scenes/SceneServices.h"
 #include "UI/Placement/WorkspacePlacement.h"
 #include "UI/WindowCore/WindowManager.h"
@@ -41,6 +42,9 @@ bool CSystem::CreateManager()
 {
     if (!m_manager)
         m_manager = std::make_unique<CManager>();
+    // A document's "window_close" hides its window through the process's
+    // window system from now on.
+    UI::RmlBridge::SetWindowHider([](unsigned int id) { GetInstance().Hide(id); });
     return true;
 }
 

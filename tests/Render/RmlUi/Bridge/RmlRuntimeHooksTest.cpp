@@ -30,7 +30,6 @@ protected:
         services.collectRetiredGeneratedTextures = [this] { m_calls.push_back("generated"); };
         services.updateDocumentHints = [this](Rml::Context* c) { m_calls.push_back("hints " + c->GetName()); };
         services.fitDocumentsToSafeArea = [this](Rml::Context* c) { m_calls.push_back("safe " + c->GetName()); };
-        services.updateMarquees = [this](Rml::Context* c) { m_calls.push_back("marquees " + c->GetName()); };
         services.chatLogAfterLayout = [this](Rml::Context* c) { m_calls.push_back("chat " + c->GetName()); };
         services.resolveGeneratedTexture = [](const std::string&, void*&, int&, int&) { return false; };
     }
@@ -49,7 +48,7 @@ TEST_F(RmlRuntimeHooksTest, StartUpFrameAndShutdownRunInOrder)
     SceneFlag = 2;
     RmlUiRuntime::Instance().Update();
     EXPECT_EQ(m_calls, (std::vector<std::string>{"tooltip", "qr", "generated", "hints main", "safe main",
-                                                 "marquees main", "chat main", "marquees debug", "chat debug"}));
+                                                 "chat main", "chat debug"}));
     m_calls.clear();
     RmlUiRuntime::Instance().Destroy();
     EXPECT_EQ(m_calls, std::vector<std::string>{"release diagnostics"});

@@ -1,6 +1,7 @@
 // One window document, held only by the legacy theme, drawn on the GPU
 // under each shipped theme: the pixels read back carry that theme's token
-// colours (window fill over the scene, button fill).
+// colours (window fill over the scene, button fill). The window entrance is
+// off so that the frame shows the window at rest, not fading in.
 
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "../UiGpuFixture.h"
 #include "BridgeFixture.h"
 #include "Render/RmlUi/Bridge/Documents/ThemedDocumentLoader.h"
+#include "Render/RmlUi/Bridge/Motion/WindowMotion.h"
 #include "Render/RmlUi/Runtime/RmlUiRenderInterface.h"
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
 #include "RmlUi/Core/Context.h"
@@ -57,6 +59,7 @@ protected:
         m_device = vaar::test::SharedUiDevice(&m_whyNot);
         if (m_device == nullptr)
             GTEST_SKIP() << m_whyNot;
+        Bridge::SetWindowEntranceQuery([] { return false; });
         CopyShippedThemes();
         // fonts/ filled as the sample data's fonts.list says, so that the
         // runtime finds every face it loads at start.
@@ -82,6 +85,12 @@ protected:
               "#ok { position: absolute; left: 40px; top: 20px; width: 30px; height: 14px; }"
               "</style></head><body class=\"window\"><span class=\"window-title\">Zud</span>"
               "<button id=\"ok\"></button></body></rml>");
+    }
+
+    void TearDown() override
+    {
+        Bridge::SetWindowEntranceQuery({});
+        bridge_test::BridgeTest::TearDown();
     }
 
     SDL_GPUDevice* m_device = nullptr;
@@ -116,6 +125,7 @@ TEST_P(ShippedThemesGpuTest, DrawsTheWindowInTheThemesTokenColours)
     EXPECT_EQ(document->GetSourceURL(), "Data/Interface/RmlUi/themes/" + std::string(c.theme) + "/probe.rml");
     document->Show();
     Main()->Update();
+    ASSERT_FALSE(document->IsClassSet("ui-shown"));
 
     vaar::test::FrameOptions options;
     options.width = kWidth;

@@ -88,3 +88,32 @@ TEST_F(ShippedThemesTest, AMissingConfiguredThemeFallsBackToLegacy)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShippedThemesTest, BothThemesStyleMarqueesNumericFieldsAndTheEntrance)
+{
+    Theme("legacy", "classes.rml",
+          "<rml><head><link type=\"text/rcss\" href=\"window.rcss\"/>"
+          "<link type=\"text/rcss\" href=\"base.rcss\"/></head>"
+          "<body class=\"window\"><div id=\"m\" class=\"marquee\">Jewel of zevida</div>"
+          "<input id=\"n\" type=\"text\" class=\"text-field--numeric\"/></body></rml>");
+    StartRuntime();
+    for (const char* theme : {"legacy", "modern"}) {
+        Activate(theme);
+        Bridge::ThemedView<ProbeModel> view("classes", [](Rml::DataModelConstructor&, ProbeModel&) {},
+                                           {{"Data/Interface/RmlUi/classes.rml"}});
+        ASSERT_TRUE(view.Ensure()) << theme;
+        Rml::ElementDocument* document = view.Document(0);
+        document->Show();
+        Main()->Update();
+        EXPECT_TRUE(document->IsClassSet("ui-shown")) << theme;
+        const Rml::ComputedValues& marquee = document->GetElementById("m")->GetComputedValues();
+        EXPECT_EQ(marquee.white_space(), Rml::Style::WhiteSpace::Nowrap) << theme;
+        EXPECT_EQ(marquee.layout.overflow_x, Rml::Style::Overflow::Hidden) << theme;
+        EXPECT_EQ(document->GetElementById("n")->GetComputedValues().text_align(), Rml::Style::TextAlign::Right)
+            << theme;
+    }
+}
+
+}  // namespace

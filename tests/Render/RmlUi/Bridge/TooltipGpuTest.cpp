@@ -1,6 +1,7 @@
 // The shipped tooltip document drawn on the GPU under each shipped theme:
 // the panel in the theme's window colour over the scene, a highlighted
-// line in its highlight colour, and nothing outside the panel.
+// line in its highlight colour, and nothing outside the panel. The
+// entrance is off so that the frame shows the panel at rest.
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "../UiGpuFixture.h"
 #include "BridgeFixture.h"
 #include "Core/Shell/WindowState.h"
+#include "Render/RmlUi/Bridge/Motion/WindowMotion.h"
 #include "Render/RmlUi/Bridge/Tooltips/Tooltip.h"
 #include "Render/RmlUi/Runtime/RmlUiRenderInterface.h"
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
@@ -52,6 +54,7 @@ protected:
         m_device = vaar::test::SharedUiDevice(&m_whyNot);
         if (m_device == nullptr)
             GTEST_SKIP() << m_whyNot;
+        UI::RmlBridge::SetWindowEntranceQuery([] { return false; });
         CopyShippedThemes();
         const char* folder = std::getenv("VAAR_TEST_FONT_DIR");
         const std::filesystem::path fonts = folder != nullptr ? folder : "/usr/share/fonts/truetype/dejavu";
@@ -70,7 +73,11 @@ protected:
         }
     }
 
-    void TearDown() override { Tip::Hide(nullptr); }
+    void TearDown() override
+    {
+        Tip::Hide(nullptr);
+        UI::RmlBridge::SetWindowEntranceQuery({});
+    }
 
     SDL_GPUDevice* m_device = nullptr;
     std::string m_whyNot;

@@ -15,6 +15,7 @@
 #include "BridgeFixture.h"
 #include "Core/Input/LegacyMouse.h"
 #include "Core/Shell/WindowState.h"
+#include "Render/RmlUi/Bridge/Motion/WindowMotion.h"
 #include "Render/RmlUi/Bridge/Tooltips/DocumentHints.h"
 #include "Render/RmlUi/Bridge/Tooltips/ElementTooltip.h"
 #include "Render/RmlUi/Bridge/Tooltips/Tooltip.h"
@@ -43,6 +44,8 @@ class TooltipTest : public bridge_test::BridgeTest {
 protected:
     void SetUp() override
     {
+        // Placements are checked on windows at rest, not rising in.
+        Bridge::SetWindowEntranceQuery([] { return false; });
         CopyShippedThemes();
         Activate("modern");
         WindowWidth = 800;
@@ -53,6 +56,7 @@ protected:
     void TearDown() override
     {
         Tip::Hide(nullptr);
+        Bridge::SetWindowEntranceQuery({});
     }
 
     /// The panel of the shown tooltip document.

@@ -6,6 +6,8 @@
 
 #include "Data/Config/GameConfig.h"
 #include "Render/RmlUi/Bridge/Documents/DocumentStacking.h"
+#include "Render/RmlUi/Bridge/Motion/Marquees.h"
+#include "Render/RmlUi/Bridge/Motion/WindowMotion.h"
 #include "Render/RmlUi/Bridge/Text/RmlCrispText.h"
 #include "Render/RmlUi/Bridge/Text/RmlNativeTextFit.h"
 #include "Render/RmlUi/Bridge/Themes/ThemeFileInterface.h"
@@ -62,7 +64,7 @@ void AfterUpdate(Rml::Context* context)
 {
     FitNativeTextToBoxes(context);
     ApplyCrispText(context);
-    Call(HookServices().updateMarquees, context);
+    UpdateMarquees(context);
     Call(HookServices().chatLogAfterLayout, context);
 }
 
@@ -103,6 +105,7 @@ void InstallRuntimeHooks()
         ApplyScaleInputs(context);
         ApplyNativeTextSize(context);
     };
+    installed.installMotion = &InstallMotion;
     installed.afterCreate = &AfterCreate;
     installed.beforeDestroy = &BeforeDestroy;
     installed.beforeUpdate = &BeforeUpdate;
@@ -116,6 +119,7 @@ void InstallRuntimeHooks()
     RmlUiRuntimeHooks& hooks = RmlUiRuntime::Instance().hooks;
     hooks.densityRatio = std::move(installed.densityRatio);
     hooks.afterScale = std::move(installed.afterScale);
+    hooks.installMotion = std::move(installed.installMotion);
     hooks.afterCreate = std::move(installed.afterCreate);
     hooks.beforeDestroy = std::move(installed.beforeDestroy);
     hooks.beforeUpdate = std::move(installed.beforeUpdate);

@@ -43,8 +43,7 @@ struct RuntimeHookServices {
     std::function<void()> collectRetiredGeneratedTextures;
     std::function<void(Rml::Context*)> updateDocumentHints;
     std::function<void(Rml::Context*)> fitDocumentsToSafeArea;
-    // After each context's layout, after fitting and crisp text.
-    std::function<void(Rml::Context*)> updateMarquees;
+    // After each context's layout, after fitting, crisp text and marquees.
     std::function<void(Rml::Context*)> chatLogAfterLayout;
     // The game's images by source prefix; the texture may come back null.
     ImageResolver resolveQrTexture;

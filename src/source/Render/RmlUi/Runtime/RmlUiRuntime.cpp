@@ -116,7 +116,8 @@ void RmlUiRuntime::Create(int width, int height)
     Rml::SetTextInputHandler(m_textInputHandler.get());
     Render::RmlUi::RegisterAdditiveFillDecorator();
     Render::RmlUi::RegisterAdditiveImageDecorator();
-    UI::RmlBridge::InstallMotion();
+    if (hooks.installMotion)
+        hooks.installMotion();
 
     for (const FontFace& face : kFontFaces)
         (void)Rml::LoadFontFace(face.path, face.fallback);

@@ -102,8 +102,4 @@ namespace UI::RmlBridge {
 /// its root element; nothing for a null context.
 void ApplyScaleInputs(Rml::Context* context);
 
-/// The named placeholder for the motion plugin (marquees, window
-/// entrance); it installs nothing yet.
-void InstallMotion();
-
 }  // namespace UI::RmlBridge

@@ -16,6 +16,9 @@ struct RmlUiRuntimeHooks {
     std::function<float(int width, int height)> densityRatio;
     /// Right after a context's ratio was set (nothing).
     std::function<void(Rml::Context*)> afterScale;
+    /// Registers the motion plugin once the library runs, before any
+    /// context exists (nothing).
+    std::function<void()> installMotion;
     /// Last step of a successful Create (nothing).
     std::function<void()> afterCreate;
     /// First step of Destroy (nothing).

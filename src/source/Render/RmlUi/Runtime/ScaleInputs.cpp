@@ -31,6 +31,4 @@ void ApplyScaleInputs(Rml::Context* context)
     SetNumber(root, "--overlay-scale-y", overlay.scaleY);
 }
 
-void InstallMotion() {}
-
 }  // namespace UI::RmlBridge

@@ -4,9 +4,9 @@
 
 #include "Core/Input/LegacyMouse.h"
 #include "Core/Shell/WindowState.h"
-#include "Render/RmlUi/Bridge/Tooltips/OnScreenBox.h"
 #include "Render/RmlUi/Bridge/Tooltips/Tooltip.h"
 #include "Render/RmlUi/Bridge/Tooltips/TooltipPlacement.h"
+#include "Render/RmlUi/Bridge/Windows/DrawnBox.h"
 #include "RmlUi/Core/Box.h"
 #include "RmlUi/Core/Context.h"
 #include "RmlUi/Core/Element.h"
@@ -73,7 +73,7 @@ void Update(Rml::Context& context)
     }
     Rml::Vector2f topLeft;
     Rml::Vector2f size;
-    if (hinted == nullptr || !hinted->IsVisible(true) || !Internal::OnScreenContentBox(hinted, topLeft, size)) {
+    if (hinted == nullptr || !hinted->IsVisible(true) || !DrawnContentBox(hinted, topLeft, size)) {
         Tooltip::Hide(Owner());
         return;
     }

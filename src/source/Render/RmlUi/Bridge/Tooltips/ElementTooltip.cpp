@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Render/RmlUi/Bridge/Tooltips/OnScreenBox.h"
+#include "Render/RmlUi/Bridge/Windows/DrawnBox.h"
 #include "RmlUi/Core/Element.h"
 #include "RmlUi/Core/Event.h"
 
@@ -46,7 +46,7 @@ void ElementTooltip::Show(std::vector<Tooltip::Line> lines, const Placement& pla
     Rml::Vector2f topLeft;
     Rml::Vector2f size;
     if (lines.empty() || element == nullptr || !element->IsVisible(true) ||
-        !Internal::OnScreenContentBox(element, topLeft, size)) {
+        !DrawnContentBox(element, topLeft, size)) {
         Hide();
         return;
     }
