@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class CHARACTER;
 struct OBJECT;
@@ -72,6 +73,20 @@ struct WorldHooks {
     /// the map server was joined.
     std::function<void(bool chatBoxApplied)> keyConfigurationReceived;
     std::function<void()> joinedMapServer;
+    /// World entry: the walk watch learns the server placed the hero; the
+    /// Dizovez information request; the world's event match; the hero's dark
+    /// spirit; the hero's standing pose; the faction ground mark; the siege
+    /// mini map; the text input check.
+    std::function<void()> heroPlacedByServer;
+    std::function<void()> sendDizovezInfoRequest;
+    std::function<void(int world)> createEventMatch;
+    std::function<void(CHARACTER&)> createDarkSpirit;
+    std::function<void(CHARACTER&)> setPlayerStop;
+    std::function<void()> factionGroundMark;
+    std::function<void()> showSiegeMiniMap;
+    std::function<void()> checkTextInput;
+    /// The per-world caches and models reset when a world is entered, in order.
+    std::vector<std::function<void()>> perWorldResets;
 };
 
 [[nodiscard]] WorldHooks& GetWorldHooks();
