@@ -6,6 +6,7 @@
 
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Network/World/WorldHooks.h"
 #include "Render/Effects/Pools/EffectRequests.h"
 #include "UI/Chat/Chat.h"
 #include "World/MapManager/MapManager.h"

@@ -116,7 +116,7 @@ TEST_F(CutFramesTest, CutJoinAnswersStartNoLoad)
     ASSERT_EQ(frame.size(), 92u);
     for (std::size_t length = 4; length < frame.size(); ++length) {
         Dispatch(Cut(frame, length));
-        EXPECT_FALSE(World::MapLoad::Active()) << "cut at " << length;
+        EXPECT_FALSE(::World::MapLoad::Active()) << "cut at " << length;
         EXPECT_EQ(CharacterAttribute->Experience, 0u) << "cut at " << length;
     }
 }

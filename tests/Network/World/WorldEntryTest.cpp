@@ -66,8 +66,8 @@ protected:
 
     static void RunLoad()
     {
-        for (int frame = 0; frame < 100 && World::MapLoad::Active(); ++frame)
-            World::MapLoad::Pump({});
+        for (int frame = 0; frame < 100 && ::World::MapLoad::Active(); ++frame)
+            ::World::MapLoad::Pump({});
     }
 };
 
@@ -97,7 +97,7 @@ TEST_F(WorldEntryTest, JoinStoresTheNumbersAndPlacesTheHeroAfterTheLoad)
         EXPECT_EQ(CurrentProtocolState, 20);  // not yet in the world
 
         RunLoad();
-        ASSERT_FALSE(World::MapLoad::Active());
+        ASSERT_FALSE(::World::MapLoad::Active());
         ASSERT_NE(Hero, nullptr);
         EXPECT_EQ(Hero->Key, 0x0033);
         EXPECT_EQ(Hero->PositionX, 140);
@@ -139,15 +139,15 @@ TEST_F(WorldEntryTest, RefusedFramesChangeNothing)
         HeroIndex = 0;
         gMapManager.WorldActive = 0;
         Dispatch(c.frame);
-        EXPECT_FALSE(World::MapLoad::Active()) << c.name;
+        EXPECT_FALSE(::World::MapLoad::Active()) << c.name;
         EXPECT_EQ(CharacterAttribute->Experience, 0u) << c.name;
         EXPECT_EQ(HeroIndex, 0) << c.name;
         EXPECT_EQ(gMapManager.WorldActive, 0) << c.name;
     }
-    EXPECT_GE(log.Count("[core] [warning] [ReceiveJoinMapServer] dropped -- protocol state stays "
+    EXPECT_EQ(log.Count("[core] [error] [ReceiveJoinMapServer] dropped -- protocol state stays "
                         "REQUEST_JOIN_MAP_SERVER, main render will not be enabled (loading screen will appear "
                         "frozud)."),
-              1u);
+              2u);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ bool TimerOnly(int buff)
 
 bool MagicBaseClass()
 {
-    const int base = GetBaseClass(CharacterAttribute != nullptr ? CharacterAttribute->Class : 0);
+    const int base = Engine::Object::GetBaseClass(CharacterAttribute != nullptr ? CharacterAttribute->Class : 0);
     return base == 0 || base == 3 || base == 5;
 }
 

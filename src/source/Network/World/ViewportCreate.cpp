@@ -97,7 +97,7 @@ std::wstring DecodePacketName(std::span<const std::uint8_t> bytes)
     std::size_t end = 0;
     while (end < size && bytes[end] != 0)
         ++end;
-    std::wstring name = Core::Text::DecodeUtf8(
+    std::wstring name = Text::Unicode::DecodeUtf8(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), end));
     if (name.size() > 10)
         name.resize(10);

@@ -141,7 +141,7 @@ int ReceiveJoinMapServer(std::span<const std::uint8_t> frame)
     JoinMapServerRecord record;
     std::copy_n(frame.begin(), kJoinMapServerBytes, record.bytes.begin());
     CHARACTER* hero = &CharactersClient[HeroIndex];
-    World::MapLoad::Begin(World::MapLoad::PackOf(world), gMapManager.LoadWorldSteps(world),
+    ::World::MapLoad::Begin(::World::MapLoad::PackOf(world), gMapManager.LoadWorldSteps(world),
                           [hero, record] { FinishJoinMapServer(*hero, record); });
     return 1;
 }

@@ -24,6 +24,8 @@ enum class RequestKind : std::uint8_t {
     TeleportEnd = 6,
     StatDownLightsCreate = 7,
     StatDownLightsDelete = 8,
+    /// A particle named by its symbol, before the catalogue gives its number.
+    CreateParticle = 9,
 };
 
 /// One request as made. `owner` only names the object (never dereferenced);
