@@ -13,6 +13,7 @@
 #include "Engine/Object/ClassTypes.h"
 #include "Gameplay/Hero/HeroSession.h"
 #include "I18N/GameTexts.h"
+#include "Network/Login/InGameReconnect.h"
 #include "Network/Login/SelectionState.h"
 #include "Network/Protocol/PacketDebugRing.h"
 #include "Network/Protocol/ProtocolState.h"
@@ -173,6 +174,9 @@ void FinishJoinMapServer(CHARACTER& hero, const JoinMapServerRecord& record)
     Hero = &hero;
     hero.ClearDisplayName();
     std::wcsncpy(hero.Name, CharacterAttribute->Name, 10);
+    // The world scene is not built yet; its initialisation would cache the
+    // hero for the in-game reconnect, so the entry does.
+    Network::Login::ReconnectManager::Instance().CacheCharacter(hero.Name);
     CreateEffect(kArrivalEffect, hero.Object.Position, &hero.Object);
 
     CurrentProtocolState = kInWorld;
