@@ -23,7 +23,9 @@
 
 #include "Core/Shell/SceneState.h"
 #include "Engine/Object/CharacterAppearance.h"
+#include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Engine/Object/CharacterTableServices.h"
 #include "Network/EndpointDescription.h"
 #include "Network/Login/ChatFrames.h"
 #include "Network/Login/LoginFrames.h"
@@ -43,7 +45,10 @@
 #include "Network/Protocol/ProtocolState.h"
 #include "Network/SimpleModulus.h"
 #include "Network/Support/TestCipherKeys.h"
+#include "Network/World/WorldEntry.h"
+#include "Network/World/WorldRoutes.h"
 #include "Network/XorCipher.h"
+#include "World/MapLoad/MapLoad.h"
 
 namespace {
 
@@ -157,6 +162,22 @@ Network::Protocol::PacketDispatcher& Dispatcher()
             Network::Login::ReceiveChangeMapServerInfo(f.bytes);
             LogIn = logIn;
             return 1;
+        });
+        // The world handlers on a table whose unknown monsters get a plain
+        // record; a started world load runs to its end at once.
+        if (CharacterMachine == nullptr)
+            Engine::Object::CreateCharacterMachine();
+        Engine::Object::GetCharacterTableServices().createUndefinedMonster = [](int kind, int x, int y, int key,
+                                                                                int) {
+            return CreateCharacter(key, kind, static_cast<unsigned char>(x), static_cast<unsigned char>(y), 0.0f);
+        };
+        Network::World::BindWorldRoutes(instance);
+        instance.Bind("ReceiveJoinMapServer", [](const Network::Protocol::ReceivedFrame& f) {
+            const int started = Network::World::ReceiveJoinMapServer(f.bytes);
+            for (int frame = 0; frame < 4 && World::MapLoad::Active(); ++frame)
+                World::MapLoad::Pump({});
+            World::MapLoad::Cancel();
+            return started;
         });
         return instance;
     }();

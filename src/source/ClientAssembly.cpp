@@ -17,6 +17,7 @@
 #include "Network/Login/LoginRoutes.h"
 #include "Network/Protocol/PacketDispatcher.h"
 #include "Network/Protocol/ProtocolInstall.h"
+#include "Network/World/WorldRoutes.h"
 
 namespace vaar {
 
@@ -37,6 +38,7 @@ void AssembleClient()
     client::InstallAudio();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());
+    Network::World::BindWorldRoutes(Network::Protocol::PacketDispatcher::Instance());
     client::InstallScenes();
     client::InstallUi();
 }

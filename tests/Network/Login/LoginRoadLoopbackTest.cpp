@@ -15,6 +15,7 @@
 #include "Core/Shell/ConnectServer.h"
 #include "Core/Shell/SceneState.h"
 #include "Dotnet/Connection.h"
+#include "Core/Shell/FrameTiming.h"
 #include "Dotnet/ConnectionTable.h"
 #include "Dotnet/PacketIntake.h"
 #include "Engine/Object/CharacterTable.h"
@@ -22,6 +23,7 @@
 #include "Network/Login/LoginHandlers.h"
 #include "Network/Login/LoginRoutes.h"
 #include "Network/Login/LoginSceneReconnect.h"
+#include "Network/Login/InGameReconnect.h"
 #include "Network/Login/MapServerChange.h"
 #include "Network/Login/SelectionState.h"
 #include "Network/PacketCipherKeys.h"
@@ -344,6 +346,80 @@ TEST_F(LoginRoadLoopbackTest, RefusedConnectServerShowsTheDisconnectedMessage)
     EXPECT_FALSE(LoginSceneReconnect::Instance().EnsureConnected(LoginServer::ConnectServer, nullptr));
     ASSERT_TRUE(Drive([] { return UI::LoginScene::ShownMessage() == 172; }));
     EXPECT_EQ(LoginSceneReconnect::Instance().CurrentPhase(), LoginSceneReconnect::Phase::Failed);
+}
+
+TEST_F(LoginRoadLoopbackTest, InGameReconnectComesBackToTheSameCharacter)
+{
+    using Network::Login::ReconnectManager;
+    const auto gameServerOwner = GameServerListener();
+    vaar::test::LoopbackListener& gameServer = *gameServerOwner;
+    ReconnectManager& reconnect = ReconnectManager::Instance();
+    reconnect.ResetForTests();
+    auto& hooks = Network::Login::GetReconnectHooks();
+    int startedSlot = -1;
+    int helperStarts = 0;
+    hooks.helperRunning = [] { return true; };
+    hooks.helperStart = [&] { ++helperStarts; };
+    hooks.startGame = [&](int slot) { startedSlot = slot; };
+    reconnect.CacheServer(L"127.0.0.1", gameServer.Port());
+    reconnect.CacheCredentials(L"zud", L"secret");
+    reconnect.CacheCharacter(L"zud2");
+    ASSERT_TRUE(reconnect.IsSessionReady());
+
+    // The connection is lost in the world: the probe opens a standby connection.
+    SceneFlag = 5;
+    WorldTime = 100000.0;
+    reconnect.OnWorldConnectionLost();
+    EXPECT_TRUE(reconnect.IsRunning());
+    EXPECT_EQ(reconnect.GetStepIndex(), 1);
+    const auto step = [] {
+        PollBrowserConnections();
+        Network::Protocol::DrainIncomingPackets();
+        Network::Login::InGameReconnectFrameStep();
+    };
+    const auto driveReconnect = [&](const std::function<bool()>& done) {
+        return vaar::test::DriveUntil(step, done, [] {
+            return SocketClient != nullptr && SocketClient->GetSocket() ? SocketClient->GetSocket()->Descriptor() : -1;
+        });
+    };
+    ASSERT_TRUE(driveReconnect([&] { return reconnect.GetPhase() == ReconnectManager::Phase::Connecting; }));
+    EXPECT_EQ(SceneFlag, 2);  // reset to the login scene
+    vaar::test::LoopbackPeer gamePeer = gameServer.Accept();
+    ASSERT_TRUE(gamePeer.IsValid());
+
+    // Greeting, then the cached login goes out.
+    ASSERT_TRUE(gamePeer.SendAll(JoinGreeting()));
+    ASSERT_TRUE(driveReconnect([&] { return reconnect.GetPhase() == ReconnectManager::Phase::LoggingIn; }));
+    const auto login = ReadEnciphered(gamePeer);
+    ASSERT_TRUE(login.has_value());
+    EXPECT_EQ((*login)[2], 0xF1);
+    EXPECT_EQ(reconnect.GetStepIndex(), 2);
+    ASSERT_TRUE(gamePeer.SendAll(MakeFrame(0xC1, 0xF1, {0x01, 0x01})));
+    ASSERT_TRUE(driveReconnect([] { return LogIn == 2; }));
+
+    // The character scene receives the list; the same character is started.
+    SceneFlag = 4;
+    std::vector<std::uint8_t> body = {0x00, 7, 0, 5, 0};
+    for (std::uint8_t slot = 0; slot < 5; ++slot) {
+        const auto entry = Entry(slot, "zud" + std::to_string(slot));
+        body.insert(body.end(), entry.begin(), entry.end());
+    }
+    ASSERT_TRUE(gamePeer.SendAll(MakeFrame(0xC1, 0xF3, body)));
+    ASSERT_TRUE(driveReconnect([&] { return reconnect.GetPhase() == ReconnectManager::Phase::Joining; }));
+    EXPECT_EQ(startedSlot, 2);
+    EXPECT_EQ(*SelectedHero, 2);
+
+    // In the world again: done.
+    SceneFlag = 5;
+    ASSERT_TRUE(driveReconnect([&] { return !reconnect.IsRunning(); }));
+    EXPECT_EQ(helperStarts, 1);
+    ASSERT_FALSE(UI::Chat::SystemLines().empty());
+    EXPECT_EQ(UI::Chat::SystemLines().back().text, L"Reconnected: the connection to the server was lost.");
+    for (const std::string& line : m_log.Lines())
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+
+    hooks = {};
+    reconnect.ResetForTests();
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ protected:
 
     void TearDown() override
     {
-        World::MapLoad::MarkFinished();
+        World::MapLoad::Cancel();
         vaar::test::ResetProtocolState();
         vaar::net::ClearPacketCipherKeys();
         Core::Platform::ResetDialogsForTests();
@@ -217,12 +217,12 @@ TEST_F(GameConnectionTest, FramesWaitWhileAMapLoadRunsAndKeepTheirOrder)
     RecordEveryRoute();
     vaar::test::LoopbackListener listener;
     ASSERT_TRUE(ConnectForLogin(L"127.0.0.1", listener.Port(), nullptr));
-    World::MapLoad::MarkStarted();
+    World::MapLoad::Begin("", {}, {});
     Deliver(MakeFrame(0xC1, 0x00, {1}));
     Deliver(MakeFrame(0xC1, 0x01, {1}));
     RunFrame();
     EXPECT_TRUE(m_routed.empty());
-    World::MapLoad::MarkFinished();
+    World::MapLoad::Cancel();
     Deliver(MakeFrame(0xC1, 0x02, {1}));
     RunFrame();
     EXPECT_EQ(m_routed, (std::vector<std::string>{"ReceiveChat", "ReceiveChatKey", "ReceiveChatWhisper"}));
@@ -435,7 +435,7 @@ TEST_F(GameConnectionTest, ResetToLoginSceneClosesTheConnectionAndEmptiesTheQueu
     g_bGameServerConnected = 1;
     LogIn = 2;
     CurrentProtocolState = 51;
-    World::MapLoad::MarkStarted();
+    World::MapLoad::Begin("", {}, {});
     Deliver(MakeFrame(0xC1, 0x00, {1}));
     std::vector<std::string> order;
     auto& hooks = Network::Protocol::GetConnectionFlowHooks();

@@ -34,3 +34,12 @@ std::uint32_t Buff::GetBuffCount(eBuffState state) const
             return entry.count;
     return 0;
 }
+
+std::vector<eBuffState> Buff::States() const
+{
+    std::vector<eBuffState> states;
+    states.reserve(m_states.size());
+    for (const Entry& entry : m_states)
+        states.push_back(entry.state);
+    return states;
+}

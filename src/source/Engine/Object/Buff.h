@@ -24,6 +24,8 @@ public:
     [[nodiscard]] std::uint32_t GetBuffCount(eBuffState state) const;
     /// Number of active states.
     [[nodiscard]] std::size_t GetBuffSize() const { return m_states.size(); }
+    /// The active states, in the order they were first registered.
+    [[nodiscard]] std::vector<eBuffState> States() const;
     /// Empties the set.
     void ClearBuff() { m_states.clear(); }
 

@@ -91,6 +91,14 @@ struct CHARACTER_MACHINE {
     std::uint32_t WinDuel = 0;
     std::uint64_t Experience = 0;
     std::uint64_t NextExperience = 0;
+    // Stat points that fruits added and removed, with their ceilings; three
+    // values the join answer carries that nothing reads; the reset count.
+    std::uint16_t FruitAddPoint = 0;
+    std::uint16_t FruitAddPointMax = 0;
+    std::uint16_t FruitMinusPoint = 0;
+    std::uint16_t FruitMinusPointMax = 0;
+    std::uint16_t JoinReserved[3] = {};
+    std::uint16_t ResetCount = 0;
     std::int32_t Skill[kMaxHeroSkills] = {};
     std::int32_t SkillCooldownRemaining[kMaxHeroSkills] = {};
     std::uint8_t SkillLevel[kMaxHeroSkills] = {};

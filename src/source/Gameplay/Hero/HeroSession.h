@@ -4,6 +4,17 @@
 /// The slot of the character the hero follows, -1 when none.
 extern int g_iFollowCharacter;
 
+/// What the hero has selected or attacks: a ground item, an NPC, a
+/// character, a world object; -1 when nothing.
+extern int SelectedItem;
+extern int SelectedNpc;
+extern int SelectedOperate;
+extern int Attacking;
+/// Non-zero while the repair cursor is on.
+extern int RepairEnable;
+/// Non-zero while the player's input is locked.
+extern int LockInputStatus;
+
 class CDuelMgr {
 public:
     void StartDuel(int opponentKey);

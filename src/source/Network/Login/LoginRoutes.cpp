@@ -6,6 +6,7 @@
 #include "Dotnet/PacketIntake.h"
 #include "Network/Login/ChatHandlers.h"
 #include "Network/Login/GameLoginSceneLink.h"
+#include "Network/Login/InGameReconnect.h"
 #include "Network/Login/LogOutHandler.h"
 #include "Network/Login/LoginHandlers.h"
 #include "Network/Login/LoginSceneReconnect.h"
@@ -85,7 +86,9 @@ void BindLoginRoutes(Network::Protocol::PacketDispatcher& dispatcher)
 void LoginSceneFrameStep()
 {
     LoginSceneReconnect& reconnect = LoginSceneReconnect::Instance();
-    if (SceneFlag != kLoginScene) {
+    const ReconnectManager& inGame = ReconnectManager::Instance();
+    // While the in-game reconnect brings the player back, it owns the connection.
+    if (SceneFlag != kLoginScene || inGame.IsRunning() || inGame.IsBeginRequested()) {
         s_wasConnected = false;
         reconnect.Reset();
         return;
@@ -101,6 +104,7 @@ void InstallLoginRoad(Network::Protocol::PacketDispatcher& dispatcher, Core::Fra
 {
     InstallLoginRoad(dispatcher);
     steps.frameTimers.push_back([] { LoginSceneFrameStep(); });
+    steps.frameTimers.push_back([] { InGameReconnectFrameStep(); });
 }
 
 void InstallLoginRoad(Network::Protocol::PacketDispatcher& dispatcher)
@@ -113,8 +117,18 @@ void InstallLoginRoad(Network::Protocol::PacketDispatcher& dispatcher)
     hooks.onGreeting = [](int loginServer, bool accepted) {
         LoginSceneReconnect::Instance().OnGreeting(static_cast<LoginServer>(loginServer), accepted);
     };
-    if (!hooks.cacheServer)
-        hooks.cacheServer = [](const std::wstring& address, std::uint16_t port) { CacheGameServer(address, port); };
+    if (!hooks.cacheServer) {
+        hooks.cacheServer = [](const std::wstring& address, std::uint16_t port) {
+            CacheGameServer(address, port);
+            ReconnectManager::Instance().CacheServer(address.c_str(), port);
+        };
+    }
+    if (!hooks.inGameReconnectActive) {
+        hooks.inGameReconnectActive = [] {
+            const ReconnectManager& inGame = ReconnectManager::Instance();
+            return inGame.IsRunning() || inGame.IsBeginRequested();
+        };
+    }
     hooks.sendChangeMapServer = [] { CSMServer::Instance().SendChangeMapServer(); };
     hooks.resetMapServerChange = [] { CSMServer::Instance().Init(); };
 }

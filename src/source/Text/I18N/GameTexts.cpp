@@ -10,6 +10,7 @@ constexpr const wchar_t* AGI = L"AGI";
 constexpr const wchar_t* AGuildWarAgainstSGuildHasStarted = L"A Guild War against %ls guild has started!";
 constexpr const wchar_t* AOEDamageDarkSideD = L"AOE Damage (Dark Side): %d%%";
 constexpr const wchar_t* APartyWithThem = L"a party with them.";
+constexpr const wchar_t* APlaceOfExile = L"A place of exile";
 constexpr const wchar_t* ATKDmg = L"ATK Dmg";
 constexpr const wchar_t* AboutRefinery = L"About refinery";
 constexpr const wchar_t* AbsorbDamageWithTheProtectionShield = L"Absorb damage with the protection shield.";
@@ -69,6 +70,7 @@ constexpr const wchar_t* AreYouSureToCombineSXD = L"Are you sure to combine %ls 
 constexpr const wchar_t* AreYouSureToDisbandSD = L"Are you sure to disband %ls %d?";
 constexpr const wchar_t* AreYouSureYouWantToDeleteTheLetter = L"Are you sure you want to delete the letter?";
 constexpr const wchar_t* AreYouSureYouWantToSellIt = L"Are you sure you want to sell it?";
+constexpr const wchar_t* Arena = L"Arena";
 constexpr const wchar_t* ArrowsDD = L"Arrows: %d (%d)";
 constexpr const wchar_t* Assembly = L"Assembly";
 constexpr const wchar_t* AssemblyPredictionS = L"Assembly prediction: %ls";
@@ -221,6 +223,7 @@ constexpr const wchar_t* ClosePartyWindowP = L"Close Party Window (P)";
 constexpr const wchar_t* ClosePersonalStoreS = L"Close personal store(S)";
 constexpr const wchar_t* CloseS = L"Close (%ls)";
 constexpr const wchar_t* Closed = L"Closed";
+constexpr const wchar_t* Colosseum = L"Colosseum";
 constexpr const wchar_t* ColosseumD = L"Colosseum # %d";
 constexpr const wchar_t* CombinationCostDZud = L"Combination cost: %d zud";
 constexpr const wchar_t* CombineDDZudIsRequired = L"Combine %d (%d zud is required)";
@@ -305,6 +308,8 @@ constexpr const wchar_t* DestructionD = L"Destruction: %d";
 constexpr const wchar_t* DeterminationD = L"Determination: %d";
 constexpr const wchar_t* DezeRovaza = L"Deze Rovaza";
 constexpr const wchar_t* DezeVidara = L"Deze Vidara";
+constexpr const wchar_t* DirazMarket = L"Zorod Avarad";
+constexpr const wchar_t* Dirova = L"Dirova";
 constexpr const wchar_t* Disband = L"Disband";
 constexpr const wchar_t* DisbandAlliance = L"Disband alliance";
 constexpr const wchar_t* DisbandGuildAlliance = L"Disband guild alliance";
@@ -317,6 +322,7 @@ constexpr const wchar_t* DisqualifiedForTheContractRequirement = L"Disqualified 
 constexpr const wchar_t* Dissolve = L"Dissolve";
 constexpr const wchar_t* DissolvingCostDZud = L"Dissolving cost: %d zud";
 constexpr const wchar_t* DivineDamageRoarSlasherD = L"Divine Damage (Roar, Slasher): %d%%";
+constexpr const wchar_t* DizovezFortress = L"Dizovez Fortress";
 constexpr const wchar_t* DoNotBelieveAnythingYouSeeInThere = L"Do not believe anything you see in there.";
 constexpr const wchar_t* DoYouReallyWishToDeleteThisFriend = L"Do you really wish to delete this friend?";
 constexpr const wchar_t* DoYouWantToAppoint = L"Do you want to appoint?";
@@ -330,6 +336,7 @@ constexpr const wchar_t* DoYouWishToGoToTheDoveruduZavode = L"Do you wish to go 
 constexpr const wchar_t* DoYouWishToUseS = L"Do you wish to use %ls?##*With the exception of seals and scrolls, all items will be transferred to your Inventory.##Items removed from storage or gift inventory cannot be recovered or returned.";
 constexpr const wchar_t* DoorkeeperTitus = L"Zaridavavu Virad";
 constexpr const wchar_t* DoveruduZavode = L"Zaredari Vidivi";
+constexpr const wchar_t* Dovezez = L"Dovezez";
 constexpr const wchar_t* Dovivu = L"Dovivu";
 constexpr const wchar_t* DozaviElf = L"Dozavi Elf";
 constexpr const wchar_t* DrainLife = L"Drain Life";
@@ -344,6 +351,7 @@ constexpr const wchar_t* DudeRankingRewardsCanBeClaimed = L"Dude ranking rewards
 constexpr const wchar_t* Duel = L"Duel";
 constexpr const wchar_t* DuelFinished = L"Duel Finished";
 constexpr const wchar_t* DuelingIsNotPossibleInThisArea = L"Dueling is not possible in this area.";
+constexpr const wchar_t* Dungeon = L"Dungeon";
 constexpr const wchar_t* Duration = L"Duration";
 constexpr const wchar_t* DurationS = L"Duration: %ls";
 constexpr const wchar_t* DuringTrucePeriod = L"during Truce Period.";
@@ -469,6 +477,7 @@ constexpr const wchar_t* FrontYard2 = L"Front yard2";
 constexpr const wchar_t* FruitCaption = L"( %ls fruit )";
 constexpr const wchar_t* Fullscreen = L"Fullscreen";
 constexpr const wchar_t* GGuildWindow = L"G : Guild Window";
+constexpr const wchar_t* GMSummonZone = L"GM summon zone";
 constexpr const wchar_t* GainContribution = L"Gain Contribution";
 constexpr const wchar_t* GainContributionU = L"Gain Contribution: %u";
 constexpr const wchar_t* Gameplay = L"Gameplay";
@@ -642,6 +651,7 @@ constexpr const wchar_t* KingdomOfKnightsDescendantOfZodoraze = L"Kingdom of kni
 constexpr const wchar_t* KingdomOfWizardsDescendantOfDozre = L"Kingdom of wizards, descendant of Dozre. He has a inferior physical condition but has a enormous power and can command attacking spells freely.";
 constexpr const wchar_t* LV = L"LV";
 constexpr const wchar_t* LancerOfTheImperialKnights = L"A lancer of the Imperial Knights who fights with a lance and a shield.";
+constexpr const wchar_t* LandOfVozira = L"Land of Vozira";
 constexpr const wchar_t* Language = L"Language";
 constexpr const wchar_t* LastManStandingAlive = L"Alive";
 constexpr const wchar_t* LastManStandingFight = L"Fight!";
@@ -684,6 +694,7 @@ constexpr const wchar_t* LoginWithGoogleRedeeming = L"Logging in...";
 constexpr const wchar_t* LoginWithGoogleWaiting = L"Waiting for the browser... (click to cancel)";
 constexpr const wchar_t* LongDistanceCounterAttack = L"Long-Distance Counter Attack";
 constexpr const wchar_t* Lose = L"Lose";
+constexpr const wchar_t* LostVodaro = L"Lost Vodaro";
 constexpr const wchar_t* LsD = L"%ls: +%d%%";
 constexpr const wchar_t* Luck = L"+Luck";
 constexpr const wchar_t* LuckDD = L"Luck (×%d): %d%%";
@@ -1175,6 +1186,7 @@ constexpr const wchar_t* ReduceMotion = L"Reduce motion";
 constexpr const wchar_t* Refine = L"Refine";
 constexpr const wchar_t* RefineGemstone = L"Refine Gemstone";
 constexpr const wchar_t* RefineLuckyItem = L"Refine Lucky Item";
+constexpr const wchar_t* RefineryTower = L"Refinery Tower";
 constexpr const wchar_t* Refresh = L"Refresh";
 constexpr const wchar_t* RefuseChat = L"Refuse Chat";
 constexpr const wchar_t* Register = L"Register";
@@ -1247,11 +1259,16 @@ constexpr const wchar_t* ResurrectSpirit = L"Resurrect spirit";
 constexpr const wchar_t* Resurrection = L"Resurrection";
 constexpr const wchar_t* RetryingInSeconds = L"Retrying in %d seconds...";
 constexpr const wchar_t* ReturnAfter = L"Return after";
+constexpr const wchar_t* Revuzuz = L"Revuzuz";
+constexpr const wchar_t* Revuzuz3 = L"Revuzuz Relics";
 constexpr const wchar_t* Reward = L"Reward";
 constexpr const wchar_t* RewardedExpD = L"Rewarded Exp: %d";
 constexpr const wchar_t* RewardedZudD = L"Rewarded Zud: %d";
+constexpr const wchar_t* Ridid = L"Ridid";
 constexpr const wchar_t* RightClickDefault = L"Right Click: Default";
 constexpr const wchar_t* RightClickOnMsgWhisperingID = L"Right click on msg: Whispering ID";
+constexpr const wchar_t* Rizavu = L"Rizavu";
+constexpr const wchar_t* Rovadi = L"Rovadi";
 constexpr const wchar_t* RovuDorazu = L"Rovu Dorazu";
 constexpr const wchar_t* RovuVedazo = L"Rovu Vedazo";
 constexpr const wchar_t* RovuZadar = L"Rovu Zadar";
@@ -1282,6 +1299,7 @@ constexpr const wchar_t* SZudIsLackingToRecoverLife = L"%ls zud is lacking to re
 constexpr const wchar_t* SZudIsRequiredToRecoverLife = L"%ls zud is required to recover life.";
 constexpr const wchar_t* SalvationD = L"Salvation: %d";
 constexpr const wchar_t* SantaClause = L"Santa Clause";
+constexpr const wchar_t* SantaSVillage = L"Santa's village";
 constexpr const wchar_t* SaveSetting = L"Save Setting";
 constexpr const wchar_t* Second = L"Second";
 constexpr const wchar_t* SeedExtraction = L"Seed Extraction";
@@ -1369,7 +1387,10 @@ constexpr const wchar_t* SubscriptionTimeIsOverOnYourIP = L"Subscription time is
 constexpr const wchar_t* Summoner = L"Summoner";
 constexpr const wchar_t* SurrenderingCastleSiegeHasFailed = L"Surrendering Castle Siege has failed.";
 constexpr const wchar_t* SurrenderingCastleSiegeIsSuccessful = L"Surrendering Castle Siege is successful.";
+constexpr const wchar_t* SurvivalArena = L"Survival Arena";
 constexpr const wchar_t* SuspendHostilities = L"Suspend hostilities";
+constexpr const wchar_t* SwampOfRizeva = L"Swamp of Rizeva";
+constexpr const wchar_t* SwitchArena = L"Switch Arena";
 constexpr const wchar_t* SwitchCharacter = L"Switch Character";
 constexpr const wchar_t* SwitchConquestRankingTab = L"RANKING";
 constexpr const wchar_t* SwitchConquestTitle = L"Switch Conquest";
@@ -1546,16 +1567,23 @@ constexpr const wchar_t* VaarHelperOfflevel = L"Offlevel";
 constexpr const wchar_t* VaarHelperOfflevelNeedsHelper = L"Start the Vaar Helper first to use Offlevel";
 constexpr const wchar_t* VaarHelperStatusRunning = L"Running";
 constexpr const wchar_t* VaarHelperStatusStopped = L"Stopped";
+constexpr const wchar_t* ValleyOfDiraz = L"Valley of Diraz";
 constexpr const wchar_t* VariousJewels = L"various jewels.";
 constexpr const wchar_t* VariousNPCTaxRateD = L"Various NPC tax rate %d%%";
+constexpr const wchar_t* Vaze = L"Vaze";
 constexpr const wchar_t* VerizaPointsS = L"Game Points : %ls";
+constexpr const wchar_t* Vidod = L"Vidod";
+constexpr const wchar_t* ViraZelu = L"Re Rirez";
+constexpr const wchar_t* Viriva = L"Viriva";
 constexpr const wchar_t* VisitOurHomepage = L"Visit our homepage";
 constexpr const wchar_t* Vitality = L"Vitality";
 constexpr const wchar_t* VizeriElf = L"Vizeri Elf";
+constexpr const wchar_t* Vizivudo = L"Vizivudo";
 constexpr const wchar_t* VizoduMaster = L"Vizodu Master";
 constexpr const wchar_t* Vodaro = L"Vodaro";
 constexpr const wchar_t* VodizDorazu = L"Vodiz Dorazu";
 constexpr const wchar_t* VodizOzazezovu = L"Vodiz Ozazezovu";
+constexpr const wchar_t* VoduTower = L"Vodu Tower";
 constexpr const wchar_t* Vovizoz = L"Vovizoz";
 constexpr const wchar_t* VozuveSHornScrollOfBloodRozadiSFeather = L"Vozuve's Horn, Scroll of Blood, Rozadi's Feather";
 constexpr const wchar_t* VudaRizo = L"Vuda Rizo";
@@ -1729,14 +1757,20 @@ constexpr const wchar_t* YourRequestForAGuildWarIsRefused = L"Your request for a
 constexpr const wchar_t* YourRequestHasBeenDenied = L"Your request has been denied.";
 constexpr const wchar_t* YourRoleAsAGuardianWillBeCancelledWhenYouWarp = L"Your role as a guardian will be cancelled when you warp.";
 constexpr const wchar_t* YourWillToHelpTheArchangel = L"Your will to help the Archangel is appreciated. But be careful, young warrior for Deder Uvover is a dangerous place. May God be with you.";
+constexpr const wchar_t* Zedarivi = L"Zedarivi";
+constexpr const wchar_t* Zeruvad = L"Zeruvad";
 constexpr const wchar_t* ZevaDorazu = L"Zeva Dorazu";
 constexpr const wchar_t* ZevaZuvazar = L"Zeva Zuvazar";
+constexpr const wchar_t* ZiridevBarrack = L"Ziridev' Barrack";
+constexpr const wchar_t* ZiridevRestingPlace = L"Ziridev' Resting Place";
+constexpr const wchar_t* Zivudezevizo = L"Zivudezevizo";
 constexpr const wchar_t* ZivudezevizoDefenseFailed = L"Zivudezevizo defense failed.";
 constexpr const wchar_t* ZivudezevizoWillBeginInDSeconds = L"Zivudezevizo will begin in %d seconds.";
 constexpr const wchar_t* ZizeDorazu = L"Zize Dorazu";
 constexpr const wchar_t* ZizeRezoru = L"Zize Rezoru";
 constexpr const wchar_t* ZizeVovaru = L"Zize Vovaru";
 constexpr const wchar_t* Ziziru = L"Ziziru";
+constexpr const wchar_t* Zodoraze = L"Zodoraze";
 constexpr const wchar_t* ZoneDCleared = L"Zone %d cleared";
 constexpr const wchar_t* Zorivad1015ItemsCloakOfInvisibility = L"Zorivad, +10, +15 items, Cloak of Invisibility";
 constexpr const wchar_t* Zud = L"Zud";
@@ -1757,6 +1791,7 @@ const wchar_t* AGI = English::AGI;
 const wchar_t* AGuildWarAgainstSGuildHasStarted = English::AGuildWarAgainstSGuildHasStarted;
 const wchar_t* AOEDamageDarkSideD = English::AOEDamageDarkSideD;
 const wchar_t* APartyWithThem = English::APartyWithThem;
+const wchar_t* APlaceOfExile = English::APlaceOfExile;
 const wchar_t* ATKDmg = English::ATKDmg;
 const wchar_t* AboutRefinery = English::AboutRefinery;
 const wchar_t* AbsorbDamageWithTheProtectionShield = English::AbsorbDamageWithTheProtectionShield;
@@ -1816,6 +1851,7 @@ const wchar_t* AreYouSureToCombineSXD = English::AreYouSureToCombineSXD;
 const wchar_t* AreYouSureToDisbandSD = English::AreYouSureToDisbandSD;
 const wchar_t* AreYouSureYouWantToDeleteTheLetter = English::AreYouSureYouWantToDeleteTheLetter;
 const wchar_t* AreYouSureYouWantToSellIt = English::AreYouSureYouWantToSellIt;
+const wchar_t* Arena = English::Arena;
 const wchar_t* ArrowsDD = English::ArrowsDD;
 const wchar_t* Assembly = English::Assembly;
 const wchar_t* AssemblyPredictionS = English::AssemblyPredictionS;
@@ -1968,6 +2004,7 @@ const wchar_t* ClosePartyWindowP = English::ClosePartyWindowP;
 const wchar_t* ClosePersonalStoreS = English::ClosePersonalStoreS;
 const wchar_t* CloseS = English::CloseS;
 const wchar_t* Closed = English::Closed;
+const wchar_t* Colosseum = English::Colosseum;
 const wchar_t* ColosseumD = English::ColosseumD;
 const wchar_t* CombinationCostDZud = English::CombinationCostDZud;
 const wchar_t* CombineDDZudIsRequired = English::CombineDDZudIsRequired;
@@ -2052,6 +2089,8 @@ const wchar_t* DestructionD = English::DestructionD;
 const wchar_t* DeterminationD = English::DeterminationD;
 const wchar_t* DezeRovaza = English::DezeRovaza;
 const wchar_t* DezeVidara = English::DezeVidara;
+const wchar_t* DirazMarket = English::DirazMarket;
+const wchar_t* Dirova = English::Dirova;
 const wchar_t* Disband = English::Disband;
 const wchar_t* DisbandAlliance = English::DisbandAlliance;
 const wchar_t* DisbandGuildAlliance = English::DisbandGuildAlliance;
@@ -2064,6 +2103,7 @@ const wchar_t* DisqualifiedForTheContractRequirement = English::DisqualifiedForT
 const wchar_t* Dissolve = English::Dissolve;
 const wchar_t* DissolvingCostDZud = English::DissolvingCostDZud;
 const wchar_t* DivineDamageRoarSlasherD = English::DivineDamageRoarSlasherD;
+const wchar_t* DizovezFortress = English::DizovezFortress;
 const wchar_t* DoNotBelieveAnythingYouSeeInThere = English::DoNotBelieveAnythingYouSeeInThere;
 const wchar_t* DoYouReallyWishToDeleteThisFriend = English::DoYouReallyWishToDeleteThisFriend;
 const wchar_t* DoYouWantToAppoint = English::DoYouWantToAppoint;
@@ -2077,6 +2117,7 @@ const wchar_t* DoYouWishToGoToTheDoveruduZavode = English::DoYouWishToGoToTheDov
 const wchar_t* DoYouWishToUseS = English::DoYouWishToUseS;
 const wchar_t* DoorkeeperTitus = English::DoorkeeperTitus;
 const wchar_t* DoveruduZavode = English::DoveruduZavode;
+const wchar_t* Dovezez = English::Dovezez;
 const wchar_t* Dovivu = English::Dovivu;
 const wchar_t* DozaviElf = English::DozaviElf;
 const wchar_t* DrainLife = English::DrainLife;
@@ -2091,6 +2132,7 @@ const wchar_t* DudeRankingRewardsCanBeClaimed = English::DudeRankingRewardsCanBe
 const wchar_t* Duel = English::Duel;
 const wchar_t* DuelFinished = English::DuelFinished;
 const wchar_t* DuelingIsNotPossibleInThisArea = English::DuelingIsNotPossibleInThisArea;
+const wchar_t* Dungeon = English::Dungeon;
 const wchar_t* Duration = English::Duration;
 const wchar_t* DurationS = English::DurationS;
 const wchar_t* DuringTrucePeriod = English::DuringTrucePeriod;
@@ -2216,6 +2258,7 @@ const wchar_t* FrontYard2 = English::FrontYard2;
 const wchar_t* FruitCaption = English::FruitCaption;
 const wchar_t* Fullscreen = English::Fullscreen;
 const wchar_t* GGuildWindow = English::GGuildWindow;
+const wchar_t* GMSummonZone = English::GMSummonZone;
 const wchar_t* GainContribution = English::GainContribution;
 const wchar_t* GainContributionU = English::GainContributionU;
 const wchar_t* Gameplay = English::Gameplay;
@@ -2389,6 +2432,7 @@ const wchar_t* KingdomOfKnightsDescendantOfZodoraze = English::KingdomOfKnightsD
 const wchar_t* KingdomOfWizardsDescendantOfDozre = English::KingdomOfWizardsDescendantOfDozre;
 const wchar_t* LV = English::LV;
 const wchar_t* LancerOfTheImperialKnights = English::LancerOfTheImperialKnights;
+const wchar_t* LandOfVozira = English::LandOfVozira;
 const wchar_t* Language = English::Language;
 const wchar_t* LastManStandingAlive = English::LastManStandingAlive;
 const wchar_t* LastManStandingFight = English::LastManStandingFight;
@@ -2431,6 +2475,7 @@ const wchar_t* LoginWithGoogleRedeeming = English::LoginWithGoogleRedeeming;
 const wchar_t* LoginWithGoogleWaiting = English::LoginWithGoogleWaiting;
 const wchar_t* LongDistanceCounterAttack = English::LongDistanceCounterAttack;
 const wchar_t* Lose = English::Lose;
+const wchar_t* LostVodaro = English::LostVodaro;
 const wchar_t* LsD = English::LsD;
 const wchar_t* Luck = English::Luck;
 const wchar_t* LuckDD = English::LuckDD;
@@ -2922,6 +2967,7 @@ const wchar_t* ReduceMotion = English::ReduceMotion;
 const wchar_t* Refine = English::Refine;
 const wchar_t* RefineGemstone = English::RefineGemstone;
 const wchar_t* RefineLuckyItem = English::RefineLuckyItem;
+const wchar_t* RefineryTower = English::RefineryTower;
 const wchar_t* Refresh = English::Refresh;
 const wchar_t* RefuseChat = English::RefuseChat;
 const wchar_t* Register = English::Register;
@@ -2994,11 +3040,16 @@ const wchar_t* ResurrectSpirit = English::ResurrectSpirit;
 const wchar_t* Resurrection = English::Resurrection;
 const wchar_t* RetryingInSeconds = English::RetryingInSeconds;
 const wchar_t* ReturnAfter = English::ReturnAfter;
+const wchar_t* Revuzuz = English::Revuzuz;
+const wchar_t* Revuzuz3 = English::Revuzuz3;
 const wchar_t* Reward = English::Reward;
 const wchar_t* RewardedExpD = English::RewardedExpD;
 const wchar_t* RewardedZudD = English::RewardedZudD;
+const wchar_t* Ridid = English::Ridid;
 const wchar_t* RightClickDefault = English::RightClickDefault;
 const wchar_t* RightClickOnMsgWhisperingID = English::RightClickOnMsgWhisperingID;
+const wchar_t* Rizavu = English::Rizavu;
+const wchar_t* Rovadi = English::Rovadi;
 const wchar_t* RovuDorazu = English::RovuDorazu;
 const wchar_t* RovuVedazo = English::RovuVedazo;
 const wchar_t* RovuZadar = English::RovuZadar;
@@ -3029,6 +3080,7 @@ const wchar_t* SZudIsLackingToRecoverLife = English::SZudIsLackingToRecoverLife;
 const wchar_t* SZudIsRequiredToRecoverLife = English::SZudIsRequiredToRecoverLife;
 const wchar_t* SalvationD = English::SalvationD;
 const wchar_t* SantaClause = English::SantaClause;
+const wchar_t* SantaSVillage = English::SantaSVillage;
 const wchar_t* SaveSetting = English::SaveSetting;
 const wchar_t* Second = English::Second;
 const wchar_t* SeedExtraction = English::SeedExtraction;
@@ -3116,7 +3168,10 @@ const wchar_t* SubscriptionTimeIsOverOnYourIP = English::SubscriptionTimeIsOverO
 const wchar_t* Summoner = English::Summoner;
 const wchar_t* SurrenderingCastleSiegeHasFailed = English::SurrenderingCastleSiegeHasFailed;
 const wchar_t* SurrenderingCastleSiegeIsSuccessful = English::SurrenderingCastleSiegeIsSuccessful;
+const wchar_t* SurvivalArena = English::SurvivalArena;
 const wchar_t* SuspendHostilities = English::SuspendHostilities;
+const wchar_t* SwampOfRizeva = English::SwampOfRizeva;
+const wchar_t* SwitchArena = English::SwitchArena;
 const wchar_t* SwitchCharacter = English::SwitchCharacter;
 const wchar_t* SwitchConquestRankingTab = English::SwitchConquestRankingTab;
 const wchar_t* SwitchConquestTitle = English::SwitchConquestTitle;
@@ -3293,16 +3348,23 @@ const wchar_t* VaarHelperOfflevel = English::VaarHelperOfflevel;
 const wchar_t* VaarHelperOfflevelNeedsHelper = English::VaarHelperOfflevelNeedsHelper;
 const wchar_t* VaarHelperStatusRunning = English::VaarHelperStatusRunning;
 const wchar_t* VaarHelperStatusStopped = English::VaarHelperStatusStopped;
+const wchar_t* ValleyOfDiraz = English::ValleyOfDiraz;
 const wchar_t* VariousJewels = English::VariousJewels;
 const wchar_t* VariousNPCTaxRateD = English::VariousNPCTaxRateD;
+const wchar_t* Vaze = English::Vaze;
 const wchar_t* VerizaPointsS = English::VerizaPointsS;
+const wchar_t* Vidod = English::Vidod;
+const wchar_t* ViraZelu = English::ViraZelu;
+const wchar_t* Viriva = English::Viriva;
 const wchar_t* VisitOurHomepage = English::VisitOurHomepage;
 const wchar_t* Vitality = English::Vitality;
 const wchar_t* VizeriElf = English::VizeriElf;
+const wchar_t* Vizivudo = English::Vizivudo;
 const wchar_t* VizoduMaster = English::VizoduMaster;
 const wchar_t* Vodaro = English::Vodaro;
 const wchar_t* VodizDorazu = English::VodizDorazu;
 const wchar_t* VodizOzazezovu = English::VodizOzazezovu;
+const wchar_t* VoduTower = English::VoduTower;
 const wchar_t* Vovizoz = English::Vovizoz;
 const wchar_t* VozuveSHornScrollOfBloodRozadiSFeather = English::VozuveSHornScrollOfBloodRozadiSFeather;
 const wchar_t* VudaRizo = English::VudaRizo;
@@ -3476,14 +3538,20 @@ const wchar_t* YourRequestForAGuildWarIsRefused = English::YourRequestForAGuildW
 const wchar_t* YourRequestHasBeenDenied = English::YourRequestHasBeenDenied;
 const wchar_t* YourRoleAsAGuardianWillBeCancelledWhenYouWarp = English::YourRoleAsAGuardianWillBeCancelledWhenYouWarp;
 const wchar_t* YourWillToHelpTheArchangel = English::YourWillToHelpTheArchangel;
+const wchar_t* Zedarivi = English::Zedarivi;
+const wchar_t* Zeruvad = English::Zeruvad;
 const wchar_t* ZevaDorazu = English::ZevaDorazu;
 const wchar_t* ZevaZuvazar = English::ZevaZuvazar;
+const wchar_t* ZiridevBarrack = English::ZiridevBarrack;
+const wchar_t* ZiridevRestingPlace = English::ZiridevRestingPlace;
+const wchar_t* Zivudezevizo = English::Zivudezevizo;
 const wchar_t* ZivudezevizoDefenseFailed = English::ZivudezevizoDefenseFailed;
 const wchar_t* ZivudezevizoWillBeginInDSeconds = English::ZivudezevizoWillBeginInDSeconds;
 const wchar_t* ZizeDorazu = English::ZizeDorazu;
 const wchar_t* ZizeRezoru = English::ZizeRezoru;
 const wchar_t* ZizeVovaru = English::ZizeVovaru;
 const wchar_t* Ziziru = English::Ziziru;
+const wchar_t* Zodoraze = English::Zodoraze;
 const wchar_t* ZoneDCleared = English::ZoneDCleared;
 const wchar_t* Zorivad1015ItemsCloakOfInvisibility = English::Zorivad1015ItemsCloakOfInvisibility;
 const wchar_t* Zud = English::Zud;
@@ -3505,6 +3573,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&AGuildWarAgainstSGuildHasStarted, Row<wchar_t>(English::AGuildWarAgainstSGuildHasStarted)},
     {&AOEDamageDarkSideD, Row<wchar_t>(English::AOEDamageDarkSideD)},
     {&APartyWithThem, Row<wchar_t>(English::APartyWithThem)},
+    {&APlaceOfExile, Row<wchar_t>(English::APlaceOfExile)},
     {&ATKDmg, Row<wchar_t>(English::ATKDmg)},
     {&AboutRefinery, Row<wchar_t>(English::AboutRefinery)},
     {&AbsorbDamageWithTheProtectionShield, Row<wchar_t>(English::AbsorbDamageWithTheProtectionShield)},
@@ -3564,6 +3633,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&AreYouSureToDisbandSD, Row<wchar_t>(English::AreYouSureToDisbandSD)},
     {&AreYouSureYouWantToDeleteTheLetter, Row<wchar_t>(English::AreYouSureYouWantToDeleteTheLetter)},
     {&AreYouSureYouWantToSellIt, Row<wchar_t>(English::AreYouSureYouWantToSellIt)},
+    {&Arena, Row<wchar_t>(English::Arena)},
     {&ArrowsDD, Row<wchar_t>(English::ArrowsDD)},
     {&Assembly, Row<wchar_t>(English::Assembly)},
     {&AssemblyPredictionS, Row<wchar_t>(English::AssemblyPredictionS)},
@@ -3716,6 +3786,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&ClosePersonalStoreS, Row<wchar_t>(English::ClosePersonalStoreS)},
     {&CloseS, Row<wchar_t>(English::CloseS)},
     {&Closed, Row<wchar_t>(English::Closed)},
+    {&Colosseum, Row<wchar_t>(English::Colosseum)},
     {&ColosseumD, Row<wchar_t>(English::ColosseumD)},
     {&CombinationCostDZud, Row<wchar_t>(English::CombinationCostDZud)},
     {&CombineDDZudIsRequired, Row<wchar_t>(English::CombineDDZudIsRequired)},
@@ -3800,6 +3871,8 @@ const SlotRow<wchar_t> kSlots[] = {
     {&DeterminationD, Row<wchar_t>(English::DeterminationD)},
     {&DezeRovaza, Row<wchar_t>(English::DezeRovaza)},
     {&DezeVidara, Row<wchar_t>(English::DezeVidara)},
+    {&DirazMarket, Row<wchar_t>(English::DirazMarket)},
+    {&Dirova, Row<wchar_t>(English::Dirova)},
     {&Disband, Row<wchar_t>(English::Disband)},
     {&DisbandAlliance, Row<wchar_t>(English::DisbandAlliance)},
     {&DisbandGuildAlliance, Row<wchar_t>(English::DisbandGuildAlliance)},
@@ -3812,6 +3885,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&Dissolve, Row<wchar_t>(English::Dissolve)},
     {&DissolvingCostDZud, Row<wchar_t>(English::DissolvingCostDZud)},
     {&DivineDamageRoarSlasherD, Row<wchar_t>(English::DivineDamageRoarSlasherD)},
+    {&DizovezFortress, Row<wchar_t>(English::DizovezFortress)},
     {&DoNotBelieveAnythingYouSeeInThere, Row<wchar_t>(English::DoNotBelieveAnythingYouSeeInThere)},
     {&DoYouReallyWishToDeleteThisFriend, Row<wchar_t>(English::DoYouReallyWishToDeleteThisFriend)},
     {&DoYouWantToAppoint, Row<wchar_t>(English::DoYouWantToAppoint)},
@@ -3825,6 +3899,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&DoYouWishToUseS, Row<wchar_t>(English::DoYouWishToUseS)},
     {&DoorkeeperTitus, Row<wchar_t>(English::DoorkeeperTitus)},
     {&DoveruduZavode, Row<wchar_t>(English::DoveruduZavode)},
+    {&Dovezez, Row<wchar_t>(English::Dovezez)},
     {&Dovivu, Row<wchar_t>(English::Dovivu)},
     {&DozaviElf, Row<wchar_t>(English::DozaviElf)},
     {&DrainLife, Row<wchar_t>(English::DrainLife)},
@@ -3839,6 +3914,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&Duel, Row<wchar_t>(English::Duel)},
     {&DuelFinished, Row<wchar_t>(English::DuelFinished)},
     {&DuelingIsNotPossibleInThisArea, Row<wchar_t>(English::DuelingIsNotPossibleInThisArea)},
+    {&Dungeon, Row<wchar_t>(English::Dungeon)},
     {&Duration, Row<wchar_t>(English::Duration)},
     {&DurationS, Row<wchar_t>(English::DurationS)},
     {&DuringTrucePeriod, Row<wchar_t>(English::DuringTrucePeriod)},
@@ -3964,6 +4040,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&FruitCaption, Row<wchar_t>(English::FruitCaption)},
     {&Fullscreen, Row<wchar_t>(English::Fullscreen)},
     {&GGuildWindow, Row<wchar_t>(English::GGuildWindow)},
+    {&GMSummonZone, Row<wchar_t>(English::GMSummonZone)},
     {&GainContribution, Row<wchar_t>(English::GainContribution)},
     {&GainContributionU, Row<wchar_t>(English::GainContributionU)},
     {&Gameplay, Row<wchar_t>(English::Gameplay)},
@@ -4137,6 +4214,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&KingdomOfWizardsDescendantOfDozre, Row<wchar_t>(English::KingdomOfWizardsDescendantOfDozre)},
     {&LV, Row<wchar_t>(English::LV)},
     {&LancerOfTheImperialKnights, Row<wchar_t>(English::LancerOfTheImperialKnights)},
+    {&LandOfVozira, Row<wchar_t>(English::LandOfVozira)},
     {&Language, Row<wchar_t>(English::Language)},
     {&LastManStandingAlive, Row<wchar_t>(English::LastManStandingAlive)},
     {&LastManStandingFight, Row<wchar_t>(English::LastManStandingFight)},
@@ -4179,6 +4257,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&LoginWithGoogleWaiting, Row<wchar_t>(English::LoginWithGoogleWaiting)},
     {&LongDistanceCounterAttack, Row<wchar_t>(English::LongDistanceCounterAttack)},
     {&Lose, Row<wchar_t>(English::Lose)},
+    {&LostVodaro, Row<wchar_t>(English::LostVodaro)},
     {&LsD, Row<wchar_t>(English::LsD)},
     {&Luck, Row<wchar_t>(English::Luck)},
     {&LuckDD, Row<wchar_t>(English::LuckDD)},
@@ -4670,6 +4749,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&Refine, Row<wchar_t>(English::Refine)},
     {&RefineGemstone, Row<wchar_t>(English::RefineGemstone)},
     {&RefineLuckyItem, Row<wchar_t>(English::RefineLuckyItem)},
+    {&RefineryTower, Row<wchar_t>(English::RefineryTower)},
     {&Refresh, Row<wchar_t>(English::Refresh)},
     {&RefuseChat, Row<wchar_t>(English::RefuseChat)},
     {&Register, Row<wchar_t>(English::Register)},
@@ -4742,11 +4822,16 @@ const SlotRow<wchar_t> kSlots[] = {
     {&Resurrection, Row<wchar_t>(English::Resurrection)},
     {&RetryingInSeconds, Row<wchar_t>(English::RetryingInSeconds)},
     {&ReturnAfter, Row<wchar_t>(English::ReturnAfter)},
+    {&Revuzuz, Row<wchar_t>(English::Revuzuz)},
+    {&Revuzuz3, Row<wchar_t>(English::Revuzuz3)},
     {&Reward, Row<wchar_t>(English::Reward)},
     {&RewardedExpD, Row<wchar_t>(English::RewardedExpD)},
     {&RewardedZudD, Row<wchar_t>(English::RewardedZudD)},
+    {&Ridid, Row<wchar_t>(English::Ridid)},
     {&RightClickDefault, Row<wchar_t>(English::RightClickDefault)},
     {&RightClickOnMsgWhisperingID, Row<wchar_t>(English::RightClickOnMsgWhisperingID)},
+    {&Rizavu, Row<wchar_t>(English::Rizavu)},
+    {&Rovadi, Row<wchar_t>(English::Rovadi)},
     {&RovuDorazu, Row<wchar_t>(English::RovuDorazu)},
     {&RovuVedazo, Row<wchar_t>(English::RovuVedazo)},
     {&RovuZadar, Row<wchar_t>(English::RovuZadar)},
@@ -4777,6 +4862,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&SZudIsRequiredToRecoverLife, Row<wchar_t>(English::SZudIsRequiredToRecoverLife)},
     {&SalvationD, Row<wchar_t>(English::SalvationD)},
     {&SantaClause, Row<wchar_t>(English::SantaClause)},
+    {&SantaSVillage, Row<wchar_t>(English::SantaSVillage)},
     {&SaveSetting, Row<wchar_t>(English::SaveSetting)},
     {&Second, Row<wchar_t>(English::Second)},
     {&SeedExtraction, Row<wchar_t>(English::SeedExtraction)},
@@ -4864,7 +4950,10 @@ const SlotRow<wchar_t> kSlots[] = {
     {&Summoner, Row<wchar_t>(English::Summoner)},
     {&SurrenderingCastleSiegeHasFailed, Row<wchar_t>(English::SurrenderingCastleSiegeHasFailed)},
     {&SurrenderingCastleSiegeIsSuccessful, Row<wchar_t>(English::SurrenderingCastleSiegeIsSuccessful)},
+    {&SurvivalArena, Row<wchar_t>(English::SurvivalArena)},
     {&SuspendHostilities, Row<wchar_t>(English::SuspendHostilities)},
+    {&SwampOfRizeva, Row<wchar_t>(English::SwampOfRizeva)},
+    {&SwitchArena, Row<wchar_t>(English::SwitchArena)},
     {&SwitchCharacter, Row<wchar_t>(English::SwitchCharacter)},
     {&SwitchConquestRankingTab, Row<wchar_t>(English::SwitchConquestRankingTab)},
     {&SwitchConquestTitle, Row<wchar_t>(English::SwitchConquestTitle)},
@@ -5041,16 +5130,23 @@ const SlotRow<wchar_t> kSlots[] = {
     {&VaarHelperOfflevelNeedsHelper, Row<wchar_t>(English::VaarHelperOfflevelNeedsHelper)},
     {&VaarHelperStatusRunning, Row<wchar_t>(English::VaarHelperStatusRunning)},
     {&VaarHelperStatusStopped, Row<wchar_t>(English::VaarHelperStatusStopped)},
+    {&ValleyOfDiraz, Row<wchar_t>(English::ValleyOfDiraz)},
     {&VariousJewels, Row<wchar_t>(English::VariousJewels)},
     {&VariousNPCTaxRateD, Row<wchar_t>(English::VariousNPCTaxRateD)},
+    {&Vaze, Row<wchar_t>(English::Vaze)},
     {&VerizaPointsS, Row<wchar_t>(English::VerizaPointsS)},
+    {&Vidod, Row<wchar_t>(English::Vidod)},
+    {&ViraZelu, Row<wchar_t>(English::ViraZelu)},
+    {&Viriva, Row<wchar_t>(English::Viriva)},
     {&VisitOurHomepage, Row<wchar_t>(English::VisitOurHomepage)},
     {&Vitality, Row<wchar_t>(English::Vitality)},
     {&VizeriElf, Row<wchar_t>(English::VizeriElf)},
+    {&Vizivudo, Row<wchar_t>(English::Vizivudo)},
     {&VizoduMaster, Row<wchar_t>(English::VizoduMaster)},
     {&Vodaro, Row<wchar_t>(English::Vodaro)},
     {&VodizDorazu, Row<wchar_t>(English::VodizDorazu)},
     {&VodizOzazezovu, Row<wchar_t>(English::VodizOzazezovu)},
+    {&VoduTower, Row<wchar_t>(English::VoduTower)},
     {&Vovizoz, Row<wchar_t>(English::Vovizoz)},
     {&VozuveSHornScrollOfBloodRozadiSFeather, Row<wchar_t>(English::VozuveSHornScrollOfBloodRozadiSFeather)},
     {&VudaRizo, Row<wchar_t>(English::VudaRizo)},
@@ -5224,14 +5320,20 @@ const SlotRow<wchar_t> kSlots[] = {
     {&YourRequestHasBeenDenied, Row<wchar_t>(English::YourRequestHasBeenDenied)},
     {&YourRoleAsAGuardianWillBeCancelledWhenYouWarp, Row<wchar_t>(English::YourRoleAsAGuardianWillBeCancelledWhenYouWarp)},
     {&YourWillToHelpTheArchangel, Row<wchar_t>(English::YourWillToHelpTheArchangel)},
+    {&Zedarivi, Row<wchar_t>(English::Zedarivi)},
+    {&Zeruvad, Row<wchar_t>(English::Zeruvad)},
     {&ZevaDorazu, Row<wchar_t>(English::ZevaDorazu)},
     {&ZevaZuvazar, Row<wchar_t>(English::ZevaZuvazar)},
+    {&ZiridevBarrack, Row<wchar_t>(English::ZiridevBarrack)},
+    {&ZiridevRestingPlace, Row<wchar_t>(English::ZiridevRestingPlace)},
+    {&Zivudezevizo, Row<wchar_t>(English::Zivudezevizo)},
     {&ZivudezevizoDefenseFailed, Row<wchar_t>(English::ZivudezevizoDefenseFailed)},
     {&ZivudezevizoWillBeginInDSeconds, Row<wchar_t>(English::ZivudezevizoWillBeginInDSeconds)},
     {&ZizeDorazu, Row<wchar_t>(English::ZizeDorazu)},
     {&ZizeRezoru, Row<wchar_t>(English::ZizeRezoru)},
     {&ZizeVovaru, Row<wchar_t>(English::ZizeVovaru)},
     {&Ziziru, Row<wchar_t>(English::Ziziru)},
+    {&Zodoraze, Row<wchar_t>(English::Zodoraze)},
     {&ZoneDCleared, Row<wchar_t>(English::ZoneDCleared)},
     {&Zorivad1015ItemsCloakOfInvisibility, Row<wchar_t>(English::Zorivad1015ItemsCloakOfInvisibility)},
     {&Zud, Row<wchar_t>(English::Zud)},

@@ -1,0 +1,40 @@
+#pragma once
+// The ground item table: the items and money heaps lying around the hero,
+// 1000 places addressed by the server's ground item index. A place is in use
+// while its object is live. The item packets create and remove entries; the
+// item labels and the pick-up read them. Main thread only.
+
+#include <cstdint>
+#include <span>
+
+#include "Engine/Object/Object.h"
+#include "Gameplay/CharacterStats/ItemRecord.h"
+
+inline constexpr int kMaxGroundItems = 1000;
+
+/// One ground place: the item and the object that draws it.
+struct ITEM_t {
+    tagITEM Item;
+    OBJECT Object;
+    std::uint32_t Money = 0;  ///< amount of a money heap, 0 for an item
+    bool FreshlyDropped = false;
+};
+
+/// The table's first place (kMaxGroundItems places).
+extern ITEM_t* Items;
+/// The place the hero last asked to pick up; -1 none.
+extern int ItemKey;
+
+/// Puts `item` into place `slot` at `position`, live; a freshly dropped
+/// item plays its drop. Nothing for a slot outside 0..999.
+void CreateItemDrop(int slot, const tagITEM& item, const float position[3], bool freshlyDropped);
+/// Puts a money heap of `amount` into place `slot`.
+void CreateMoneyDrop(int slot, std::uint32_t amount, const float position[3], bool freshlyDropped);
+/// Empties every place.
+void ClearItems();
+
+namespace Engine::Object {
+
+[[nodiscard]] std::span<ITEM_t> GroundItems();
+
+}  // namespace Engine::Object
