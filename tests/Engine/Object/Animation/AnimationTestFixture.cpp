@@ -5,6 +5,7 @@
 #include "Core/Random/Random.h"
 #include "Core/Shell/FrameTiming.h"
 #include "Data/Items/ItemAttribute.h"
+#include "Engine/Object/Animation/CharacterMotionState.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
@@ -49,6 +50,7 @@ AnimationFixture::AnimationFixture()
     Engine::Object::ResetCharactersForTests();
     Engine::Object::ResetAnimationServices();
     Engine::Object::ClearAnimationCallLog();
+    Engine::Object::ResetAllMotionStates();
     Random::SetSeed(7);
     Random::SeedThreadEnginesForTests(7);
     gMapManager.WorldActive = 0;

@@ -7,6 +7,7 @@
 
 #include "AnimationTestFixture.h"
 #include "Engine/Object/Animation/AnimationServices.h"
+#include "Engine/Object/Animation/CharacterMotionState.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
@@ -306,7 +307,8 @@ TEST_F(PlayerActionsTest, EventMapBodiesFall)
     CHARACTER* m = Make(5, 790);
     SetPlayerDie(m);
     EXPECT_EQ(m->Object.CurrentAction, 1);
-    EXPECT_EQ(CallNames()[0], "FallingMonster");
+    EXPECT_TRUE(Engine::Object::MotionStateOf(*m).falling);
+    EXPECT_EQ(m->Object.Angle[0], -4.0f);
 }
 
 TEST_F(PlayerActionsTest, StandOnBuff26ReportsTheAction)

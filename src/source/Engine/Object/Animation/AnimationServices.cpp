@@ -3,10 +3,14 @@
 #include <utility>
 
 #include "Audio/DSPlaySound.h"
+#include "Audio/EventSounds.h"
 #include "Core/Random/Random.h"
 #include "Core/Shell/FrameTiming.h"
+#include "Engine/Object/Animation/DeathAndPushing.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Engine/Object/WorldObjects/WorldObjectHooks.h"
+#include "World/MapManager/MapManager.h"
 
 namespace Engine::Object {
 namespace {
@@ -68,6 +72,63 @@ AnimationServices LeastForms()
         RecordAnimationCall("CreateParticle", std::move(args));
     };
     s.createBlood = [](OBJECT& o) { RecordAnimationCall("CreateBlood", {SlotOf(&o)}); };
+    s.createJoint = [](int type, const float* start, const float* target, const float*, int subType, OBJECT* owner,
+                       float scale) {
+        std::vector<double> args{static_cast<double>(type)};
+        for (double v : Triple(start))
+            args.push_back(v);
+        for (double v : Triple(target))
+            args.push_back(v);
+        args.push_back(subType);
+        args.push_back(SlotOf(owner));
+        args.push_back(scale);
+        RecordAnimationCall("CreateJoint", std::move(args));
+    };
+    s.createFire = [](int kind, OBJECT& o, const float*) {
+        RecordAnimationCall("CreateFire", {static_cast<double>(kind), SlotOf(&o)});
+    };
+    s.createBomb = [](const float* position) {
+        RecordAnimationCall("CreateBomb", Triple(position));
+    };
+    s.moveParticle = [](OBJECT& o, const float*) { RecordAnimationCall("MoveParticle", {SlotOf(&o)}); };
+    s.createBlur = [](CHARACTER& c, const float* a, const float* b, const float* light, int kind, bool sampled, int id) {
+        std::vector<double> args{SlotOf(c)};
+        for (double v : Triple(a))
+            args.push_back(v);
+        for (double v : Triple(b))
+            args.push_back(v);
+        for (double v : Triple(light))
+            args.push_back(v);
+        args.push_back(kind);
+        args.push_back(sampled ? 1.0 : 0.0);
+        args.push_back(id);
+        RecordAnimationCall("CreateBlur", std::move(args));
+    };
+    s.monkBlur = [](CHARACTER&, OBJECT&, int) { return false; };
+    s.mapBlurHooks = [](CHARACTER& c, OBJECT&) { RecordAnimationCall("MapBlurHooks", {SlotOf(c)}); };
+    s.moveBlurs = [] { RecordAnimationCall("MoveBlurs"); };
+    s.addObjectDescription = [](const std::wstring& text, const float*) {
+        RecordAnimationCall("AddObjectDescription", {static_cast<double>(text.size())});
+    };
+    s.targetCharacterKey = [](CHARACTER&) { return -1; };
+    s.createArrows = [](CHARACTER& c, OBJECT* target, int skill, bool piercing) {
+        RecordAnimationCall("CreateArrows", {SlotOf(c), SlotOf(target), static_cast<double>(skill), piercing ? 1.0 : 0.0});
+    };
+    s.createSpark = [](OBJECT& target) { RecordAnimationCall("CreateSpark", {SlotOf(&target)}); };
+    s.castleHitEffect = [](OBJECT&) {};
+    s.afterSkillHit = [](int skill) { RecordAnimationCall("AfterSkillHit", {static_cast<double>(skill)}); };
+    s.addWaterWave = [](int x, int y) {
+        RecordAnimationCall("AddWaterWave", {static_cast<double>(x), static_cast<double>(y)});
+    };
+    s.createInferno = [](OBJECT& o) { RecordAnimationCall("CreateInferno", {SlotOf(&o)}); };
+    s.deleteJoint = [](int type, OBJECT& o, int subType) {
+        RecordAnimationCall("DeleteJoint", {static_cast<double>(type), SlotOf(&o), static_cast<double>(subType)});
+    };
+    s.spawnDefenseAura = [](OBJECT& o, int slot) {
+        RecordAnimationCall("SpawnDefenseAura", {SlotOf(&o), static_cast<double>(slot)});
+    };
+    s.stageSkillHit = [](CHARACTER&, OBJECT&) { return false; };
+    s.countAreaSkill = [] { RecordAnimationCall("CountAreaSkill"); };
     s.createChat = [](CHARACTER& c, const std::wstring& text) {
         RecordAnimationCall("CreateChat", {SlotOf(c), static_cast<double>(text.size())});
     };
@@ -109,7 +170,28 @@ AnimationServices LeastForms()
     s.monsterAttackEnded = [](CHARACTER& c) { RecordAnimationCall("OnAttackEnded", {SlotOf(c)}); };
     s.isAttackAnimation = [](CHARACTER&, int action) { return action >= 2 && action <= 4; };
     s.castleMonsterStop = [](CHARACTER&, OBJECT&) { return false; };
-    s.fallingMonster = [](CHARACTER& c, OBJECT&) { RecordAnimationCall("FallingMonster", {SlotOf(c)}); };
+    s.fallingMonster = [](CHARACTER& c, OBJECT& o) { FallingMonster(&c, &o); };
+    s.movePath = [](CHARACTER& c) {
+        RecordAnimationCall("MovePath", {SlotOf(c)});
+        return true;
+    };
+    s.findPath = [](CHARACTER& c, int mode) {
+        RecordAnimationCall("PathFinding2", {SlotOf(c), static_cast<double>(mode)});
+        return false;
+    };
+    s.playHeroFootstep = [] {
+        Data::Sounds::SoundEventContext context;
+        context.world = gMapManager.WorldActive;
+        context.tile = Engine::Object::WorldObjects::HeroTile();
+        context.safeZone = Hero != nullptr && Hero->SafeZone != 0;
+        if (const auto sound = Audio::PickEventSound("heroFootstep", context)) {
+            RecordAnimationCall("PlayBuffer", {static_cast<double>(*sound), -1.0});
+            static_cast<void>(PlayBuffer(*sound, nullptr));
+        }
+    };
+    s.carriesHolyItem = [](CHARACTER&) { return false; };
+    s.isPartyMember = [](const CHARACTER&) { return false; };
+    s.hitStopHeld = [](const OBJECT&) { return false; };
     return s;
 }
 

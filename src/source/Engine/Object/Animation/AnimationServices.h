@@ -52,6 +52,44 @@ struct AnimationServices {
                        float scale, OBJECT* owner)>
         createParticle;
     std::function<void(OBJECT&)> createBlood;
+    /// A joint (trail or beam) from `start` to `target`.
+    std::function<void(int type, const float* start, const float* target, const float* angle, int subType,
+                       OBJECT* owner, float scale)>
+        createJoint;
+    std::function<void(int kind, OBJECT& object, const float* offset)> createFire;
+    /// An explosion at a point.
+    std::function<void(const float* position)> createBomb;
+    /// Moves a body like a particle along its motion values.
+    std::function<void(OBJECT&, const float* angle)> moveParticle;
+    /// Adds a segment to the character's weapon trail.
+    std::function<void(CHARACTER&, const float* a, const float* b, const float* light, int kind, bool sampled,
+                       int id)>
+        createBlur;
+    /// The monk's sword-form gloves draw their own trail: true when it did.
+    std::function<bool(CHARACTER&, OBJECT&, int weaponModel)> monkBlur;
+    /// The per-map trail hooks, in their fixed order.
+    std::function<void(CHARACTER&, OBJECT&)> mapBlurHooks;
+    /// Moves every weapon trail one frame (main thread, while workers run).
+    std::function<void()> moveBlurs;
+    /// A floating label for this frame.
+    std::function<void(const std::wstring& text, const float* position)> addObjectDescription;
+
+    // Attack outcomes.
+    /// The target key hero control gives for the character and the selection.
+    std::function<int(CHARACTER&)> targetCharacterKey;
+    std::function<void(CHARACTER& attacker, OBJECT* target, int skill, bool piercing)> createArrows;
+    std::function<void(OBJECT& target)> createSpark;
+    /// The castle map's hit effect on a target.
+    std::function<void(OBJECT& target)> castleHitEffect;
+    std::function<void(int skill)> afterSkillHit;
+    std::function<void(int tileX, int tileY)> addWaterWave;
+    std::function<void(OBJECT& caster)> createInferno;
+    std::function<void(int type, OBJECT& owner, int subType)> deleteJoint;
+    std::function<void(OBJECT& target, int slot)> spawnDefenseAura;
+    /// The Deze Vidara stage rule; true when it handled the stage.
+    CharacterObjectTest stageSkillHit;
+    /// The hero's area-skill cast counter went up by one.
+    std::function<void()> countAreaSkill;
 
     // Chat balloons and the server.
     std::function<void(CHARACTER&, const std::wstring& text)> createChat;
@@ -85,8 +123,22 @@ struct AnimationServices {
     std::function<void(CHARACTER&)> monsterAttackEnded;
     std::function<bool(CHARACTER&, int action)> isAttackAnimation;
     CharacterObjectTest castleMonsterStop;
-    /// A body of the event map that falls (Falling.h); records by default.
+    /// A body of the event map that topples over (FallingMonster).
     std::function<void(CHARACTER&, OBJECT&)> fallingMonster;
+
+    // Walking.
+    /// One step along the character's path; true when the path has ended.
+    std::function<bool(CHARACTER&)> movePath;
+    /// Fills the character's path from its tile to its target tile; false
+    /// when there is none.
+    std::function<bool(CHARACTER&, int searchMode)> findPath;
+    /// The hero's footstep of the current map, tile kind and safe zone.
+    std::function<void()> playHeroFootstep;
+    /// The Devodu Redore holy item is in the character's inventory.
+    std::function<bool(CHARACTER&)> carriesHolyItem;
+    std::function<bool(const CHARACTER&)> isPartyMember;
+    /// A hit-stop freeze holds the object now.
+    std::function<bool(const OBJECT&)> hitStopHeld;
 };
 
 [[nodiscard]] AnimationServices& GetAnimationServices();
