@@ -5,6 +5,7 @@
 #include "Core/Math/LegacyMath.h"
 #include "Core/Shell/FrameTiming.h"
 #include "Engine/Object/Animation/AnimationServices.h"
+#include "Engine/Object/Animation/MotionFeel.h"
 #include "Engine/Object/Animation/MotionStride.h"
 #include "Engine/Object/Animation/PlayerActions.h"
 #include "Engine/Object/Animation/PoseCache.h"

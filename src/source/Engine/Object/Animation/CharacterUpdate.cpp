@@ -13,6 +13,7 @@
 #include "Engine/Object/Animation/AttackStage.h"
 #include "Engine/Object/Animation/CharacterMotionState.h"
 #include "Engine/Object/Animation/DeathAndPushing.h"
+#include "Engine/Object/Animation/MotionFeel.h"
 #include "Engine/Object/Animation/PlayerActionRules.h"
 #include "Engine/Object/Animation/PlayerActions.h"
 #include "Engine/Object/Animation/StopActions.h"
@@ -45,10 +46,10 @@ CharacterUpdateSteps LeastSteps()
 {
     CharacterUpdateSteps s;
     s.finishPendingTurn = [](CHARACTER&, OBJECT&) {};
-    s.updateFlightFeel = [](CHARACTER&, OBJECT&) {};
-    s.updateTurnLag = [](CHARACTER&, OBJECT&) {};
-    s.updateSlopeLean = [](CHARACTER&, OBJECT&) {};
-    s.updateSnapTurn = [](CHARACTER&, OBJECT&) {};
+    s.updateFlightFeel = [](CHARACTER& c, OBJECT&) { Engine::Characters::UpdateFlightFeel(&c); };
+    s.updateTurnLag = [](CHARACTER& c, OBJECT&) { Engine::Characters::UpdateTurnLag(&c); };
+    s.updateSlopeLean = [](CHARACTER& c, OBJECT&) { Engine::Characters::UpdateSlopeLean(&c); };
+    s.updateSnapTurn = [](CHARACTER& c, OBJECT&) { Engine::Characters::UpdateSnapTurn(&c); };
     s.moveVisual = [](CHARACTER&, OBJECT&) {};
     s.moveCastleMonster = [](CHARACTER&, OBJECT&) {};
     s.heroAttributeCalc = [](CHARACTER& c, OBJECT&) { HeroAttributeCalc(&c); };

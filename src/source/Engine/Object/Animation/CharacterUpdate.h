@@ -9,10 +9,10 @@
 // The steps of the chain that other units own (turns, motion feel, visuals,
 // pushes and deaths, attack stages, effects and end, weapon trails, pets,
 // castle behaviour) are reached through CharacterUpdateSteps; pushes, deaths,
-// the hero's timed states, the attack stage and end and the weapon trails
-// start with this library's own steps (DeathAndPushing.h, AttackStage.h,
-// AttackEnd.h, WeaponTrails.h; the stage also records an "AttackStage"
-// call), the others in least form (the attack effect records the call, the
+// the hero's timed states, the motion feel, the attack stage and end and the
+// weapon trails start with this library's own steps (DeathAndPushing.h,
+// MotionFeel.h, AttackStage.h, AttackEnd.h, WeaponTrails.h; the stage also
+// records an "AttackStage" call), the others in least form (the attack effect records the call, the
 // rest do nothing). Main thread only.
 
 #include <functional>

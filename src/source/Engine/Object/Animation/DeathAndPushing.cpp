@@ -8,6 +8,7 @@
 #include "Core/Shell/FrameTiming.h"
 #include "Engine/Object/Animation/AnimationServices.h"
 #include "Engine/Object/Animation/CharacterMotionState.h"
+#include "Engine/Object/Animation/MotionFeel.h"
 #include "Engine/Object/Animation/PlayerActions.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterMachine.h"
@@ -41,12 +42,6 @@ void Vanish(CHARACTER* c, OBJECT* o)
     }
     if (auto& deleteCloth = Engine::Object::GetCharacterTableServices().deleteCloth)
         deleteCloth(*c);
-}
-
-void ForgetFlightPivotShift(CHARACTER* c)
-{
-    c->FlightPivotShift[0] = 0.0f;
-    c->FlightPivotShift[1] = 0.0f;
 }
 
 void OnTerrain(CHARACTER* c, OBJECT* o)
@@ -190,7 +185,7 @@ void PushingCharacter(CHARACTER* c, OBJECT* o)
             } else {
                 c->PositionX = c->TargetX;
                 c->PositionY = c->TargetY;
-                ForgetFlightPivotShift(c);
+                Engine::Characters::ForgetFlightPivotShift(c);
                 o->Position[0] = goal[0];
                 o->Position[1] = goal[1];
                 if (o->Type != 289)

@@ -12,11 +12,6 @@ float StepPerKey(const BMD& model, int action)
     return MeasureStride(model, action).stepPerKey;
 }
 
-float StepMomentum(CHARACTER*)
-{
-    return 1.0f;
-}
-
 void PlaceFeet(const OBJECT*, const BMD&, BoneMatrix34*) {}
 
 }  // namespace Engine::Characters

@@ -6,7 +6,6 @@
 
 #include "Render/Models/ZzzBMD.h"
 
-class CHARACTER;
 struct OBJECT;
 
 namespace Engine::Characters {
@@ -18,8 +17,6 @@ struct Stride {
 
 [[nodiscard]] Stride MeasureStride(const BMD& model, int action);
 [[nodiscard]] float StepPerKey(const BMD& model, int action);
-/// The momentum of one movement step (1: full speed).
-[[nodiscard]] float StepMomentum(CHARACTER* c);
 /// Places the feet of a character's model-space pose on the ground.
 void PlaceFeet(const OBJECT* object, const BMD& model, BoneMatrix34* bones);
 
