@@ -119,8 +119,7 @@ TEST_F(CharacterUpdateTest, AttackRunsFourteenStepsAndEndsOnTheFourteenth)
 
 TEST_F(CharacterUpdateTest, DeathClockCallsDieFromFifteenOn)
 {
-    Hero->Object.Live = true;
-    Hero->Object.Type = 900;
+    Make(0, 900);
     Hero->DeathTime = 12.0f;
     std::vector<int> lifeAfter;
     for (int frame = 0; frame < 5; ++frame) {

@@ -169,6 +169,7 @@ TEST_F(DeathAndPushingTest, VuzavUdurozBombsOnOddFrames)
 TEST_F(DeathAndPushingTest, MoveEyeWritesOnlyGivenBones)
 {
     vaar::test::BuildModel(vaar::test::SmallModel(), Models[500]);
+    Models[500].Scale = 1.0f;
     float bones[200][3][4] = {};
     bones[1][0][3] = 5.0f;
     OBJECT o;

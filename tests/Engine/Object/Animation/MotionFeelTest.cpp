@@ -81,6 +81,7 @@ TEST_P(SnapTurnTest, SuddenTurnsAreEased)
 {
     const SnapCase& tc = GetParam();
     Characters::Detail::s_enhancedMovement = tc.enhanced;
+    FPS_ANIMATION_FACTOR = 25.0f / 144.0f;  // a short frame: the eased turn takes several
     CHARACTER* c = Player();
     Characters::UpdateSnapTurn(c);
     c->Object.Angle[2] += tc.turn;

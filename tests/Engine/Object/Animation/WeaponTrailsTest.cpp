@@ -40,7 +40,7 @@ TEST_F(WeaponTrailsTest, LeftHandSwingUsesTheLeftWeapon)
     CreateWeaponBlur(c, &c->Object, &Models[kPlayerModelType]);
     const auto blurs = Blurs();
     ASSERT_EQ(blurs.size(), 1u);
-    EXPECT_EQ(blurs[0].args[7], 0.2);  // level 5: (0.2, 0.4, 1.0)
+    EXPECT_FLOAT_EQ(static_cast<float>(blurs[0].args[7]), 0.2f);  // level 5: (0.2, 0.4, 1.0)
     EXPECT_FLOAT_EQ(static_cast<float>(blurs[0].args[8]), 0.4f);
     EXPECT_EQ(blurs[0].args[10], 0.0);  // kind 0
     EXPECT_EQ(blurs[0].args[11], 0.0);  // one segment, not sampled
