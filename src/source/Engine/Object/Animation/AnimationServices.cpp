@@ -127,6 +127,7 @@ AnimationServices LeastForms()
     s.spawnDefenseAura = [](OBJECT& o, int slot) {
         RecordAnimationCall("SpawnDefenseAura", {SlotOf(&o), static_cast<double>(slot)});
     };
+    s.mapAttackEffects = [](CHARACTER&, OBJECT&, CHARACTER*) { return false; };
     s.stageSkillHit = [](CHARACTER&, OBJECT&) { return false; };
     s.countAreaSkill = [] { RecordAnimationCall("CountAreaSkill"); };
     s.createChat = [](CHARACTER& c, const std::wstring& text) {

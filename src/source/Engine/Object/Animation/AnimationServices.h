@@ -86,6 +86,9 @@ struct AnimationServices {
     std::function<void(OBJECT& caster)> createInferno;
     std::function<void(int type, OBJECT& owner, int subType)> deleteJoint;
     std::function<void(OBJECT& target, int slot)> spawnDefenseAura;
+    /// The per-map attack effect hooks in their fixed order; true when one
+    /// handled the attack (target null without a valid target slot).
+    std::function<bool(CHARACTER&, OBJECT&, CHARACTER* target)> mapAttackEffects;
     /// The Deze Vidara stage rule; true when it handled the stage.
     CharacterObjectTest stageSkillHit;
     /// The hero's area-skill cast counter went up by one.

@@ -9,6 +9,7 @@
 #include "Engine/Object/Animation/AnimationServices.h"
 #include "Engine/Object/Animation/AnimationStepping.h"
 #include "Engine/Object/Animation/AnimationTaskPool.h"
+#include "Engine/Object/Animation/AttackEffects.h"
 #include "Engine/Object/Animation/AttackEnd.h"
 #include "Engine/Object/Animation/AttackStage.h"
 #include "Engine/Object/Animation/CharacterMotionState.h"
@@ -37,11 +38,6 @@ double SlotOf(const CHARACTER& c)
     return static_cast<double>(&c - CharactersClient);
 }
 
-CharacterStepFn Recording(const char* name)
-{
-    return [name](CHARACTER& c, OBJECT&) { RecordAnimationCall(name, {SlotOf(c)}); };
-}
-
 CharacterUpdateSteps LeastSteps()
 {
     CharacterUpdateSteps s;
@@ -61,7 +57,10 @@ CharacterUpdateSteps LeastSteps()
         RecordAnimationCall("AttackStage", {SlotOf(c)});
         AttackStage(&c, &o);
     };
-    s.attackEffect = Recording("AttackEffect");
+    s.attackEffect = [](CHARACTER& c, OBJECT&) {
+        RecordAnimationCall("AttackEffect", {SlotOf(c)});
+        AttackEffect(&c);
+    };
     s.attackEnd = [](CHARACTER& c, OBJECT& o) { AttackEnd(&c, &o); };
     s.setBuildTimeLocation = [](CHARACTER&, OBJECT&) {};
     s.createWeaponBlur = [](CHARACTER& c, OBJECT& o) {
