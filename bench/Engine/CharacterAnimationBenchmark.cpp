@@ -12,6 +12,7 @@
 #include "Core/Shell/FrameTiming.h"
 #include "Engine/Object/Animation/AnimationServices.h"
 #include "Engine/Object/Animation/AnimationTaskPool.h"
+#include "Engine/Object/Animation/AttackEffects.h"
 #include "Engine/Object/Animation/AttackStage.h"
 #include "Engine/Object/Animation/CharacterUpdate.h"
 #include "Engine/Object/Character.h"
@@ -58,7 +59,7 @@ void SetUpWorld(int count)
     auto& steps = Engine::Object::GetCharacterUpdateSteps();
     steps.viewTest = [](float, float, float) { return true; };
     steps.attackStage = [](CHARACTER& c, OBJECT& o) { AttackStage(&c, &o); };
-    steps.attackEffect = [](CHARACTER&, OBJECT&) {};
+    steps.attackEffect = [](CHARACTER& c, OBJECT&) { AttackEffect(&c); };
     steps.attackEnd = [](CHARACTER& c, OBJECT&) { c.AttackTime = 1.0f; };  // attack again at once
     auto& services = Engine::Object::GetAnimationServices();
     services.movePath = [](CHARACTER&) { return false; };
