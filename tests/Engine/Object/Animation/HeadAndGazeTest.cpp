@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "AnimationTestFixture.h"
 #include "Engine/Object/Angles.h"
 #include "Engine/Object/Character.h"
