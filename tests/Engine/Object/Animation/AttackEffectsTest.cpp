@@ -101,8 +101,9 @@ TEST_F(AttackEffectsTest, LightningBoltsFlyToTheTarget)
     AttackEffect(caster);
     ASSERT_EQ(Count("CreateJoint", 32134), 2);
     for (const auto& call : Engine::Object::AnimationCallLog()) {
-        if (call.name == "CreateJoint")
+        if (call.name == "CreateJoint") {
             EXPECT_EQ(call.args[4], 777.0);  // the target point
+        }
     }
     EXPECT_EQ(Count("CreateParticle", 32054), 1);
 }
