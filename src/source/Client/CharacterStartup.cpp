@@ -2,6 +2,7 @@
 
 #include "Core/Shell/Client.h"
 #include "Core/Shell/TeardownStack.h"
+#include "Engine/Object/Animation/AnimationTaskPool.h"
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/PlayerModels/PlayerBodyModels.h"
@@ -17,6 +18,9 @@ bool StartCharacters(Core::TeardownStack& teardown)
         ReleaseCharacters();
         Engine::Object::DestroyCharacterMachine();
     });
+    // The workers always start; the setting only decides whether frames use them.
+    AnimationTaskPool::Instance().Initialize(0);
+    teardown.Push("animation task pool", [] { AnimationTaskPool::Instance().Shutdown(); });
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include "Data/Config/GameConfigDeployment.h"
 #include "Data/Content/Content.h"
 #include "Data/Deployment/DeploymentConfig.h"
+#include "Engine/Object/Character.h"
 #include "Render/Models/Cipher/ModelFileKeys.h"
 #include "Network/Login/ClientIdentity.h"
 #include "Network/PacketCipherKeys.h"
@@ -105,6 +106,7 @@ void ApplyConfiguration(const GameConfigValues& values)
     SetTargetFps(values.fpsCap);
     if (values.enableAnimationTaskPool)
         g_bDisableAnimationTaskPool = false;
+    Engine::Characters::Detail::s_enhancedMovement = values.enhancedMovement;
 
     g_strSelectedML = Core::ChooseDataLanguage(values.dataLanguage);
     g_ErrorReport.Write(L"> Data language = %ls.\r\n", g_strSelectedML.c_str());

@@ -31,6 +31,7 @@ class CPhysicsCloth;
 struct ObjectPoseCache {
     std::int32_t Type = -1;
     std::int32_t CurrentAction = 0;
+    std::uint16_t PriorAction = 0;
     float AnimationFrame = 0.0f;
     float PriorAnimationFrame = 0.0f;
     float Angle[3] = {};
@@ -39,7 +40,8 @@ struct ObjectPoseCache {
     float BodyOrigin[3] = {};  // the model origin used
     float BodyScale = 0.0f;    // the model scale used
     float ModelParameter = 0.0f;
-    float MoveKey[8] = {};     // the character movement pose key
+    float HeightOffset = 0.0f; // the model's display height offset used
+    float MoveKey[9] = {};     // the character movement pose key
     std::int32_t MoveKeyIndex = 0;
 };
 
@@ -55,6 +57,7 @@ struct ObjectFields {
     bool AlphaEnable = false;     // Alpha moves by 0.05 a step (else 10% of the difference)
     bool PoseCached = false;      // keeps its own pose buffer in BoneTransform
     bool OwnsBoneBuffer = false;  // BoneTransform was allocated for this object
+    bool PoseInUse = false;       // BoneTransform holds this frame's pose for drawing
     bool ModelDrawFlag = false;   // copied into the model's flag of the same role before each draw
     std::uint8_t AIState = 0;     // small behaviour state; 33 and 34 mark destroyed defence objects
     std::uint16_t CurrentAction = 0;
