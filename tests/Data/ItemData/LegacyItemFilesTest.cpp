@@ -113,9 +113,10 @@ TEST_F(LegacyItemFilesTest, ReadsBothFormsAndRefusesBadFiles)
     EXPECT_FALSE(ItemDataLoader::ReadRawFile(L"Data\\Local\\Eng\\Item_Eng.bmd", raw, ItemDataLoader::Reporting::Silent));
     EXPECT_FALSE(ItemDataLoader::ReadRawFile(L"Data\\Local\\Por\\Item_Por.bmd", raw, ItemDataLoader::Reporting::ReportMissing));
     ASSERT_EQ(m_report.size(), 4U);
-    EXPECT_EQ(m_report[0], L"Data\\Local\\Eng\\Item_Eng.bmd - Item file corrupted.");
-    EXPECT_EQ(m_report[2], L"Data\\Local\\Eng\\Item_Eng.bmd - Failed to read item file.");
-    EXPECT_EQ(m_report[3], L"Data\\Local\\Por\\Item_Por.bmd - File not exist.");
+    EXPECT_EQ(m_report[0], L"[DataFileIO] Data\\Local\\Eng\\Item_Eng.bmd - Item file corrupted.\r\n");
+    EXPECT_EQ(m_report[1], L"[DataFileIO] Failed to read data from file\r\n");
+    EXPECT_EQ(m_report[2], L"[DataFileIO] Data\\Local\\Eng\\Item_Eng.bmd - Failed to read item file.\r\n");
+    EXPECT_EQ(m_report[3], L"[DataFileIO] Data\\Local\\Por\\Item_Por.bmd - File not exist.\r\n");
     EXPECT_EQ(raw.recordSize, 104) << "the last good records stay";
 }
 
@@ -136,7 +137,7 @@ TEST_F(LegacyItemFilesTest, MergesLanguagesAndRepairsNamesThatRanOver)
     Write("Por", portuguese, 0x2e3c);
     Write("Spn", spanish, 0x3f4d);
 
-    const ItemBmdImportResult result = ImportItemBmdFiles(GetLegacyLanguages());
+    const ItemBmdImportResult result = ImportItemBmdFiles(Data::GetLegacyLanguages());
     EXPECT_TRUE(result.issues.empty());
     EXPECT_EQ(result.locales, (std::vector<std::string>{"en", "pt", "es"}));
     ASSERT_EQ(result.items.size(), 2U);
@@ -160,7 +161,7 @@ TEST_F(LegacyItemFilesTest, MergesLanguagesAndRepairsNamesThatRanOver)
 
 TEST_F(LegacyItemFilesTest, MissingLanguagesAreIssues)
 {
-    ItemBmdImportResult result = ImportItemBmdFiles(GetLegacyLanguages());
+    ItemBmdImportResult result = ImportItemBmdFiles(Data::GetLegacyLanguages());
     ASSERT_EQ(result.issues.size(), 3U);
     EXPECT_EQ(result.issues[0].ToString(), "fatal: Data\\Local\\Eng\\Item_Eng.bmd: could not be read, language skipped");
     EXPECT_TRUE(result.items.empty());
@@ -168,7 +169,7 @@ TEST_F(LegacyItemFilesTest, MissingLanguagesAreIssues)
     RecordFile english(false);
     english.Name(1, "Zud");
     Write("Eng", english, 0x1d2b);
-    result = ImportItemBmdFiles(GetLegacyLanguages());
+    result = ImportItemBmdFiles(Data::GetLegacyLanguages());
     ASSERT_EQ(result.issues.size(), 2U);
     EXPECT_EQ(result.issues[0].severity, ItemDataIssueSeverity::Warning);
     EXPECT_EQ(result.items.size(), 1U);
