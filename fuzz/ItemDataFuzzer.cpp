@@ -2,7 +2,10 @@
 // the item list of a group file, as one item object, as the name cases file
 // and the ground label file, as a text with placeholders, as the three item
 // model files and as one model object for the display, glow and material
-// blocks. None may
+// blocks; and, through the folder loaders of a scratch data folder, as every
+// item data file the start-up load reads (group, stats, tooltip, option,
+// option text, ground label, name case, glow colour and shine files), with
+// every item check over what was read. None may
 // crash or let an exception out. Whatever reads without a fatal issue must
 // write a text that reads back without one, to equal data, and writes again
 // to the same bytes.
@@ -12,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +24,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Data/Content/Content.h"
+#include "Data/ItemData/ItemDataFiles.h"
+#include "Data/Items/Checks/ItemDataChecks.h"
+#include "Data/Items/Checks/OptionChecks.h"
 #include "Data/Items/GroundLabelFile.h"
 #include "Data/Items/ItemGroupJson.h"
 #include "Data/Items/Models/ItemModelBlocks.h"
@@ -255,6 +264,61 @@ void ReadAsModelBlocks(std::string_view text)
     Check(readBack == definition);
 }
 
+// A scratch data folder, mounted once for the whole run.
+const std::filesystem::path& ScratchRoot()
+{
+    static const std::filesystem::path root = [] {
+        std::filesystem::path path = std::filesystem::temp_directory_path() / "vaar-item-data-fuzz";
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+        std::filesystem::create_directories(path / "Data/Items/Options", ignored);
+        std::filesystem::create_directories(path / "Data/Items/Stats", ignored);
+        std::filesystem::create_directories(path / "Data/Items/Tooltips", ignored);
+        std::filesystem::create_directories(path / "Data/Effects", ignored);
+        Content::Mount(path);
+        return path;
+    }();
+    return root;
+}
+
+void Put(const std::filesystem::path& relative, std::string_view text)
+{
+    std::ofstream out(ScratchRoot() / relative, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void LoadThroughTheFolders(std::string_view text, int group)
+{
+    for (const std::filesystem::path& file :
+         {std::filesystem::path("Data/Items") / GetItemGroupFileName(group), GetItemStatsFile(), GetItemTooltipFile(),
+          GetGroundLabelsFile(), GetItemNameCasesFile(), GetOptionTextsFile(), GetItemOptionsDirectory() / "Fuzz.json",
+          GetGlowColorsFile(), GetShinesFile()})
+        Put(file, text);
+    Content::Refresh();
+    static const std::vector<const char*> locales{"en", "de", "pl"};
+    ItemDataLoadResult items = LoadItemDataDirectory(GetItemDataDirectory());
+    for (const ItemDataIssue& issue : items.issues)
+        Check(issue.file.empty() || issue.file == GetItemGroupFileName(group) || issue.file == "Data/Items");
+    std::vector<ItemDataIssue>& issues = items.issues;
+    ValidateNameLocales(items.definitions, locales, issues);
+    const ItemStatsLoadResult stats = LoadItemStatsFile(GetItemStatsFile());
+    const ItemStatProfiles profiles(stats.file);
+    const ItemTooltipLoadResult tooltips = LoadItemTooltipFile(GetItemTooltipFile());
+    ValidateStatProfiles(items.definitions, profiles, "stats", issues);
+    ValidateDescriptionPlaceholders(items.definitions, profiles, tooltips.file, "stats", issues);
+    ValidateTableUses(items.definitions, profiles, tooltips.file, "stats", issues);
+    ValidateDescriptionTexts(items.definitions, tooltips.file, "tooltips", issues);
+    const ItemNameCasesLoadResult cases = LoadItemNameCasesFile(GetItemNameCasesFile());
+    ValidateNameForms(items.definitions, tooltips.file, cases.cases, "cases", issues);
+    ValidateNameCaseLocales(cases.cases, locales, "cases", issues);
+    const GroundLabelsLoadResult labels = LoadGroundLabelsFile(GetGroundLabelsFile());
+    ValidateGroundLabels(items.definitions, labels.file, "labels", issues);
+    const ItemOptionDatabase options = LoadItemOptionFiles(true, locales, issues);
+    ValidateItemOptionLinks(items.definitions, options, issues);
+    (void)LoadGlowColorsFile(GetGlowColorsFile());
+    (void)LoadShinesFile(GetShinesFile());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -271,5 +335,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAsSharedModels(text);
     ReadAsPartModels(text);
     ReadAsModelBlocks(text);
+    LoadThroughTheFolders(text, group);
     return 0;
 }

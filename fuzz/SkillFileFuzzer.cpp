@@ -1,20 +1,27 @@
-// Feeds arbitrary bytes to the skill file reader, in the form the size
-// picks and in both forms explicitly, with fixed test keys. Nothing may
-// crash; a table the reader refused must stay all zero; the record writer
-// and reader must agree on any record they accept.
+// Feeds arbitrary bytes to the legacy record file readers with fixed test
+// keys: the skill file, in the form the size picks and in both forms
+// explicitly, and the legacy item file: its reader, its name decoding, and
+// its import over records laid out from the bytes. Nothing may crash; a
+// table the skill reader refused must stay all zero; the record writer and
+// reader must agree on any record they accept; decoded item names are valid
+// UTF-8 and every imported item has a name.
 // Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Data/Content/Content.h"
+#include "Data/ItemData/LegacyItemFiles.h"
+#include "Data/RecordFiles/RecordKeys.h"
 #include "Data/Skills/SkillAttribute.h"
 #include "Data/Skills/SkillDataLoader.h"
 #include "Data/Skills/SkillRecordFormat.h"
+#include "Text/Utf8.h"
 
 namespace {
 
@@ -62,6 +69,46 @@ void RecordRoundTrip(const std::uint8_t* data, std::size_t size, SkillRecordForm
         std::abort();
 }
 
+const DataFileIO::RecordKeys kItemKeys{{0x5e, 0xa2, 0x17}, 0x6c};
+
+void ReadAsItemFile(const std::string& bytes)
+{
+    const Content::Stream stream = Content::OpenMemoryStream(bytes);
+    if (!stream)
+        return;
+    ItemDataLoader::RawItemFile file;
+    if (!ItemDataLoader::ReadRawRecords(stream.get(), static_cast<std::int64_t>(bytes.size()), 0x1d2b, kItemKeys, file) &&
+        file.records != nullptr)
+        std::abort();
+}
+
+// Lays the bytes out as records of both forms (the first byte picks which
+// form the first language takes) and imports them.
+void ImportItemRecords(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return;
+    bool converted = false;
+    if (!Core::Text::IsValidUtf8(Data::Items::DecodeLegacyItemName(
+            std::string_view(reinterpret_cast<const char*>(data), size), converted)))
+        std::abort();
+    std::vector<ItemDataLoader::RawItemFile> files(2);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        ItemDataLoader::RawItemFile& file = files[i];
+        file.legacyForm = ((data[0] >> i) & 1U) != 0;
+        file.recordSize = file.legacyForm ? ItemDataLoader::LegacyRecordSize : ItemDataLoader::RecordSize;
+        const std::size_t total = static_cast<std::size_t>(file.recordSize) * Data::Items::ItemTypeCount;
+        file.records = std::make_unique<std::uint8_t[]>(total);
+        std::memcpy(file.records.get(), data, size < total ? size : total);
+    }
+    Data::Items::ItemBmdImportResult result;
+    Data::Items::ImportItemRecords(Data::GetLegacyLanguages(), files, result);
+    for (const Data::Items::ItemDefinition& item : result.items) {
+        if (!Data::Items::IsNamed(item) || !Core::Text::IsValidUtf8(item.name.text))
+            std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -74,5 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAs(bytes, &newer);
     RecordRoundTrip(data, size, legacy);
     RecordRoundTrip(data, size, newer);
+    ReadAsItemFile(bytes);
+    ImportItemRecords(data, size);
     return 0;
 }

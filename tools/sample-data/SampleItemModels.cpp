@@ -1,5 +1,6 @@
 #include "SampleItemModels.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -84,7 +85,13 @@ std::vector<SharedItemModel> MakeSampleSharedModels()
 
 std::vector<PartModel> MakeSamplePartModels()
 {
-    return {PartModel{"grade15Head", "Item/SampleCrest15.bmd", {"Item"}, {}, {}, ""}};
+    // Every part slot has its entry, all drawn with the one sample crest.
+    std::vector<PartModel> parts;
+    for (const PartModelSlot& slot : GetPartModelSlots())
+        parts.push_back(PartModel{std::string(slot.name), "Item/SampleCrest15.bmd", {"Item"}, {}, {}, ""});
+    // In the order the file keeps them.
+    std::sort(parts.begin(), parts.end(), [](const PartModel& a, const PartModel& b) { return a.name < b.name; });
+    return parts;
 }
 
 WriteSummary WriteSampleItemModels(const std::filesystem::path& dataRoot,

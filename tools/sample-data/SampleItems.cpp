@@ -38,6 +38,7 @@ ItemDescriptionLine Line(std::string english, std::string german)
 void AddSwords(std::vector<ItemDefinition>& items)
 {
     ItemDefinition practice = Item(0, 0, "Practice Blade", "Übungsklinge");
+    practice.name.Set("pl", "Ćwiczebne Ostrze");
     practice.nameForms.Set("pl", "gen", "Ćwiczebnego Ostrza");
     practice.width = 1;
     practice.height = 3;
@@ -71,11 +72,12 @@ void AddSwords(std::vector<ItemDefinition>& items)
     damage.color = ItemTextColor{1};
     damage.firstLevel = 7;
     glass.description.push_back(damage);
+    // The line shows up to +15, so the bonus has a value for every level.
     ItemLevelValues bonus;
     bonus.placeholder = "bonus";
-    for (const char* value : {"+1", "+2", "+3"}) {
+    for (int level = 0; level < ItemLevelCount; ++level) {
         ItemLevelValue entry;
-        entry.text.Set("en", value);
+        entry.text.Set("en", "+" + std::to_string(level / 3 + 1));
         bonus.values.push_back(entry);
     }
     glass.levelValues.push_back(bonus);
@@ -96,6 +98,7 @@ void AddHelms(std::vector<ItemDefinition>& items)
     items.push_back(cap);
 
     ItemDefinition hood = Item(7, 1, "Wayfarer Hood", "Wandererhaube");
+    hood.name.Set("pl", "Kaptur Wędrowca");
     hood.nameForms.Set("pl", "gen", "Kaptura Wędrowca");
     hood.nameForms.Set("pl", "acc", "Kaptur Wędrowca");
     hood.width = 2;

@@ -14,6 +14,7 @@
 #include "Render/Models/Cipher/ModelFileKeys.h"
 #include "SampleFiles.h"
 #include "SampleGrading.h"
+#include "SampleItemData.h"
 #include "SampleItemModels.h"
 #include "SampleItems.h"
 #include "SampleMapData.h"
@@ -56,6 +57,11 @@ int main(int argc, char** argv)
     summary.written += items.written;
     summary.upToDate += items.upToDate;
     summary.failures.insert(summary.failures.end(), items.failures.begin(), items.failures.end());
+
+    const auto itemData = Tools::SampleData::WriteSampleItemData(root, built);
+    summary.written += itemData.written;
+    summary.upToDate += itemData.upToDate;
+    summary.failures.insert(summary.failures.end(), itemData.failures.begin(), itemData.failures.end());
 
     const auto itemModels = Tools::SampleData::WriteSampleItemModels(root, built);
     summary.written += itemModels.written;

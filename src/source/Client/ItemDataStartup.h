@@ -3,7 +3,10 @@
 // 8192 ITEM_ATTRIBUTE records (all zero, every item type unknown) and points
 // ItemAttribute at them before the start-up data steps run, so that the item
 // data load can mirror the item database into them. The records are freed
-// when the client shuts down.
+// when the client shuts down. It also fills the start-up seams of the item
+// data: the item model data, models, part models and textures (steps 4 to
+// 6), the item data with the translate-names option, and the item model
+// notice (step 9).
 
 namespace Core {
 class TeardownStack;
@@ -11,7 +14,7 @@ class TeardownStack;
 
 namespace vaar::client {
 
-/// Adds the step that allocates the item table.
+/// Adds the step that allocates the item table and sets the item seams.
 void InstallItemData();
 
 /// The step itself: allocates the table and pushes its release.

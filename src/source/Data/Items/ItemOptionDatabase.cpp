@@ -20,4 +20,26 @@ std::vector<std::uint16_t> ItemOptionDatabase::ResolveLinks(std::span<const std:
     return links;
 }
 
+void ItemOptionDatabase::OrderLinks(std::vector<std::string>& names) const
+{
+    const auto rank = [this](const std::string& name) {
+        for (std::size_t i = 0; i < definitions_.size(); ++i) {
+            if (definitions_[i].name == name)
+                return i;
+        }
+        return definitions_.size();
+    };
+    std::stable_sort(names.begin(), names.end(),
+                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+}
+
+const ItemOptionDefinition* ItemOptionDatabase::Find(std::string_view name) const
+{
+    for (const ItemOptionDefinition& definition : definitions_) {
+        if (definition.name == name)
+            return &definition;
+    }
+    return nullptr;
+}
+
 }  // namespace Data::Items

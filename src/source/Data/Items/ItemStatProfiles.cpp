@@ -15,6 +15,12 @@ std::int64_t ItemStatTable::ValueAt(std::int32_t level) const
 
 ItemStatProfiles::ItemStatProfiles() : profiles_(1) {}
 
+ItemStatProfiles::ItemStatProfiles(const ItemStatFile& file) : profiles_{file.defaults}, tables_(file.tables), rules_(file.profileRules)
+{
+    profiles_.front().name.clear();
+    profiles_.insert(profiles_.end(), file.profiles.begin(), file.profiles.end());
+}
+
 int ItemStatProfiles::Find(std::string_view name) const
 {
     if (name == "default")

@@ -34,7 +34,11 @@ struct ItemStatProfile {
     std::string name;  // empty for the default profile
     bool damageHasExcellentTerm = false;
     bool magicPowerHasExcellentTerm = false;
+    /// Strength, dexterity, energy and vitality: whether the requirement
+    /// grows with the item level.
+    std::array<bool, 4> requirementGrowsWithLevel{};
 };
+
 
 /// Picks a profile for items of a group (-1: any) and weapon kind (None:
 /// any).
@@ -44,9 +48,21 @@ struct ItemStatProfileRule {
     std::string profile;
 };
 
+/// The stats file as the profiles are built from it: the tables (with the
+/// mark that a stat uses them), the default profile (name empty) and the
+/// named profiles in file order, and the profile rules.
+struct ItemStatFile {
+    std::vector<ItemStatTable> tables;
+    ItemStatProfile defaults;
+    std::vector<ItemStatProfile> profiles;
+    std::vector<ItemStatProfileRule> profileRules;
+};
+
 class ItemStatProfiles {
 public:
     ItemStatProfiles();
+    /// The default profile, then the file's profiles, tables and rules.
+    explicit ItemStatProfiles(const ItemStatFile& file);
 
     /// "default" gives 0, the empty name the first unnamed profile; -1 when
     /// no profile has the name.

@@ -1,5 +1,6 @@
 #include "Data/Items/Models/ItemModelProblemList.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,17 @@ void RecordProblem(ItemModelProblem problem)
 }
 
 std::span<const ItemModelProblem> GetProblems() { return Problems(); }
+
+std::vector<ItemModelProblem> TakeProblemsAfter(std::size_t mark)
+{
+    std::vector<ItemModelProblem>& problems = Problems();
+    if (mark >= problems.size())
+        return {};
+    std::vector<ItemModelProblem> taken(std::make_move_iterator(problems.begin() + static_cast<std::ptrdiff_t>(mark)),
+                                        std::make_move_iterator(problems.end()));
+    problems.resize(mark);
+    return taken;
+}
 
 std::string TakeProblemMessage()
 {

@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Data/Items/Models/ItemModelProblem.h"
 
@@ -19,6 +20,9 @@ inline constexpr std::size_t ListedProblems = 10;
 void RecordProblem(ItemModelProblem problem);
 /// The problems recorded since the last take, in order.
 [[nodiscard]] std::span<const ItemModelProblem> GetProblems();
+/// Moves the problems recorded after the first `mark` out of the list, in
+/// order; the list keeps its first `mark` entries.
+[[nodiscard]] std::vector<ItemModelProblem> TakeProblemsAfter(std::size_t mark);
 /// DescribeItemModelErrors of every problem kept, with the item database
 /// and ListedProblems; empties the list and flushes the "data" channel.
 /// Empty when no problem of types 0 to 2 was recorded.
