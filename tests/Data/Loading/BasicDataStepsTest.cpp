@@ -140,6 +140,8 @@ TEST_F(BasicDataStepsTest, TheScriptsCensusRecordsWithoutReading)
     EXPECT_TRUE(has("data/local/eng/skill_eng.bmd"));
     EXPECT_TRUE(has("data/local/eng/masterskilltooltip_eng.bmd"));
     EXPECT_TRUE(has("data/models/modelfiles.json"));
+    EXPECT_TRUE(has("data/maps/warps.json"));
+    EXPECT_TRUE(has("data/maps/objectsounds.json"));
     EXPECT_FALSE(has("data/macro.txt"));
     EXPECT_TRUE(m_dialogs.empty());
 }

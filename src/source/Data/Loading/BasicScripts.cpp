@@ -13,6 +13,7 @@
 #include "Data/Loading/PlayerModels.h"
 #include "Data/Loading/StartupSeams.h"
 #include "Data/Loading/StopOnDataError.h"
+#include "Data/Maps/MapObjectSoundStorage.h"
 #include "Data/Skills/SkillDataHandler.h"
 #include "Network/ServerList/ServerListManager.h"
 #include "Platform/Assets/AssetHooks.h"
@@ -175,6 +176,7 @@ void RecordBasicScriptsForCensus()
         });
         vaar::assets::RecordAssetCensusFile(encodable ? Text::Unicode::EncodeUtf8Replacing(path) : std::string());
     }
+    vaar::assets::RecordAssetCensusFile(Data::Maps::GetMapObjectSoundsFile().generic_string());
 }
 
 void ResetBasicScriptsForTests()
