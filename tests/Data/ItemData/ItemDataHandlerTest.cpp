@@ -90,6 +90,95 @@ TEST_F(ItemDataHandlerTest, AFatalStatsFileSkipsItsChecksAndKeepsWhatWasLoaded)
     EXPECT_EQ(ItemDatabase::GetInstance().Find(0, 3)->statProfile, "");
 }
 
+// The fingerprints of the checks a file's fatal issue may skip: each is an
+// issue only that check reports about the item of CheckedItem().
+struct CheckTrace {
+    const char* check;
+    const char* level;  ///< the log level of the issue
+    const char* issue;
+};
+const CheckTrace kPlaceholderCheck{"placeholders", "error", "description[1].text: has the unknown placeholder {qqqqqqqq}"};
+const CheckTrace kTableUseCheck{"table use", "warning", "tables.spare: neither a stat nor an item description uses this table"};
+const CheckTrace kDescriptionTextCheck{"description texts", "error", "description[0].text: \"@nowhere\" is not a text of"};
+const CheckTrace kNameFormCheck{"name forms", "warning", "item (0,3) nameForms.en: English names have no forms"};
+const CheckTrace kNameCaseLocaleCheck{"name case locales", "warning", "languages.it: the game has no texts in \"it\""};
+
+struct SkipCase {
+    const char* name;
+    const char* file;  ///< made fatal; null: every file usable
+    const char* text;
+    std::vector<CheckTrace> run;
+    std::vector<CheckTrace> skipped;
+};
+
+class ItemDataHandlerSkipTest : public ItemDataHandlerTest, public testing::WithParamInterface<SkipCase> {
+protected:
+    static ItemDefinition CheckedItem()
+    {
+        ItemDefinition item = vaar::test::ZudBlade();
+        ItemDescriptionLine shared;
+        shared.sharedText = "nowhere";
+        ItemDescriptionLine placeholder;
+        placeholder.text.Set("en", "{qqqqqqqq}");
+        item.description = {shared, placeholder};
+        item.nameForms.Set("en", "gen", "Zud Blade's");
+        return item;
+    }
+};
+
+TEST_P(ItemDataHandlerSkipTest, AFatalFileSkipsOnlyTheChecksThatNeedIt)
+{
+    const SkipCase& c = GetParam();
+    Write("Data/Items/Group00_Sword.json", WriteItemGroupJson(0, std::vector<ItemDefinition>{CheckedItem()}));
+    Write("Data/Items/Stats/ItemStats.json", R"({"formatVersion": 1,
+ "tables": [{"name": "zudDamage", "values": 4}, {"name": "spare", "values": 4}],
+ "default": {"damage": {"table": "zudDamage", "excellent": {"times": 2}}}})");
+    Write("Data/Items/Tooltips/NameCases.json", R"({"formatVersion": 1, "languages": {"it": ["gen"]}})");
+    if (c.file != nullptr)
+        Write(c.file, c.text);
+
+    vaar::test::LogCapture data("data");
+    std::string error;
+    EXPECT_FALSE(m_handler.Load(error));
+    if (c.file != nullptr)
+        EXPECT_GE(data.Count("error", std::string("Item data fatal: ") + c.file), 1U) << data.Text();
+    for (const CheckTrace& trace : c.run)
+        EXPECT_EQ(data.Count(trace.level, trace.issue), 1U) << trace.check << " did not run\n" << data.Text();
+    for (const CheckTrace& trace : c.skipped)
+        EXPECT_EQ(data.Count(trace.level, trace.issue), 0U) << trace.check << " was not skipped\n" << data.Text();
+}
+
+const SkipCase kSkipCases[] = {
+    {"EveryFileUsable", nullptr, nullptr,
+     {kPlaceholderCheck, kTableUseCheck, kDescriptionTextCheck, kNameFormCheck, kNameCaseLocaleCheck}, {}},
+    {"FatalTooltipFile", "Data/Items/Tooltips/Tooltip.json", "[]", {kNameFormCheck, kNameCaseLocaleCheck},
+     {kPlaceholderCheck, kTableUseCheck, kDescriptionTextCheck}},
+    {"FatalNameCasesFile", "Data/Items/Tooltips/NameCases.json",
+     R"({"formatVersion": 1, "languages": {"it": ["gen"], "pl": "gen"}})",
+     {kPlaceholderCheck, kTableUseCheck, kDescriptionTextCheck, kNameFormCheck, kNameCaseLocaleCheck}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ItemDataHandlerSkipTest, testing::ValuesIn(kSkipCases),
+                         [](const testing::TestParamInfo<SkipCase>& p) { return std::string(p.param.name); });
+
+TEST_F(ItemDataHandlerTest, ALocaleSwitchRenamesTheItemsAndTheTextsFollow)
+{
+    std::string error;
+    ASSERT_TRUE(m_handler.Load(error)) << error;
+    ASSERT_EQ(ReadItemAttributeName(ItemAttribute[3]), L"Zud Blade");
+
+    I18N::SetLocale("de");
+    EXPECT_EQ(m_handler.ItemNameLocale(), "de");
+    EXPECT_EQ(ReadItemAttributeName(ItemAttribute[3]), L"Zudklinge");
+    EXPECT_EQ(ReadItemAttributeName(*m_handler.GetItemAttribute(3)), L"Zudklinge");
+    EXPECT_EQ(Data::Translation::ItemTexts::ExpandText("{item:0,3}", I18N::GetCurrentLocale()), "Zudklinge");
+    EXPECT_EQ(ReadItemAttributeName(ItemAttribute[4]), L"") << "a type without an item stays empty";
+
+    I18N::SetLocale("en");
+    EXPECT_EQ(ReadItemAttributeName(ItemAttribute[3]), L"Zud Blade");
+    EXPECT_EQ(Data::Translation::ItemTexts::ExpandText("{item:0,3}", I18N::GetCurrentLocale()), "Zud Blade");
+}
+
 TEST_F(ItemDataHandlerTest, ItemNamesFollowTheTranslateOption)
 {
     I18N::SetLocale("de");

@@ -114,6 +114,12 @@ const ItemCase kItemCases[] = {
          item.slot = ItemSlot::MainHand;
      },
      {"warning: item (13,4) weaponKind: has the weapon kind \"bow\", but its slot is not \"offHand\""}},
+    {"CrossbowInOffHand",
+     [](ItemDefinition& item) {
+         item.weaponKind = WeaponKind::Crossbow;
+         item.slot = ItemSlot::OffHand;
+     },
+     {"warning: item (13,4) weaponKind: has the weapon kind \"crossbow\", but its slot is not \"mainHand\""}},
     {"PotionPriorityWithoutTag", [](ItemDefinition& item) { item.potionPriority = 2; },
      {"warning: item (13,4) potionPriority: has a potion priority, but no healingPotion, manaPotion, complexPotion or "
       "shieldPotion tag"}},

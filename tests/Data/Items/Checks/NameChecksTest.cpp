@@ -133,4 +133,21 @@ TEST(NameChecksTest, NameLinesAndEnglishForms)
                   "a level takes a line without conditions, so these forms never show"}));
 }
 
+TEST(NameChecksTest, ALineWithoutItsOwnTextIsReportedForThatAloneEvenWithConditions)
+{
+    ItemDefinition item = Named("Axe");
+    ItemNameLine emptyForms;
+    emptyForms.when.push_back(TooltipCondition{"excellent"});
+    ItemNameLine noTextWithConditions;
+    noTextWithConditions.nameForms.Set("pl", "gen", "x");
+    noTextWithConditions.when.push_back(TooltipCondition{"excellent"});
+    item.nameLines = {emptyForms, ItemNameLine{}, noTextWithConditions};
+    std::vector<ItemDataIssue> issues;
+    ValidateNameForms(std::vector<ItemDefinition>{item}, ItemTooltipFile{}, ItemNameCases{}, kCasesFile, issues);
+    EXPECT_EQ(Lines(issues),
+              (std::vector<std::string>{
+                  "warning: item (1,2) nameLines[2].nameForms: the line has no text of its own: it shows the standard "
+                  "name, whose forms are the item's nameForms"}));
+}
+
 }  // namespace
