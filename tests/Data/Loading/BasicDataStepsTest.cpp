@@ -1,18 +1,30 @@
 #include "Data/Loading/BasicData.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Core/Shell/DataLanguage.h"
+#include "Data/Content/Content.h"
+#include "Data/Effects/GlowColors.h"
+#include "Data/ItemData/ItemDataHandler.h"
+#include "Data/Items/ItemAttribute.h"
+#include "Data/Items/ItemDatabase.h"
+#include "Data/Items/ItemGroupJson.h"
+#include "Data/Items/Models/ItemModelDatabase.h"
+#include "Data/Items/Models/ItemModelFiles.h"
 #include "Data/Loading/BasicScripts.h"
 #include "Data/Loading/SoundData.h"
 #include "Data/Loading/StartupSeams.h"
+#include "ItemDataTestFiles.h"
 #include "LoadDataFixture.h"
 #include "Render/Textures/BitmapRecord.h"
 #include "Render/Textures/GlobalBitmap.h"
 #include "Support/LogCapture.h"
+#include "Text/Translation/ItemTexts.h"
 
 namespace {
 
@@ -191,5 +203,127 @@ TEST_F(BasicDataStepsTest, TheSoundDataLoadsOnceAcrossTheTwoSteps)
     Data::Loading::OpenSoundData();
     EXPECT_EQ(data.Count("info", "sound data -- "), 1u) << data.Text();
 }
+
+// The item data of a data root goes through both start-up steps with the
+// handler behind the seams, as the client assembles them.
+struct ItemStopCase {
+    const char* name;
+    const char* file;  ///< made fatal; null: every file usable
+    const char* text;
+    const char* named;  ///< the file as its issue names it: inside a folder, below the folder
+    bool itemDataKept;   ///< the items, stats, tooltips and options
+    bool modelDataKept;  ///< the item models, glow colours and shines
+};
+
+class ItemDataStopTest : public BasicDataStepsTest, public testing::WithParamInterface<ItemStopCase> {
+protected:
+    ItemDataStopTest()
+    {
+        m_table = std::make_unique<ITEM_ATTRIBUTE[]>(Data::Items::ItemTypeCount);
+        ItemAttribute = m_table.get();
+        auto& seams = GetStartupSeams();
+        seams.itemModelData = [](std::string& error) { return CItemDataHandler::GetInstance().LoadModels(error); };
+        seams.itemData = [](std::string& error) { return CItemDataHandler::GetInstance().Load(error); };
+        vaar::test::WriteItemDataFiles(m_root);
+        Content::Refresh();
+    }
+    ~ItemDataStopTest() override
+    {
+        Data::Items::ItemDatabase::GetInstance().Build({});
+        Data::Items::ItemModelDatabase::GetInstance().Build({}, Data::Effects::GlowColorList{});
+        Data::Translation::ItemTexts::SetNameResolver({});
+        ItemAttribute = nullptr;
+    }
+
+    static void RunItemSteps()
+    {
+        RunBasicDataStep(BasicDataStep::Items);
+        RunBasicDataStep(BasicDataStep::Scripts);
+    }
+
+    /// A valid change to every item data file, each visible once handed over.
+    void ChangeEveryFile() const
+    {
+        Data::Items::ItemDefinition renamed = vaar::test::ZudBlade();
+        renamed.name.Set("en", "Zud Sabre");
+        m_root.Write("Data/Items/Group00_Sword.json",
+                     Data::Items::WriteItemGroupJson(0, std::vector<Data::Items::ItemDefinition>{renamed}));
+        m_root.Write("Data/Items/Tooltips/Tooltip.json", R"({"formatVersion": 2,
+ "texts": {"zudInfo": "Cuts well", "zudMore": "Cuts deep"},
+ "layouts": [{"name": "default", "lines": [{"id": "info", "text": "@zudInfo"}, {"id": "more", "text": "@zudMore"}]}]})");
+        m_root.Write("Data/Items/Options/Excellent.json", R"({"formatVersion": 1, "definitions": [
+ {"name": "keen", "type": "excellent", "displayName": "Keen",
+  "options": [{"number": 0, "attribute": "damage", "add": {"values": 1}, "text": "edge"}]},
+ {"name": "sharp", "type": "excellent", "displayName": "Sharp",
+  "options": [{"number": 0, "attribute": "damage", "add": {"values": 1}, "text": "edge"}]}]})");
+        m_root.Write("Data/Effects/GlowColors.json",
+                     R"({"formatVersion": 1, "colors": {"azure": [0, 0.5, 1], "white": [1, 1, 1], "orange": [1, 0.5, 0],
+ "violet": [0.5, 0, 1]}})");
+        m_root.Write("Data/Effects/Shines.json",
+                     R"({"formatVersion": 1, "shines": [{"name": "silver", "passes": []}, {"name": "gold", "passes": []}]})");
+        std::vector<Data::Items::ItemModelDefinition> models(2);
+        models[0].number = 3;
+        models[1].number = 4;
+        for (auto& model : models)
+            model.file = "Item/ZudBlade.bmd";
+        m_root.Write("Data/Items/Models/Group00_Sword.json", Data::Items::WriteItemModelGroupJson(0, models));
+    }
+
+    std::unique_ptr<ITEM_ATTRIBUTE[]> m_table;
+};
+
+TEST_P(ItemDataStopTest, AFatalItemFileStopsTheStartUpAndKeepsWhatWasLoaded)
+{
+    using Data::Items::ItemDatabase;
+    const ItemStopCase& c = GetParam();
+    RunItemSteps();
+    ASSERT_TRUE(m_dialogs.empty()) << m_dialogs.front().title << ": " << m_dialogs.front().message;
+    ASSERT_EQ(Data::Items::ReadItemAttributeName(ItemAttribute[3]), L"Zud Blade");
+
+    ChangeEveryFile();
+    if (c.file != nullptr)
+        m_root.Write(c.file, c.text);
+    Content::Refresh();
+    vaar::test::LogCapture data("data");
+    RunItemSteps();
+
+    if (c.file == nullptr) {
+        EXPECT_TRUE(m_dialogs.empty()) << m_dialogs.front().message;
+    } else {
+        ASSERT_EQ(m_dialogs.size(), 1u);
+        EXPECT_EQ(m_dialogs[0].title, "Item data error");
+        EXPECT_NE(m_dialogs[0].message.find(std::string("\n\nfatal: ") + c.named + ": "), std::string::npos)
+            << m_dialogs[0].message;
+        const std::string tail = "All problems are listed in VaarError.log.";
+        ASSERT_GE(m_dialogs[0].message.size(), tail.size());
+        EXPECT_EQ(m_dialogs[0].message.substr(m_dialogs[0].message.size() - tail.size()), tail)
+            << m_dialogs[0].message;
+        EXPECT_GE(data.Count("error", std::string("Item data fatal: ") + c.named + ": "), 1u) << data.Text();
+    }
+
+    const ItemDatabase& items = ItemDatabase::GetInstance();
+    const std::wstring name = c.itemDataKept ? L"Zud Blade" : L"Zud Sabre";
+    EXPECT_EQ(Data::Items::ReadItemAttributeName(ItemAttribute[3]), name);
+    ASSERT_NE(items.Find(0, 3), nullptr);
+    EXPECT_EQ(items.Find(0, 3)->name.Get("en"), c.itemDataKept ? "Zud Blade" : "Zud Sabre");
+    EXPECT_EQ(items.tooltipFile.FindText("zudMore") == nullptr, c.itemDataKept);
+    EXPECT_EQ(items.optionDatabase.Find("sharp") == nullptr, c.itemDataKept);
+    EXPECT_EQ(Data::Effects::GlowColorList::GetInstance().Find("violet") == nullptr, c.modelDataKept);
+    EXPECT_EQ(Data::Effects::ShineList::GetInstance().Find("gold") == nullptr, c.modelDataKept);
+    EXPECT_EQ(Data::Items::ItemModelDatabase::GetInstance().modelCount, c.modelDataKept ? 1 : 2);
+}
+
+const ItemStopCase kItemStopCases[] = {
+    {"EveryFileUsable", nullptr, nullptr, nullptr, false, false},
+    {"GroupFile", "Data/Items/Group00_Sword.json", "[]", "Group00_Sword.json", true, false},
+    {"StatsFile", "Data/Items/Stats/ItemStats.json", "[]", "Data/Items/Stats/ItemStats.json", true, false},
+    {"TooltipFile", "Data/Items/Tooltips/Tooltip.json", "[]", "Data/Items/Tooltips/Tooltip.json", true, false},
+    {"OptionFile", "Data/Items/Options/Excellent.json", "[]", "Options/Excellent.json", true, false},
+    {"ModelDataFile", "Data/Items/Models/Group00_Sword.json", "[]", "Group00_Sword.json", false, true},
+    {"GlowColourFile", "Data/Effects/GlowColors.json", "[]", "Data/Effects/GlowColors.json", false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ItemDataStopTest, testing::ValuesIn(kItemStopCases),
+                         [](const testing::TestParamInfo<ItemStopCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

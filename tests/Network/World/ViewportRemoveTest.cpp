@@ -7,6 +7,7 @@
 #include "Network/World/BuffEffects.h"
 #include "Network/World/WorldHooks.h"
 #include "Render/Effects/Pools/EffectRequests.h"
+#include "UI/Windows/Windows.h"
 #include "ViewportFrames.h"
 #include "WorldTestSupport.h"
 
@@ -15,6 +16,8 @@ namespace {
 using namespace vaar::test;
 using Render::EffectPools::CountEffectRequests;
 using Render::EffectPools::RequestKind;
+
+constexpr unsigned kPurchaseShopWindow = 17;
 
 class ViewportRemoveTest : public WorldTest {
 protected:
@@ -52,14 +55,37 @@ TEST_F(ViewportRemoveTest, RemovalEndsEveryBuffThenFreesTheSlot)
     Render::EffectPools::ClearEffectRequests();
     Player(323);
     calls.browsedShopSlot = FindCharacterIndex(322);
+    const ShownWindows windows({kPurchaseShopWindow});
 
     Dispatch(DeleteFrame({322, 0x7FFF}));
+
+    EXPECT_FALSE(UI::Windows::IsVisible(kPurchaseShopWindow)) << "the browsed shop's owner left";
 
     EXPECT_EQ(SlotOf(322), -1);
     EXPECT_GE(SlotOf(323), 0);
     EXPECT_EQ(CountEffectRequests(RequestKind::DeleteEffect, "BITMAP_LIGHT"), 2);
     EXPECT_EQ(calls.crownSwitches, (std::vector<int>{0, 1}));
     EXPECT_EQ(calls.shopTitlesRemoved, (std::vector<int>{322, 0x7FFF}));
+}
+
+TEST_F(ViewportRemoveTest, OnlyTheBrowsedShopsOwnerClosesThePurchaseShop)
+{
+    struct Case {
+        const char* name;
+        int browsedKey;  ///< the owner of the browsed shop; -1 none
+        bool shopOpen;
+    };
+    const Case cases[] = {{"owner_removed", 322, false}, {"other_owner", 323, true}, {"no_shop_browsed", -1, true}};
+    for (const Case& c : cases) {
+        Engine::Object::ResetCharactersForTests();
+        Player(322);
+        Player(323);
+        calls.browsedShopSlot = c.browsedKey < 0 ? -1 : FindCharacterIndex(c.browsedKey);
+        const ShownWindows windows({kPurchaseShopWindow});
+        Dispatch(DeleteFrame({322}));
+        EXPECT_EQ(SlotOf(322), -1) << c.name;
+        EXPECT_EQ(UI::Windows::IsVisible(kPurchaseShopWindow), c.shopOpen) << c.name;
+    }
 }
 
 TEST_F(ViewportRemoveTest, ItemListSkipsAnIndexPastTheTableAndReadsTheNextEntry)

@@ -7,6 +7,7 @@
 #include "Network/Protocol/ProtocolState.h"
 #include "Scenes/SceneServices.h"
 #include "UI/Chat/Chat.h"
+#include "UI/Windows/Windows.h"
 #include "World/MapLoad/MapLoad.h"
 #include "World/MapManager/MapManager.h"
 #include "WorldTestSupport.h"
@@ -109,6 +110,35 @@ TEST_F(WorldEntryTest, JoinStoresTheNumbersAndPlacesTheHeroAfterTheLoad)
         EXPECT_EQ(LoadingWorld, 30);
         ASSERT_FALSE(UI::Chat::SystemLines().empty());
         EXPECT_EQ(UI::Chat::SystemLines().back().text.rfind(L"Welcome to ", 0), 0u);
+        CurrentProtocolState = 20;
+    }
+}
+
+TEST_F(WorldEntryTest, AngleAndWindowSeventyThreeFollowTheJoinedWorld)
+{
+    struct Case {
+        const char* name;
+        int world;
+        int direction;
+        float angle;
+        bool window73Shown;
+    };
+    // Window 73 belongs to the worlds 69 to 72; hiding every window leaves it alone.
+    const Case cases[] = {{"direction_one", 3, 1, 0.0f, false},
+                          {"direction_eight", 3, 8, 315.0f, false},
+                          {"world_seventy_keeps_73", 70, 2, 45.0f, true},
+                          {"event_world_hides_73", 67, 3, 90.0f, false}};
+    for (const Case& c : cases) {
+        const ShownWindows windows({73});
+        JoinValues values;
+        values.world = c.world;
+        values.direction = c.direction;
+        Dispatch(JoinFrame(values));
+        RunLoad();
+        ASSERT_NE(Hero, nullptr) << c.name;
+        EXPECT_EQ(CurrentProtocolState, 61) << c.name;
+        EXPECT_FLOAT_EQ(Hero->Object.Angle[2], c.angle) << c.name;
+        EXPECT_EQ(UI::Windows::IsVisible(73), c.window73Shown) << c.name;
         CurrentProtocolState = 20;
     }
 }

@@ -15,6 +15,9 @@
 #include "UI/Chat/Chat.h"
 #include "UI/Hud/HotKeys.h"
 #include "UI/Options/SavedOptions.h"
+#include "UI/WindowCore/WindowManager.h"
+#include "UI/WindowCore/WindowObject.h"
+#include "UI/Windows/WindowSystem.h"
 #include "World/MapManager/MapManager.h"
 
 namespace vaar::test {
@@ -113,6 +116,37 @@ void WorldTest::DefineBuff(int buff, int kind)
 {
     Data::Buffs::BuffDatabase::GetInstance().Define(
         {static_cast<std::uint8_t>(buff), static_cast<std::uint8_t>(kind)});
+}
+
+namespace {
+
+// A window that keeps only the base's state.
+class PlainWindow final : public vaar::ui::window::CObject {
+public:
+    void Render() override {}
+    bool UpdateMouseEvent() override { return true; }
+    bool UpdateKeyEvent() override { return true; }
+    float GetLayerDepth() override { return 1.0f; }
+};
+
+}  // namespace
+
+ShownWindows::ShownWindows(std::initializer_list<unsigned> ids)
+{
+    vaar::ui::window::CSystem& windows = vaar::ui::window::CSystem::GetInstance();
+    EXPECT_TRUE(windows.CreateManager());
+    for (const unsigned id : ids) {
+        m_windows.push_back(std::make_unique<PlainWindow>());
+        windows.GetNewUIManager()->AddUIObj(id, m_windows.back().get());
+        m_windows.back()->Show(true);
+    }
+}
+
+ShownWindows::~ShownWindows()
+{
+    // Each window takes itself out of the manager, which goes last.
+    m_windows.clear();
+    vaar::ui::window::CSystem::GetInstance().DestroyManager();
 }
 
 std::vector<std::uint8_t> Be16(int value)

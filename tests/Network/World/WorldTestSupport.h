@@ -6,12 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Network/Protocol/ProtocolTestSupport.h"
 
 class CHARACTER;
+
+namespace vaar::ui::window {
+class CObject;
+}
 
 namespace vaar::test {
 
@@ -52,6 +58,20 @@ protected:
 
     WorldCalls calls;
     ProtocolLogCapture log;
+};
+
+/// A window system whose manager holds plain windows under `ids`, each
+/// shown, so tests can see which ones the handlers hide. The manager and
+/// the windows go with the object.
+class ShownWindows {
+public:
+    explicit ShownWindows(std::initializer_list<unsigned> ids);
+    ~ShownWindows();
+    ShownWindows(const ShownWindows&) = delete;
+    ShownWindows& operator=(const ShownWindows&) = delete;
+
+private:
+    std::vector<std::unique_ptr<vaar::ui::window::CObject>> m_windows;
 };
 
 /// Big-endian and little-endian 16-bit values as two bytes.
