@@ -1,12 +1,13 @@
 // "Character frame": MoveCharactersClient with 100, 400 and 1000 live
-// characters walking and attacking on a player-sized skeleton (60 bones,
-// walk and attack actions of 10 keys), with the animation task pool off and
-// on. Every character is in view, so every pose is evaluated each frame.
+// characters walking and attacking on the sample data's player skeleton
+// (built in memory by the sample-data writer: 5 bones, 284 actions; the
+// walk and attack actions have 12 keys), with the animation task pool off
+// and on. Every character is in view, so every pose is evaluated each frame.
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <vector>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Core/Shell/CommandLine.h"
 #include "Core/Shell/FrameTiming.h"
@@ -17,42 +18,31 @@
 #include "Engine/Object/Animation/CharacterUpdate.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterTable.h"
-#include "Render/Models/ModelFixture.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
+#include "SampleModels.h"
 
 namespace {
 
 constexpr int kBenchType = 600;
-constexpr int kBones = 60;
-constexpr int kKeys = 10;
+constexpr int kKeys = 12;  // the sample walk and attack actions
 
-vaar::test::ModelRecipe Skeleton()
+/// The player skeleton of the sample data, built in memory by the same
+/// code that writes Data/Player/Player.bmd.
+void LoadSampleSkeleton(BMD& model)
 {
-    vaar::test::ModelRecipe recipe;
-    recipe.name = "bench skeleton";
-    recipe.actions = {{kKeys, false, {}}, {kKeys, false, {}}, {kKeys, false, {}}};
-    for (int b = 0; b < kBones; ++b) {
-        vaar::test::BoneSpec bone;
-        bone.name = b == 0 ? "Bip01" : "Bip01 Bone" + std::to_string(b);
-        bone.parent = static_cast<std::int16_t>(b == 0 ? -1 : (b - 1) / 2);
-        for (int a = 0; a < 3; ++a) {
-            std::vector<vaar::test::KeySpec> keys;
-            for (int k = 0; k < kKeys; ++k) {
-                const float t = static_cast<float>(k + a) * 0.3f + static_cast<float>(b) * 0.1f;
-                keys.push_back({{static_cast<float>(b), 0.0f, 10.0f}, {std::sin(t) * 0.4f, std::cos(t) * 0.3f, t * 0.05f}});
-            }
-            bone.keys.push_back(std::move(keys));
-        }
-        recipe.bones.push_back(std::move(bone));
+    for (const Tools::SampleData::SampleModel& sample : Tools::SampleData::SampleModels()) {
+        if (sample.path == "Data/Player/Player.bmd" && Tools::SampleData::BuildSampleModel(sample, model))
+            return;
     }
-    return recipe;
+    std::fprintf(stderr, "the sample player skeleton could not be built\n");
+    std::abort();
 }
 
 void SetUpWorld(int count)
 {
     AllocateModelSlots();
-    vaar::test::BuildModel(Skeleton(), Models[kBenchType]);
+    LoadSampleSkeleton(Models[kBenchType]);
     for (int a = 0; a < 3; ++a)
         Models[kBenchType].Actions[a].PlaySpeed = 0.3f;
     Engine::Object::ResetCharactersForTests();
@@ -69,6 +59,10 @@ void SetUpWorld(int count)
     services.playSound = [](int, OBJECT*) {};
     services.mapBlurHooks = [](CHARACTER&, OBJECT&) {};
     services.createBlur = [](CHARACTER&, const float*, const float*, const float*, int, bool, int) {};
+    services.runWaitingSpawnEffects = [](CHARACTER&) {};
+    services.showOnScreen = [](CHARACTER&) {};
+    services.moveHead = [](CHARACTER&) {};
+    services.mapMonsterVisuals = [](CHARACTER&, OBJECT&, int) { return false; };
     FPS_ANIMATION_FACTOR = 25.0f / 60.0f;
     for (int i = 0; i < count; ++i) {
         CHARACTER* c = &CharactersClient[i];

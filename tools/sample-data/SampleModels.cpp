@@ -212,20 +212,9 @@ Built Make(const SampleModel& sample)
 
 bool WriteModel(const SampleModel& sample)
 {
-    Built built = Make(sample);
-    std::string error;
     BMD model;
-    if (!Render::Models::Smd::Fixup(built.staging, error) ||
-        !Render::Models::Smd::BuildModel(built.staging, built.actions, model, error))
+    if (!BuildSampleModel(sample, model))
         return false;
-    for (int a = 0; a < built.actions; ++a) {
-        built.staging.Frames = Sway(built.staging.Nodes, a == 0 ? 8 : 12, a == 0 ? 0.05f : 0.2f);
-        if (!Render::Models::Smd::AppendAnimation(built.staging, false, model, error))
-            return false;
-    }
-    model.NumActions = model.NumLightMaps;
-    const std::string stem = std::filesystem::path(sample.path).stem().string();
-    std::strncpy(model.Name, stem.c_str(), 31);
     const std::size_t slash = sample.path.find_last_of('/');
     const std::wstring folder = Core::Platform::Utf8ToWide(sample.path.substr(0, slash + 1));
     const std::wstring file = Core::Platform::Utf8ToWide(sample.path.substr(slash + 1));
@@ -237,6 +226,24 @@ bool WriteModel(const SampleModel& sample)
 }
 
 }  // namespace
+
+bool BuildSampleModel(const SampleModel& sample, BMD& model)
+{
+    Built built = Make(sample);
+    std::string error;
+    if (!Render::Models::Smd::Fixup(built.staging, error) ||
+        !Render::Models::Smd::BuildModel(built.staging, built.actions, model, error))
+        return false;
+    for (int a = 0; a < built.actions; ++a) {
+        built.staging.Frames = Sway(built.staging.Nodes, a == 0 ? 8 : 12, a == 0 ? 0.05f : 0.2f);
+        if (!Render::Models::Smd::AppendAnimation(built.staging, false, model, error))
+            return false;
+    }
+    model.NumActions = model.NumLightMaps;
+    const std::string stem = std::filesystem::path(sample.path).stem().string();
+    std::strncpy(model.Name, stem.c_str(), 31);
+    return true;
+}
 
 const std::vector<SampleModel>& SampleModels()
 {

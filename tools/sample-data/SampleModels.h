@@ -16,6 +16,8 @@
 
 #include "SampleTextures.h"
 
+class BMD;
+
 namespace Render::Models {
 struct ModelFileKeys;
 }
@@ -32,6 +34,10 @@ struct SampleModel {
 
 /// Every model the writer makes.
 [[nodiscard]] const std::vector<SampleModel>& SampleModels();
+
+/// Builds one of the models in memory, as the writer saves it; false when
+/// the conversion fails. The model's textures are not loaded.
+[[nodiscard]] bool BuildSampleModel(const SampleModel& sample, BMD& model);
 
 /// Writes the models below `dataRoot` with these keys, leaving those
 /// written at or after `upToDateSince` alone.

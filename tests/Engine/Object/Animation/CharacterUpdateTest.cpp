@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AnimationTestFixture.h"
+#include "Core/Shell/FrameTiming.h"
 #include "Engine/Object/Animation/AnimationServices.h"
 #include "Engine/Object/Animation/CharacterMotionState.h"
 #include "Engine/Object/Character.h"
@@ -116,6 +117,46 @@ TEST_F(CharacterUpdateTest, AttackRunsFourteenStepsAndEndsOnTheFourteenth)
     EXPECT_EQ(c->AttackTime, 0.0f);
     EXPECT_EQ(c->Skill, 0);
 }
+
+// The attack end runs once per attack, on the rendered frame in which the
+// attack clock reaches 15, with one swing and one bleeding of the target,
+// whatever the frame rate.
+class AttackEndFrameRateTest : public CharacterUpdateTest, public testing::WithParamInterface<double> {};
+
+TEST_P(AttackEndFrameRateTest, EndsOnceWhenTheClockReachesFifteen)
+{
+    FPS_ANIMATION_FACTOR = static_cast<float>(std::min(1.0, 25.0 / GetParam()));
+    CHARACTER* c = Make(1, 900);
+    CHARACTER* target = Make(2, 900);
+    target->HitCount = 1;
+    c->TargetIndex = 2;
+    c->AttackTime = 1.0f;
+    float clockBeforeEnd = 0.0f;
+    int endedOnFrame = 0;
+    for (int frame = 1; frame <= 400; ++frame) {
+        const float clock = c->AttackTime;
+        MoveCharactersClient();
+        if (endedOnFrame == 0 && Count("AfterSkillHit") > 0) {
+            endedOnFrame = frame;
+            clockBeforeEnd = clock;
+        }
+    }
+    ASSERT_GT(endedOnFrame, 0);
+    EXPECT_LT(clockBeforeEnd, 15.0f);
+    EXPECT_GE(clockBeforeEnd + FPS_ANIMATION_FACTOR, 15.0f);
+    EXPECT_EQ(Count("AfterSkillHit"), 1);
+    int swings = 0;
+    int blood = 0;
+    for (const auto& call : Engine::Object::AnimationCallLog()) {
+        swings += call.name == "PlayBuffer" && call.args[0] >= 70 && call.args[0] <= 73 ? 1 : 0;
+        blood += call.name == "CreateParticle" && call.args[0] == 32084 ? 1 : 0;
+    }
+    EXPECT_EQ(swings, 1);
+    EXPECT_EQ(blood, 10);
+    EXPECT_EQ(c->AttackTime, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, AttackEndFrameRateTest, testing::Values(25.0, 60.0, 144.0));
 
 TEST_F(CharacterUpdateTest, DeathClockCallsDieFromFifteenOn)
 {

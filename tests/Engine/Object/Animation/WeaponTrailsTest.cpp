@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "AnimationTestFixture.h"
+#include "Core/Shell/FrameTiming.h"
 #include "Engine/Object/Animation/AnimationServices.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterTable.h"
@@ -136,6 +139,48 @@ INSTANTIATE_TEST_SUITE_P(Table, TrailChoiceTest,
                                          ChoiceCase{"MonsterKind71", 900, 71, 4, -1, 6},
                                          ChoiceCase{"MonsterIdle", 900, 0, 0, 1206, -1}),
                          CaseNameOf{});
+
+// A swing of action 176 played at 0.5 keys per reference frame: the trail
+// starts on the first rendered frame at or past key 3, ends after key 8 and
+// adds one segment on each rendered frame between, whatever the frame rate.
+class TrailFrameRateTest : public WeaponTrailsTest, public testing::WithParamInterface<double> {};
+
+TEST_P(TrailFrameRateTest, TrailSpansTheSameKeysAtAnyFrameRate)
+{
+    FPS_ANIMATION_FACTOR = static_cast<float>(std::min(1.0, 25.0 / GetParam()));
+    const float step = 0.5f * FPS_ANIMATION_FACTOR;
+    CHARACTER* c = Make(4, kPlayerModelType, 1);
+    c->Weapons[0].Type = kTwoHandedSword;
+    c->Object.CurrentAction = 176;
+    float first = -1.0f;
+    float last = -1.0f;
+    int framesWithTrail = 0;
+    for (float frame = 0.0f; frame < 12.0f; frame += step) {
+        c->Object.AnimationFrame = frame;
+        c->Object.Position[0] = frame;
+        Engine::Object::ClearAnimationCallLog();
+        CreateWeaponBlur(c, &c->Object, &Models[kPlayerModelType]);
+        const std::size_t segments = Blurs().size();
+        ASSERT_LE(segments, 1u) << "frame " << frame;
+        if (segments == 0)
+            continue;
+        EXPECT_EQ(Blurs()[0].args[10], 2.0) << "kind 2 at frame " << frame;
+        if (first < 0.0f)
+            first = frame;
+        last = frame;
+        ++framesWithTrail;
+    }
+    EXPECT_GE(first, 3.0f);
+    EXPECT_LT(first - step, 3.0f);
+    EXPECT_LE(last, 8.0f);
+    EXPECT_GT(last + step, 8.0f);
+    EXPECT_EQ(framesWithTrail, static_cast<int>(std::lround((last - first) / step)) + 1);
+    // Before the swing showed, the start point followed the body.
+    EXPECT_LT(c->Object.StartPosition[0], 3.0f);
+    EXPECT_GE(c->Object.StartPosition[0], 3.0f - step);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, TrailFrameRateTest, testing::Values(25.0, 60.0, 144.0));
 
 }  // namespace
 }  // namespace AnimationTest

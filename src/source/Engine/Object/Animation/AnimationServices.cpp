@@ -10,6 +10,8 @@
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/WorldObjects/WorldObjectHooks.h"
+#include "Render/Terrain/TerrainLighting.h"
+#include "Render/Terrain/ZzzLodTerrain.h"
 #include "World/MapManager/MapManager.h"
 
 namespace Engine::Object {
@@ -193,6 +195,39 @@ AnimationServices LeastForms()
     s.carriesHolyItem = [](CHARACTER&) { return false; };
     s.isPartyMember = [](const CHARACTER&) { return false; };
     s.hitStopHeld = [](const OBJECT&) { return false; };
+    s.createSprite = [](int type, const float* position, float scale, const float*, OBJECT* owner) {
+        std::vector<double> args{static_cast<double>(type)};
+        for (double v : Triple(position))
+            args.push_back(v);
+        args.push_back(scale);
+        args.push_back(SlotOf(owner));
+        RecordAnimationCall("CreateSprite", std::move(args));
+    };
+    s.createPointer = [](int type, float x, float y, float angle, const float*, float scale) {
+        RecordAnimationCall("CreatePointer", {static_cast<double>(type), x, y, angle, scale});
+    };
+    s.createForce = [](OBJECT& o, const float* position) {
+        std::vector<double> args{SlotOf(&o)};
+        for (double v : Triple(position))
+            args.push_back(v);
+        RecordAnimationCall("CreateForce", std::move(args));
+    };
+    s.addTerrainLight = [](float x, float y, const float* light, int range) {
+        std::vector<double> args{x, y};
+        for (double v : Triple(light))
+            args.push_back(v);
+        args.push_back(range);
+        RecordAnimationCall("AddTerrainLight", std::move(args));
+        AddTerrainLight(x, y, light, range, PrimaryTerrainLight);
+    };
+    s.isSafeZoneTile = [](int wallBit, int, int, int) { return wallBit != 0; };
+    s.runWaitingSpawnEffects = [](CHARACTER& c) { RecordAnimationCall("RunWaitingSpawnEffects", {SlotOf(c)}); };
+    s.showOnScreen = [](CHARACTER& c) { RecordAnimationCall("ShowOnScreen", {SlotOf(c)}); };
+    s.moveHead = [](CHARACTER& c) { RecordAnimationCall("MoveHead", {SlotOf(c)}); };
+    s.mapMonsterVisuals = [](CHARACTER& c, OBJECT&, int type) {
+        RecordAnimationCall("MapMonsterVisuals", {SlotOf(c), static_cast<double>(type)});
+        return false;
+    };
     return s;
 }
 

@@ -142,6 +142,27 @@ struct AnimationServices {
     std::function<bool(const CHARACTER&)> isPartyMember;
     /// A hit-stop freeze holds the object now.
     std::function<bool(const OBJECT&)> hitStopHeld;
+
+    // Visual upkeep.
+    /// A sprite for this frame at a point.
+    std::function<void(int type, const float* position, float scale, const float* light, OBJECT* owner)> createSprite;
+    /// A ground mark at a point of the ground plane (x, y).
+    std::function<void(int type, float x, float y, float angle, const float* light, float scale)> createPointer;
+    /// The force glow around an object.
+    std::function<void(OBJECT&, const float* position)> createForce;
+    /// Adds a light of `range` tiles to the ground light of this frame.
+    std::function<void(float x, float y, const float* light, int range)> addTerrainLight;
+    /// Whether a tile is a safe zone, from its wall bit, the world and the tile.
+    std::function<bool(int wallBit, int world, int tileX, int tileY)> isSafeZoneTile;
+    /// The monster setup's waiting spawn effects and the first showing of an
+    /// unknown monster.
+    std::function<void(CHARACTER&)> runWaitingSpawnEffects;
+    std::function<void(CHARACTER&)> showOnScreen;
+    /// Turns the head of a non-player model by its action and target.
+    std::function<void(CHARACTER&)> moveHead;
+    /// The per-map monster visual hooks in their fixed order; true when one
+    /// handled the model.
+    std::function<bool(CHARACTER&, OBJECT&, int modelType)> mapMonsterVisuals;
 };
 
 [[nodiscard]] AnimationServices& GetAnimationServices();

@@ -13,6 +13,7 @@
 #include "Engine/Object/Animation/AttackEnd.h"
 #include "Engine/Object/Animation/AttackStage.h"
 #include "Engine/Object/Animation/CharacterMotionState.h"
+#include "Engine/Object/Animation/CharacterVisuals.h"
 #include "Engine/Object/Animation/DeathAndPushing.h"
 #include "Engine/Object/Animation/MotionFeel.h"
 #include "Engine/Object/Animation/PlayerActionRules.h"
@@ -46,7 +47,7 @@ CharacterUpdateSteps LeastSteps()
     s.updateTurnLag = [](CHARACTER& c, OBJECT&) { Engine::Characters::UpdateTurnLag(&c); };
     s.updateSlopeLean = [](CHARACTER& c, OBJECT&) { Engine::Characters::UpdateSlopeLean(&c); };
     s.updateSnapTurn = [](CHARACTER& c, OBJECT&) { Engine::Characters::UpdateSnapTurn(&c); };
-    s.moveVisual = [](CHARACTER&, OBJECT&) {};
+    s.moveVisual = [](CHARACTER& c, OBJECT& o) { MoveCharacterVisual(&c, &o); };
     s.moveCastleMonster = [](CHARACTER&, OBJECT&) {};
     s.heroAttributeCalc = [](CHARACTER& c, OBJECT&) { HeroAttributeCalc(&c); };
     s.pushingCharacter = [](CHARACTER& c, OBJECT& o) { PushingCharacter(&c, &o); };
