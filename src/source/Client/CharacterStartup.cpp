@@ -3,8 +3,11 @@
 #include "Core/Shell/Client.h"
 #include "Core/Shell/TeardownStack.h"
 #include "Engine/Object/Animation/AnimationTaskPool.h"
+#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterDrawing/CharacterCloth.h"
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Engine/Object/CharacterTableServices.h"
 #include "Engine/Object/PlayerModels/PlayerBodyModels.h"
 
 namespace vaar::client {
@@ -14,6 +17,8 @@ bool StartCharacters(Core::TeardownStack& teardown)
 {
     Engine::Object::CreateCharacterMachine();
     Hero = CharactersClient;
+    // A character that goes away or changes its look drops its cloth.
+    Engine::Object::GetCharacterTableServices().deleteCloth = [](CHARACTER& c) { DeleteCloth(&c, &c.Object, nullptr); };
     teardown.Push("characters", [] {
         ReleaseCharacters();
         Engine::Object::DestroyCharacterMachine();

@@ -57,7 +57,7 @@ void CHARACTER::Initialize()
     PositionX = PositionY = 0;
     SkillSlot = -1;
     LastAttackEffectFrame = -1;
-    VanishTime = AuraTime = PushTime = SpinTime = AttackTime = ProtectMarkTime = 0.0f;
+    VanishTime = AuraTime = PushTime = SpinTime = AttackTime = ProtectMarkTime = CriticalFlareTime = 0.0f;
     BodyEffectTime = FadeOutProgress = RunTime = CreationValue = HealthRatio = 0.0f;
     HeadMark = nullptr;
     Pet = nullptr;

@@ -185,6 +185,7 @@ public:
     float SpinTime = 0.0f;
     float AttackTime = 0.0f;
     float ProtectMarkTime = 0.0f;
+    float CriticalFlareTime = 0.0f;  // WorldTime of the last critical weapon flare
     float BodyEffectTime = 0.0f;
     float FadeOutProgress = 0.0f;
     float RunTime = 0.0f;

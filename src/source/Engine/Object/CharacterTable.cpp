@@ -212,7 +212,7 @@ void CreateCharacterPointer(CHARACTER* c, int type, unsigned char x, unsigned ch
     c->SlotWords[0] = c->SlotWords[1] = -1;
     c->LastAttackEffectFrame = -1;
     c->VanishTime = -128.0f;
-    c->AuraTime = c->PushTime = c->SpinTime = c->AttackTime = c->ProtectMarkTime = 0.0f;
+    c->AuraTime = c->PushTime = c->SpinTime = c->AttackTime = c->ProtectMarkTime = c->CriticalFlareTime = 0.0f;
     c->FadeOutProgress = c->RunTime = 0.0f;
     c->CreationValue = -1.0f;
     c->HealthRatio = -1.0f;

@@ -128,6 +128,9 @@ struct ObjectFields {
     float (*BoneTransform)[3][4] = nullptr;  // own pose buffer of 200 bones, or borrowed; may be null
     ObjectPoseCache PoseCache;
     std::int32_t DrawnCullFrame = 0;  // cull frame in which the object was last marked drawn
+    std::int16_t SkillTargetIndex = 0;  // target slot a skill keeps; negative while none
+    std::int32_t CreateClock = 0;       // steady-clock ms at which a mirror character was made
+    std::int32_t StateValue = 0;        // per-kind value: a step counter, or a stop request above 0
     OBB_t OBB = {};                   // world-space box for picking
     struct OBJECT* Owner = nullptr;
     struct OBJECT* Prev = nullptr;    // object block list links

@@ -18,9 +18,3 @@ void CPhysicsManager::ResetCountsForTests()
     m_moves = 0;
     m_renders = 0;
 }
-
-namespace Engine::Object::Attachments {
-
-void BeginFrame() {}
-
-}  // namespace Engine::Object::Attachments

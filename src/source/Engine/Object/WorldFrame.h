@@ -1,8 +1,9 @@
 #pragma once
 // The world objects' per-frame entry points as the scene frame calls them:
-// the cloth physics manager and the attachment draws in least form, the start
-// of a frame's object draws, and the screen shake. The cloth and attachment
-// code joins here later; until then their calls are counted.
+// the cloth physics manager in least form, the start of a frame's object
+// draws, the screen shake and the start of the attachment draw frame
+// (CharacterAttachments.h). The cloth physics joins here later; until then its
+// calls are counted.
 //
 // Main thread only.
 
@@ -35,7 +36,7 @@ void BeginObjectDraws();
 
 namespace Engine::Object::Attachments {
 
-/// Starts a new draw frame for the attachment tracking.
+/// Starts a new draw frame for the attachment tracking (CharacterAttachments.cpp).
 void BeginFrame();
 
 }  // namespace Engine::Object::Attachments

@@ -13,6 +13,7 @@
 #include "Render/Models/ZzzBMD.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
+#include "Render/Renderer/RendererScopes.h"
 #include "Render/Terrain/TerrainDrawing.h"
 #include "Render/Textures/GlobalBitmap.h"
 #include "Render/Textures/TextureScript.h"
@@ -55,16 +56,6 @@ MaterialKind ResolveMaterial(int flags, int blendMesh, const _Mesh_t* mesh, cons
 }  // namespace Render::ModelDrawing
 
 namespace {
-
-// Opens the renderer's bloom exclusion for a shine draw and closes it on
-// every way out.
-class BloomExclusionScope {
-public:
-    BloomExclusionScope() { vaar::GetRenderer().BeginBloomExclusion(); }
-    ~BloomExclusionScope() { vaar::GetRenderer().EndBloomExclusion(); }
-    BloomExclusionScope(const BloomExclusionScope&) = delete;
-    BloomExclusionScope& operator=(const BloomExclusionScope&) = delete;
-};
 
 bool IsRgba(const BITMAP_t* bitmap)
 {
@@ -354,7 +345,7 @@ void BMD::DrawMesh(const MeshDraw& draw) const
     context.kind = ResolveMaterial(draw.flags, draw.blendMesh, &mesh, bitmap, context.cornerMode);
     if (context.kind == MaterialKind::None)
         return;
-    std::optional<BloomExclusionScope> bloom;
+    std::optional<vaar::BloomExclusionScope> bloom;
     if (context.kind == MaterialKind::Shine)
         bloom.emplace();
     ApplyState(draw, context.kind, context.bitmapIndex, bitmap);

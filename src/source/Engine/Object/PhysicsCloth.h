@@ -1,0 +1,73 @@
+#pragma once
+// A cloth simulation hanging from a bone of its owner's model: capes and
+// monster garments. An object keeps its cloths in one array (OBJECT::Cloth,
+// ClothCount entries) made with new[] and freed with delete[] by the cloth
+// code; body parts keep theirs the same way (_PART_t::PartCloth).
+//
+// This is the least form: it keeps the parameters it was built with, the
+// collision spheres and the wind, and counts its steps, draws and lights;
+// the particle physics joins later behind the same calls. Move2 answers
+// `StepResult` (1 unless set), so callers' failure paths can be driven.
+// Main thread only.
+
+#include <cstdint>
+#include <vector>
+
+struct OBJECT;
+
+class CPhysicsCloth {
+public:
+    struct Sphere {
+        float x = 0.0f;
+        float y = 0.0f;
+        float z = 0.0f;
+        float radius = 0.0f;
+        int bone = 0;
+    };
+
+    /// Builds a grid cloth of columns x rows particles, width x height units,
+    /// hanging from `bone` of the owner's model at the offset.
+    bool Create(OBJECT* owner, int bone, float x, float y, float z, int columns, int rows, float width, float height,
+                int texture, int secondTexture, std::uint32_t flags);
+    /// Builds a cloth from the owner's model mesh (the mesh-cloth form).
+    bool CreateMesh(OBJECT* owner, int mesh, int bone, std::uint32_t flags, int texture);
+    void AddCollisionSphere(float x, float y, float z, float radius, int bone);
+    /// The wind strength is drawn as (random mod range + base) / 100.
+    void SetWind(int range, int base);
+    /// Advances the cloth `count` sub-steps of `step`; 0 at the first failed
+    /// step, else 1.
+    int Move2(float step, int count);
+    void SpawnLights();
+    /// Draws the cloth, tinted when `tint` (three floats) is given.
+    void Render(const float* tint, int mode);
+    /// Ends the simulation; the cloth is no longer built.
+    void Destroy();
+
+    [[nodiscard]] bool IsBuilt() const { return m_built; }
+
+    // What the cloth was built with.
+    OBJECT* Owner = nullptr;
+    bool Mesh = false;
+    int Bone = 0;
+    float Offset[3] = {};
+    int Columns = 0;
+    int Rows = 0;
+    float Width = 0.0f;
+    float Height = 0.0f;
+    int Texture = 0;
+    int SecondTexture = 0;
+    std::uint32_t Flags = 0;
+    std::vector<Sphere> Spheres;
+    int WindRange = 0;
+    int WindBase = 0;
+
+    // Least-form state.
+    int StepResult = 1;
+    int Steps = 0;
+    float LastStep = 0.0f;
+    int Renders = 0;
+    int Lights = 0;
+
+private:
+    bool m_built = false;
+};
