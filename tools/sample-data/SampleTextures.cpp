@@ -128,6 +128,40 @@ Painter Emblem(Color color)
     };
 }
 
+/// The buff icon atlases of the HUD's buff strip: 10 x 8 cells of 32
+/// pixels, each a framed tile whose hue and inner mark follow the cell's
+/// number, so neighbouring icons differ at a glance.
+constexpr int kBuffCell = 32;
+
+Painter BuffAtlas(int atlas)
+{
+    return [=](int x, int y) {
+        const int cell = (y / kBuffCell) * 10 + x / kBuffCell;
+        const int icon = (atlas - 1) * 80 + cell;
+        const int cx = x % kBuffCell;
+        const int cy = y % kBuffCell;
+        if (cx == 0 || cy == 0 || cx == kBuffCell - 1 || cy == kBuffCell - 1)
+            return Color{20, 20, 24, 255};
+        const double hue = (icon * 37 % 360) / 60.0;
+        const int sector = static_cast<int>(hue) % 6;
+        const double f = hue - static_cast<int>(hue);
+        const auto channel = [&](int offset) {
+            const int s = (sector + offset) % 6;
+            const double v = s < 1 ? 1.0 : s < 2 ? 1.0 - f : s < 4 ? 0.0 : s < 5 ? f : 1.0;
+            return 60 + static_cast<int>(v * 170);
+        };
+        Color c{channel(0), channel(4), channel(2), 255};
+        const int mark = icon % 4;
+        const int dx = cx - kBuffCell / 2;
+        const int dy = cy - kBuffCell / 2;
+        const bool inMark = mark == 0 ? dx * dx + dy * dy < 64
+                          : mark == 1 ? (dx > -8 && dx < 8 && dy > -8 && dy < 8)
+                          : mark == 2 ? (dx > -3 && dx < 3) || (dy > -3 && dy < 3)
+                                      : dx + dy < 6 && dx + dy > -6 && dx - dy < 6 && dx - dy > -6;
+        return inMark ? Shade(c, 1.35) : Shade(c, 0.8);
+    };
+}
+
 /// 5 x 7 pictures of the digits 0 to 9, one row of five bits each (the
 /// leftmost pixel in the highest bit).
 constexpr std::array<std::array<std::uint8_t, 7>, 10> kDigitRows = {{
@@ -303,6 +337,11 @@ std::vector<Entry> Entries()
         entries.push_back(jpeg("Data/Interface/lo_back_e5_im" + number + ".OZJ",
                                Ground({90, 50, 40 + picture * 10, 255}, 70 + picture, 0.5)));
     }
+    // The buff strip's icon atlases.
+    for (int atlas = 1; atlas <= 3; ++atlas)
+        entries.push_back({{"Data/Interface/RmlUi/buff_atlas" + std::to_string(atlas) + ".OZT", 10 * kBuffCell,
+                            8 * kBuffCell, true},
+                           BuffAtlas(atlas)});
     AddStartupBitmaps(entries);
     return entries;
 }

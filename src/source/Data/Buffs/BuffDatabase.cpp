@@ -20,6 +20,34 @@ void BuffDatabase::Define(const BuffDefinition& definition)
     m_definitions[definition.number] = definition;
 }
 
+void BuffDatabase::PickShownOnStrip(std::span<const int> numbers, std::span<bool> shown) const
+{
+    const std::size_t count = numbers.size() < shown.size() ? numbers.size() : shown.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<BuffDefinition> definition = Find(numbers[i]);
+        if (!definition || definition->hidden) {
+            shown[i] = false;
+            continue;
+        }
+        if (definition->group == 0) {
+            shown[i] = true;
+            continue;
+        }
+        // The group's pick: the highest tier, the first among equal tiers.
+        bool picked = true;
+        for (std::size_t j = 0; j < count && picked; ++j) {
+            if (j == i)
+                continue;
+            const std::optional<BuffDefinition> other = Find(numbers[j]);
+            if (!other || other->hidden || other->group != definition->group)
+                continue;
+            if (other->tier > definition->tier || (other->tier == definition->tier && j < i))
+                picked = false;
+        }
+        shown[i] = picked;
+    }
+}
+
 void BuffDatabase::Clear()
 {
     for (auto& definition : m_definitions)

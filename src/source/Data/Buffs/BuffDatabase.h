@@ -6,12 +6,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace Data::Buffs {
 
 struct BuffDefinition {
     std::uint8_t number = 0;
     std::uint8_t kind = 0;  ///< 1 a buff, any other value a debuff
+    std::int32_t cancelSkill = 0;  ///< skill that cancels the buff (1..719), 0 none
+    std::int32_t group = 0;        ///< buff group, 0 none; a group shows only its highest tier
+    std::int32_t tier = 0;
+    bool hidden = false;           ///< never shown on the HUD
 };
 
 class BuffDatabase {
@@ -23,6 +28,10 @@ public:
     [[nodiscard]] std::optional<BuffDefinition> Find(int number) const;
     /// Adds or replaces a definition; numbers outside 0..255 are ignored.
     void Define(const BuffDefinition& definition);
+    /// Marks which of `numbers` the HUD buff strip shows (the shorter of the
+    /// two lengths counts): none without a definition or hidden; of one
+    /// group only its highest tier (the first among equal tiers).
+    void PickShownOnStrip(std::span<const int> numbers, std::span<bool> shown) const;
     /// Forgets every definition.
     void Clear();
 

@@ -43,3 +43,18 @@ std::vector<eBuffState> Buff::States() const
         states.push_back(entry.state);
     return states;
 }
+
+eBuffState Buff::GetBuff(std::size_t position) const
+{
+    // The set keeps registration order; the state with exactly `position`
+    // smaller states is the one asked for. No allocation: the HUD asks
+    // every frame.
+    for (const Entry& entry : m_states) {
+        std::size_t smaller = 0;
+        for (const Entry& other : m_states)
+            smaller += other.state < entry.state ? 1 : 0;
+        if (smaller == position)
+            return entry.state;
+    }
+    return 0;
+}

@@ -24,6 +24,9 @@ public:
     [[nodiscard]] std::uint32_t GetBuffCount(eBuffState state) const;
     /// Number of active states.
     [[nodiscard]] std::size_t GetBuffSize() const { return m_states.size(); }
+    /// The state at `position` in ascending state order; 0 when the
+    /// position is not below the size.
+    [[nodiscard]] eBuffState GetBuff(std::size_t position) const;
     /// The active states, in the order they were first registered.
     [[nodiscard]] std::vector<eBuffState> States() const;
     /// Empties the set.

@@ -115,6 +115,7 @@ constexpr const wchar_t* BeforeTheTargetSDefense = L"before the target's defense
 constexpr const wchar_t* BlessingD = L"Blessing: %d";
 constexpr const wchar_t* BoltsDD = L"Bolts: %d (%d)";
 constexpr const wchar_t* BorderlessFullscreen = L"Borderless fullscreen";
+constexpr const wchar_t* BossDamageYouS = L"You %ls";
 constexpr const wchar_t* BoughtItemsUsedOrTakenOutOfStorageCannotBeReturned = L"Bought items used or taken out of storage cannot be returned.";
 constexpr const wchar_t* BraveryD = L"Bravery: %d";
 constexpr const wchar_t* Bridge = L"Bridge";
@@ -353,6 +354,7 @@ constexpr const wchar_t* DuelFinished = L"Duel Finished";
 constexpr const wchar_t* DuelingIsNotPossibleInThisArea = L"Dueling is not possible in this area.";
 constexpr const wchar_t* Dungeon = L"Dungeon";
 constexpr const wchar_t* Duration = L"Duration";
+constexpr const wchar_t* DurationPeriodS = L"Duration period: %ls";
 constexpr const wchar_t* DurationS = L"Duration: %ls";
 constexpr const wchar_t* DuringTrucePeriod = L"during Truce Period.";
 constexpr const wchar_t* E6PlayerModels = L"E6 player models";
@@ -1523,6 +1525,7 @@ constexpr const wchar_t* UiChatFrame = L"Frame";
 constexpr const wchar_t* UiChatLog = L"Log";
 constexpr const wchar_t* UiChatSize = L"Size";
 constexpr const wchar_t* UiCredits = L"Credits";
+constexpr const wchar_t* UiMacroTime = L"Macro Time";
 constexpr const wchar_t* UltimatumD = L"Ultimatum: %d";
 constexpr const wchar_t* Uncapped = L"Uncapped";
 constexpr const wchar_t* UnequippbleItemsCannotBeCombined = L"Unequippble items cannot be combined.";
@@ -1896,6 +1899,7 @@ const wchar_t* BeforeTheTargetSDefense = English::BeforeTheTargetSDefense;
 const wchar_t* BlessingD = English::BlessingD;
 const wchar_t* BoltsDD = English::BoltsDD;
 const wchar_t* BorderlessFullscreen = English::BorderlessFullscreen;
+const wchar_t* BossDamageYouS = English::BossDamageYouS;
 const wchar_t* BoughtItemsUsedOrTakenOutOfStorageCannotBeReturned = English::BoughtItemsUsedOrTakenOutOfStorageCannotBeReturned;
 const wchar_t* BraveryD = English::BraveryD;
 const wchar_t* Bridge = English::Bridge;
@@ -2134,6 +2138,7 @@ const wchar_t* DuelFinished = English::DuelFinished;
 const wchar_t* DuelingIsNotPossibleInThisArea = English::DuelingIsNotPossibleInThisArea;
 const wchar_t* Dungeon = English::Dungeon;
 const wchar_t* Duration = English::Duration;
+const wchar_t* DurationPeriodS = English::DurationPeriodS;
 const wchar_t* DurationS = English::DurationS;
 const wchar_t* DuringTrucePeriod = English::DuringTrucePeriod;
 const wchar_t* E6PlayerModels = English::E6PlayerModels;
@@ -3304,6 +3309,7 @@ const wchar_t* UiChatFrame = English::UiChatFrame;
 const wchar_t* UiChatLog = English::UiChatLog;
 const wchar_t* UiChatSize = English::UiChatSize;
 const wchar_t* UiCredits = English::UiCredits;
+const wchar_t* UiMacroTime = English::UiMacroTime;
 const wchar_t* UltimatumD = English::UltimatumD;
 const wchar_t* Uncapped = English::Uncapped;
 const wchar_t* UnequippbleItemsCannotBeCombined = English::UnequippbleItemsCannotBeCombined;
@@ -3678,6 +3684,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&BlessingD, Row<wchar_t>(English::BlessingD)},
     {&BoltsDD, Row<wchar_t>(English::BoltsDD)},
     {&BorderlessFullscreen, Row<wchar_t>(English::BorderlessFullscreen)},
+    {&BossDamageYouS, Row<wchar_t>(English::BossDamageYouS, L"You %ls", L"Vos %ls")},
     {&BoughtItemsUsedOrTakenOutOfStorageCannotBeReturned, Row<wchar_t>(English::BoughtItemsUsedOrTakenOutOfStorageCannotBeReturned)},
     {&BraveryD, Row<wchar_t>(English::BraveryD)},
     {&Bridge, Row<wchar_t>(English::Bridge)},
@@ -3916,6 +3923,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&DuelingIsNotPossibleInThisArea, Row<wchar_t>(English::DuelingIsNotPossibleInThisArea)},
     {&Dungeon, Row<wchar_t>(English::Dungeon)},
     {&Duration, Row<wchar_t>(English::Duration)},
+    {&DurationPeriodS, Row<wchar_t>(English::DurationPeriodS)},
     {&DurationS, Row<wchar_t>(English::DurationS)},
     {&DuringTrucePeriod, Row<wchar_t>(English::DuringTrucePeriod)},
     {&E6PlayerModels, Row<wchar_t>(English::E6PlayerModels)},
@@ -3973,7 +3981,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&EventNameSwitchConquest, Row<wchar_t>(English::EventNameSwitchConquest)},
     {&EventNameTreasureHunt, Row<wchar_t>(English::EventNameTreasureHunt)},
     {&EventNameTrivia, Row<wchar_t>(English::EventNameTrivia)},
-    {&EventNameUnknownD, Row<wchar_t>(English::EventNameUnknownD)},
+    {&EventNameUnknownD, Row<wchar_t>(English::EventNameUnknownD, nullptr, L"Evento %d")},
     {&EventNameVorizuInvasion, Row<wchar_t>(English::EventNameVorizuInvasion)},
     {&EventNameVuzavUduroz, Row<wchar_t>(English::EventNameVuzavUduroz)},
     {&EventNameWhiteWizardInvasion, Row<wchar_t>(English::EventNameWhiteWizardInvasion)},
@@ -5086,6 +5094,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&UiChatLog, Row<wchar_t>(English::UiChatLog)},
     {&UiChatSize, Row<wchar_t>(English::UiChatSize)},
     {&UiCredits, Row<wchar_t>(English::UiCredits)},
+    {&UiMacroTime, Row<wchar_t>(English::UiMacroTime)},
     {&UltimatumD, Row<wchar_t>(English::UltimatumD)},
     {&Uncapped, Row<wchar_t>(English::Uncapped)},
     {&UnequippbleItemsCannotBeCombined, Row<wchar_t>(English::UnequippbleItemsCannotBeCombined)},

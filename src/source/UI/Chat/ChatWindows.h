@@ -54,6 +54,13 @@ public:
     bool Create(CManager* manager);
     void OpenningProcess() { NoteOpening(); }
     void ClosingProcess() { NoteClosing(); }
+
+    /// The key the server gave for map-move requests.
+    void SetMoveCommandKey(unsigned key) { m_moveCommandKey = key; }
+    [[nodiscard]] unsigned MoveCommandKey() const { return m_moveCommandKey; }
+
+private:
+    unsigned m_moveCommandKey = 0;
 };
 
 }  // namespace vaar::ui::window

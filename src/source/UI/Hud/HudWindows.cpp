@@ -1,5 +1,7 @@
 #include "UI/Hud/HudWindows.h"
 
+#include "UI/Hud/Hud.h"
+
 namespace vaar::ui::window {
 
 CSlideWindow::CSlideWindow() : CPlainWindow(48, false) {}
@@ -27,6 +29,18 @@ bool CMainFrameWindow::IsBtnOn(int button) const
     return button >= 0 && button < static_cast<int>(m_buttons.size()) && m_buttons[static_cast<std::size_t>(button)];
 }
 
+void CMainFrameWindow::SetItemHotKey(int slot, int type, int level)
+{
+    if (slot >= 0 && slot < static_cast<int>(m_belt.size()))
+        m_belt[static_cast<std::size_t>(slot)] = BeltKey{type, level};
+}
+
+void CMainFrameWindow::SetSkillHotKey(int key, int skill)
+{
+    if (key >= 0 && key < static_cast<int>(m_skillKeys.size()))
+        m_skillKeys[static_cast<std::size_t>(key)] = skill;
+}
+
 CVaarHelperBar::CVaarHelperBar() : CPlainWindow(49, true) {}
 
 bool CVaarHelperBar::Create(CManager* manager)
@@ -41,11 +55,14 @@ bool CHotKey::Create(CManager* manager)
     return Register(manager);
 }
 
-CBuffStrip::CBuffStrip() : CPlainWindow(58, true) {}
-
-bool CBuffStrip::Create(CManager* manager)
+void CHotKey::SetStateGameOver(bool over)
 {
-    return Register(manager);
+    UI::Hud::SetGameOver(over);
+}
+
+bool CHotKey::IsStateGameOver() const
+{
+    return UI::Hud::IsGameOver();
 }
 
 CFullscreenButton::CFullscreenButton() : CPlainWindow(176, true) {}

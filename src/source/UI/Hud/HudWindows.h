@@ -5,6 +5,8 @@
 // none draws or takes input yet. Main thread only.
 
 #include <array>
+#include <cstdint>
+#include "UI/Hud/BuffStrip.h"
 #include "UI/WindowKit/PlainWindow.h"
 
 namespace vaar::ui::window {
@@ -28,8 +30,37 @@ public:
     void SetBtnState(int button, bool on);
     [[nodiscard]] bool IsBtnOn(int button) const;
 
+    /// The experience before a kill's gain and the gain, for the gain
+    /// readout; the wide forms carry master experience.
+    void SetPreExp(std::int64_t experience) { m_gain = {experience, m_gain.gain, false}; }
+    void SetGetExp(std::int64_t gain) { m_gain = {m_gain.before, gain, false}; }
+    void SetPreExp_Wide(std::int64_t experience) { m_gain = {experience, m_gain.gain, true}; }
+    void SetGetExp_Wide(std::int64_t gain) { m_gain = {m_gain.before, gain, true}; }
+    struct ExperienceGain {
+        std::int64_t before = 0;
+        std::int64_t gain = 0;
+        bool master = false;
+    };
+    [[nodiscard]] const ExperienceGain& LastExperienceGain() const { return m_gain; }
+
+    /// Binds belt slot 0..3 to an item type (-1 empty) and level.
+    void SetItemHotKey(int slot, int type, int level);
+    struct BeltKey {
+        int type = -1;
+        int level = 0;
+    };
+    [[nodiscard]] const std::array<BeltKey, 4>& BeltKeys() const { return m_belt; }
+    /// Empties the skill hot keys.
+    void ResetSkillHotKey() { m_skillKeys.fill(-1); }
+    /// Binds skill hot key 0..9 to a skill index.
+    void SetSkillHotKey(int key, int skill);
+    [[nodiscard]] const std::array<int, 10>& SkillKeys() const { return m_skillKeys; }
+
 private:
     std::array<bool, 5> m_buttons{};
+    ExperienceGain m_gain;
+    std::array<BeltKey, 4> m_belt{};
+    std::array<int, 10> m_skillKeys{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 /// The hunting helper bar (interface id 49).
@@ -48,16 +79,12 @@ public:
     CHotKey();
     /// Registers the window; false without a manager.
     bool Create(CManager* manager);
-};
 
-/// The strip of active buffs (interface id 58).
-class CBuffStrip : public CPlainWindow {
-public:
-    CBuffStrip();
-    /// Registers the window; false without a manager.
-    bool Create(CManager* manager);
-    void OpenningProcess() { NoteOpening(); }
-    void ClosingProcess() { NoteClosing(); }
+    /// While set, no hot key acts (the player is leaving the game). The
+    /// state is the HUD's (UI::Hud::SetGameOver), so it outlives a reload
+    /// of the interface.
+    void SetStateGameOver(bool over);
+    [[nodiscard]] bool IsStateGameOver() const;
 };
 
 /// The full-screen button (interface id 176).

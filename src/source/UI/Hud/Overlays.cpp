@@ -14,16 +14,3 @@ namespace UI::LevelCallout {
 void Move() {}
 void Render() {}
 }  // namespace UI::LevelCallout
-
-namespace UI::InvasionCounter {
-void Move() {}
-void Render() {}
-}  // namespace UI::InvasionCounter
-
-namespace UI::BossHealth {
-void Move() {}
-}  // namespace UI::BossHealth
-
-namespace UI::BossDamage {
-void Move() {}
-}  // namespace UI::BossDamage

@@ -16,6 +16,22 @@ bool CMasterLevel::Create(CManager* manager)
     return Register(manager);
 }
 
+void CMasterLevel::SetMasterSkillTreeInfo(int skill, int level, float value, float nextValue)
+{
+    for (TreeSkill& known : m_skills) {
+        if (known.skill == skill) {
+            known = TreeSkill{skill, level, value, nextValue};
+            return;
+        }
+    }
+    m_skills.push_back(TreeSkill{skill, level, value, nextValue});
+}
+
+void CMasterLevel::SkillUpgrade(int skill, int level, float value, float nextValue)
+{
+    SetMasterSkillTreeInfo(skill, level, value, nextValue);
+}
+
 CDudeRanking::CDudeRanking() : CPlainWindow(76, false) {}
 
 bool CDudeRanking::Create(CManager* manager)

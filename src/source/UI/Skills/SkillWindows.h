@@ -4,6 +4,9 @@
 // and records the opening and closing hooks the window system runs on it;
 // none draws or takes input yet. Main thread only.
 
+#include <cstdint>
+#include <vector>
+
 #include "UI/WindowKit/PlainWindow.h"
 
 namespace vaar::ui::window {
@@ -19,9 +22,32 @@ public:
 /// The master skill tree (interface id 59).
 class CMasterLevel : public CPlainWindow {
 public:
+    /// One learned skill of the master skill tree.
+    struct TreeSkill {
+        int skill = 0;
+        int level = 0;
+        float value = 0.0f;
+        float nextValue = 0.0f;
+    };
+
     CMasterLevel();
     /// Registers the window; false without a manager.
     bool Create(CManager* manager);
+
+    /// The class whose tree the window shows.
+    void SetMasterType(std::uint8_t classType) { m_classType = classType; }
+    [[nodiscard]] std::uint8_t MasterType() const { return m_classType; }
+    /// Forgets the learned skills and the points spent on them.
+    void InitMasterSkillPoint() { m_skills.clear(); }
+    /// Adds or replaces a learned skill.
+    void SetMasterSkillTreeInfo(int skill, int level, float value, float nextValue);
+    /// A skill learned one level higher.
+    void SkillUpgrade(int skill, int level, float value, float nextValue);
+    [[nodiscard]] const std::vector<TreeSkill>& TreeSkills() const { return m_skills; }
+
+private:
+    std::uint8_t m_classType = 0;
+    std::vector<TreeSkill> m_skills;
 };
 
 /// The faction ranking window (interface id 76).
@@ -30,8 +56,23 @@ public:
     CDudeRanking();
     /// Registers the window; false without a manager.
     bool Create(CManager* manager);
+
+    /// The hero's faction contribution; a negative one is kept as 0.
+    void SetContribution(int contribution) { m_contribution = contribution < 0 ? 0 : contribution; }
+    void SetRanking(int rank) { m_rank = rank; }
+    /// The contribution the next rank needs; a negative one is kept as -1.
+    void SetNextContribution(int contribution) { m_nextContribution = contribution < 0 ? -1 : contribution; }
+    [[nodiscard]] int Contribution() const { return m_contribution; }
+    [[nodiscard]] int Ranking() const { return m_rank; }
+    [[nodiscard]] int NextContribution() const { return m_nextContribution; }
+
     void OpenningProcess() { NoteOpening(); }
     void ClosingProcess() { NoteClosing(); }
+
+private:
+    int m_contribution = 0;
+    int m_rank = 0;
+    int m_nextContribution = -1;
 };
 
 /// The hunter ranking window (interface id 199).

@@ -1,0 +1,48 @@
+#include "GameLogic/Events/InvasionCounter.h"
+
+#include <algorithm>
+#include <cwchar>
+
+namespace GameLogic::Events {
+
+InvasionCounter& InvasionCounter::Instance()
+{
+    static InvasionCounter counter;
+    return counter;
+}
+
+void InvasionCounter::Set(std::uint8_t kind, const InvasionCounterEntry* entries, std::size_t count)
+{
+    m_kind = kind;
+    m_count = entries == nullptr ? 0 : std::min(count, kMaxEntries);
+    for (std::size_t i = 0; i < m_count; ++i)
+        m_entries[i] = entries[i];
+}
+
+void InvasionCounter::Reset()
+{
+    m_kind = 0;
+    m_count = 0;
+}
+
+const InvasionCounterEntry* InvasionCounter::GetEntry(std::size_t index) const
+{
+    return index < m_count ? &m_entries[index] : nullptr;
+}
+
+bool InvasionCounter::IsVisible() const
+{
+    return std::any_of(m_entries.begin(), m_entries.begin() + static_cast<std::ptrdiff_t>(m_count),
+                       [](const InvasionCounterEntry& e) { return e.firstCount != 0; });
+}
+
+void BuildInvasionCounterLineText(const wchar_t* format, const wchar_t* name, std::uint16_t first,
+                                  std::uint16_t second, wchar_t* buffer, std::size_t size)
+{
+    if (buffer == nullptr || size == 0)
+        return;
+    std::swprintf(buffer, size, format != nullptr ? format : L"", name != nullptr ? name : L"",
+                  static_cast<int>(first), static_cast<int>(second));
+}
+
+}  // namespace GameLogic::Events
