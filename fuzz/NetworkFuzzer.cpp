@@ -52,6 +52,8 @@
 #include "Network/World/WorldEntry.h"
 #include "Network/World/WorldRoutes.h"
 #include "Network/XorCipher.h"
+#include "UI/Dialogs/ConfirmRequest.h"
+#include "UI/Dialogs/MenuDialogs.h"
 #include "World/MapLoad/MapLoad.h"
 
 namespace {
@@ -218,6 +220,11 @@ void Process(const PacketInfo& record)
     // Head code 00 is the greeting in the login scene and chat elsewhere.
     SceneFlag = record.size % 5 == 0 ? 2 : 5;
     (void)Dispatcher().Dispatch(std::span(record.data.get(), static_cast<std::size_t>(record.size)));
+    // Questions the server put are answered (accept or cancel by length),
+    // so their callbacks run too; nothing piles up between frames.
+    while (UI::Dialogs::Answer(record.size % 2 == 0)) {
+    }
+    vaar::ui::window::ClearOpenedMenuDialogs();
 }
 
 bool Stop() { return g_stopAfter != 0 && --g_stopAfter == 0; }

@@ -87,4 +87,6 @@ const wchar_t* ThankYouForYourHelp = L"Thank you for your help.";
 const wchar_t* DissolveOrLeaveYourGuild = L"Dissolve or leave your guild";
 const wchar_t* RefineryHasStartedRefineryIsA = L"Refinery has started. Refinery is a part of process to change the item to Refining Stone to be reinforced. Refined item will be disapper, make sure to check the item.";
 
+const wchar_t* StongerEffectHasTakenPlace = L"Stonger effect has taken place.";
+
 }  // namespace I18N::Game

@@ -95,4 +95,6 @@ extern const wchar_t* ThankYouForYourHelp;
 extern const wchar_t* DissolveOrLeaveYourGuild;
 extern const wchar_t* RefineryHasStartedRefineryIsA;
 
+extern const wchar_t* StongerEffectHasTakenPlace;
+
 }  // namespace I18N::Game

@@ -11,6 +11,8 @@
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Network/Protocol/ProtocolState.h"
+#include "Network/World/ActionReports.h"
+#include "Network/World/AreaSkills.h"
 #include "Network/World/CombatReports.h"
 #include "Network/World/EquipmentChanges.h"
 #include "Network/World/HeroState.h"
@@ -75,6 +77,10 @@ std::string Snapshot()
         Add(s, c.Wing.Type);
         Add(s, c.Companion.Type);
         Add(s, c.Object.Position);
+        Add(s, c.Object.Angle[2]);
+        Add(s, c.Skill);
+        Add(s, c.TargetIndex);
+        Add(s, c.AttackCount);
     }
     std::uint64_t walls = 0;
     for (const std::uint16_t cell : TerrainWall)
@@ -182,6 +188,14 @@ protected:
             {"buy", &ReceiveBuyExtended, MakeFrame(0xC1, 0x32, {16, 0, 11, 0, 9, 0}), 4},
             {"sell", &ReceiveSell, MakeFrame(0xC1, 0x33, {1, 8, 8, 0, 0}), 4},
             {"helper_item", &ReceiveHelperItem, MakeFrame(0xC1, 0x29, {1, 40, 0}), 0},
+            {"action", &ReceiveAction, MakeFrame(0xC1, 0x18, {hi, lo, 3, 30, 0, 0}), 0},
+            {"magic", &ReceiveMagic, MakeFrame(0xC1, 0x19, {0, 19, hi, lo, 0, kHeroKey}), 0},
+            {"monster_skill", &ReceiveMonsterSkill, MakeFrame(0xC1, 0x69, {0, 12, 0, lo, hi, kHeroKey, 0}), 0},
+            {"area_cast", &ReceiveMagicContinue, MakeFrame(0xC1, 0x1E, {0, 12, hi, lo, 40, 41, 64}), 0},
+            {"chain", &ReceiveChainMagic, MakeFrame(0xC1, 0xBF, {0x0A, 0, 215, lo, hi, 1, 0, kHeroKey, 0}), 10},
+            {"area_blast", &ReceiveMagicPosition, MakeFrame(0xC1, 0x1A, {hi, lo, 0, 9, 0, 0, 1, 0, kHeroKey}), 10},
+            {"straight", &ReceiveStraightAttack, MakeFrame(0xC1, 0x4A, {0, 9, hi, lo, 0, kHeroKey}), 0},
+            {"skill_count", &ReceiveSkillCount, MakeFrame(0xC1, 0xBA, {hi, lo, 40, 5}), 0},
             // These two clear the surroundings: they come last.
             {"teleport", &ReceiveTeleport, Filled(0xC1, 0x1C, {0, 3, 0, 7, 9, 9, 3}, 16), 10},
             {"revival", &ReceiveRevival, Filled(0xC1, 0xF3, {0x04, 30, 30, 5, 3}, 36, 2), 0},

@@ -127,6 +127,30 @@ struct InWorldHooks {
     std::function<std::wstring(int dialogue)> questDialogText;
     std::function<void()> resetRevivePosition;
     std::function<void()> resetPortalPosition;
+    /// Actions and casts: a standing turn toward a heading; the Christmas
+    /// transformation effect of a kind; whether the player body holds the
+    /// extended actions; a monster that attacked the hero, for the hunting
+    /// helper; whether the Deze Vidara skill rules play a received skill.
+    std::function<void(CHARACTER&, float heading)> standingTurn;
+    std::function<void(CHARACTER&, int kind)> xmasEffect;
+    std::function<bool()> extendedPlayerActions;
+    std::function<void(int key)> helperAddAttacker;
+    std::function<bool(CHARACTER&, int skill, int targetSlot)> dezeVidaraPlays;
+    /// Area skills and skill states: the destroy action of buffs 2 and 4;
+    /// the rage fighter's skill effects and animation, whether a skill has a
+    /// halfway animation, the dark side targets; the summon skill at a tile;
+    /// the vozuve skill action; whether a monster's setup for its spawn
+    /// world carries the contract value; the siege formation looks off.
+    std::function<void(OBJECT&)> setActionDestroy;
+    std::function<void(CHARACTER&, int skill)> rageCreateEffect;
+    std::function<void(CHARACTER&, int skill)> setRageSkillAni;
+    std::function<bool(int skill)> isRageHalfwaySkillAni;
+    std::function<void()> initDarksideTarget;
+    std::function<void(int place, int key)> setDarksideTargetIndex;
+    std::function<void(CHARACTER&, int skill, int tileX, int tileY)> castSummonSkill;
+    std::function<void(CHARACTER&)> vozuveSkillAction;
+    std::function<bool(CHARACTER&)> dizovezContract;
+    std::function<void(CHARACTER&, int buff)> deleteBattleFormation;
     /// Whether the castle siege runs now.
     std::function<bool()> siegeRunning;
     /// The pending action object of a map (set-attribute on Deder Uvover maps).

@@ -1,6 +1,8 @@
 #include "Network/World/WorldRoutes.h"
 
 #include "Network/Protocol/PacketDispatcher.h"
+#include "Network/World/ActionReports.h"
+#include "Network/World/AreaSkills.h"
 #include "Network/World/BuffEffects.h"
 #include "Network/World/CombatReports.h"
 #include "Network/World/EquipmentChanges.h"
@@ -86,6 +88,17 @@ void BindWorldRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceiveHelperItem>(dispatcher, "ReceiveHelperItem");
     BindSpan<&ReceiveServerCommand>(dispatcher, "ReceiveServerCommand");
     BindSpan<&ReceiveTalk>(dispatcher, "ReceiveTalk");
+    BindSpan<&ReceiveAction>(dispatcher, "ReceiveAction");
+    BindSpan<&ReceiveMagic>(dispatcher, "ReceiveMagic");
+    BindSpan<&ReceiveMonsterSkill>(dispatcher, "ReceiveMonsterSkill");
+    BindSpan<&ReceiveMagicContinue>(dispatcher, "ReceiveMagicContinue");
+    BindSpan<&ReceiveChainMagic>(dispatcher, "ReceiveChainMagic");
+    BindSpan<&ReceiveMagicPosition>(dispatcher, "ReceiveMagicPosition");
+    BindSpan<&ReceiveMagicFinish>(dispatcher, "ReceiveMagicFinish");
+    BindSpan<&ReceiveStraightAttack>(dispatcher, "ReceiveStraightAttack");
+    BindSpan<&ReceiveDarkside>(dispatcher, "ReceiveDarkside");
+    BindSpan<&ReceiveSkillCount>(dispatcher, "ReceiveSkillCount");
+    BindSpan<&ReceiveSkillStatus>(dispatcher, "ReceiveSkillStatus");
     dispatcher.Bind("ReceiveJoinMapServer",
                     [](const ReceivedFrame& frame) { return ReceiveJoinMapServer(frame.bytes); });
 }
