@@ -39,9 +39,6 @@ std::int64_t g_balance = 0;
 
 }  // namespace
 
-PriceTable::Prices* PriceTable::ms_pSeller = nullptr;
-PriceTable::Prices* PriceTable::ms_pBuyer = nullptr;
-
 void SetAllowedTypes(std::vector<std::uint8_t> types)
 {
     Types() = std::move(types);

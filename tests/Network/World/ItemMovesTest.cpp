@@ -8,7 +8,7 @@
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/GroundItems.h"
-#include "GameLogic/PlayerShop.h"
+#include "GameLogic/Items/PlayerShopPrices.h"
 #include "Gameplay/CharacterStats/ItemRecord.h"
 #include "Network/Protocol/ProtocolState.h"
 #include "Network/World/HeroState.h"
@@ -249,13 +249,13 @@ TEST_F(ItemMovesTest, MoveAnswerPlacesByContainer)
 
 TEST_F(ItemMovesTest, ShopPricesMoveWithTheItem)
 {
-    PriceTable::Prices seller;
+    GameLogic::Items::PlayerShop::PriceMap seller;
     PriceTable::ms_pSeller = &seller;
     openShop = 1;
     for (const int target : {20, 215}) {
         SCOPED_TRACE(target);
         seller.clear();
-        seller[210] = Price{500, 0, 1};
+        seller[210] = Price{500, 1, 0};
         ASSERT_TRUE(UI::Inventory::InsertItem(210, Item(9)));
         UI::Inventory::PickItem(210);
         Dispatch(Answer(0x24, {0, static_cast<std::uint8_t>(target)}, Record(0, 9)));
@@ -263,7 +263,7 @@ TEST_F(ItemMovesTest, ShopPricesMoveWithTheItem)
         EXPECT_EQ(seller.count(target), target > 203 ? 1u : 0u);
         UI::Inventory::ClearAllItems();
     }
-    EXPECT_EQ(seller.at(215).zud, 500);
+    EXPECT_EQ(seller.at(215).amount, 500);
 }
 
 TEST_F(ItemMovesTest, DurabilityReachesWornGridAndExtensionItems)

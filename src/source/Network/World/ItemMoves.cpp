@@ -9,7 +9,7 @@
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/GroundItems.h"
-#include "GameLogic/PlayerShop.h"
+#include "GameLogic/Items/PlayerShopPrices.h"
 #include "Gameplay/CharacterStats/ItemRecord.h"
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
 #include "Dotnet/Connection.h"
@@ -129,7 +129,8 @@ void MovePrice(int source, int target)
         return;
     const auto& openShop = GetInWorldHooks().openShop;
     const int shop = openShop ? openShop() : vaar::ui::window::IsPurchaseShop();
-    PriceTable::Prices* prices = shop == 1 ? PriceTable::ms_pSeller : (shop == 2 ? PriceTable::ms_pBuyer : nullptr);
+    GameLogic::Items::PlayerShop::PriceMap* prices =
+        shop == 1 ? PriceTable::ms_pSeller : (shop == 2 ? PriceTable::ms_pBuyer : nullptr);
     if (prices == nullptr)
         return;
     const auto found = prices->find(source);
