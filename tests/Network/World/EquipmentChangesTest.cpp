@@ -15,7 +15,7 @@ namespace {
 using namespace vaar::test;
 
 constexpr int kKey = 0x0210;
-constexpr int kClothWing = 7000;
+constexpr int kClothWing = 12 * 512 + 10 + 1206;  // item 12/10
 
 class EquipmentChangesTest : public WorldTest {
 protected:

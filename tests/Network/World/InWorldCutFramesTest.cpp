@@ -160,11 +160,11 @@ protected:
             {"add_point_extended", &ReceiveAddPointExtended, Filled(0xC1, 0xF3, {0x06, 2, 0, 3, 0}, 24), 0},
             {"set_points", &ReceiveSetPointsExtended, Filled(0xC1, 0xF3, {0x32}, 24), 0},
             {"current_values", &ReceiveStatsExtended, Filled(0xC1, 0x26, {255}, 24), 0},
-            {"maxima", &ReceiveStatsExtended, Filled(0xC1, 0x26, {254}, 20), 0},
+            {"maxima", &ReceiveStatsExtended, Filled(0xC1, 0x26, {254}, 20, 2), 0},
             {"pk", &ReceivePK, MakeFrame(0xC1, 0xF3, {0x08, hi, lo, 4}), 0},
             {"summon_life", &ReceiveSummonLife, MakeFrame(0xC1, 0xF3, {0x20, 50}), 0},
             {"attribute_rectangle", &ReceiveSetAttribute, MakeFrame(0xC1, 0x46, {0, 4, 0, 1, 10, 20, 12, 20}), 0},
-            {"attribute_cell", &ReceiveSetAttribute, MakeFrame(0xC1, 0x46, {1, 4, 0, 1, 10, 20}), 0},
+            {"attribute_cell", &ReceiveSetAttribute, MakeFrame(0xC1, 0x46, {1, 4, 0, 1, 11, 30}), 0},
             {"hit", &ReceiveAttackDamageExtended, Filled(0xC1, 0x11, {0x85, lo, hi, 100, 100, 50, 0, 0, 0}, 16, 0), 0},
             {"hero_damage", &ReceiveDamage, MakeFrame(0xC1, 0xF3, {0x07, 0, 10, 0, 10}), 0},
             {"death", &ReceiveDie, MakeFrame(0xC1, 0x17, {hi, lo, 0, 40, 0, kHeroKey}), 0},
@@ -212,12 +212,12 @@ TEST_F(InWorldCutFramesTest, FramesShorterThanTheirLayoutChangeNothing)
             // A copy of exactly `length` bytes: anything read past it is caught.
             const std::vector<std::uint8_t> cut(c.frame.begin(), c.frame.begin() + static_cast<long>(length));
             c.handler(cut);
-            EXPECT_EQ(Snapshot(), before) << c.name << " cut at " << length;
+            EXPECT_TRUE(Snapshot() == before) << c.name << " cut at " << length;
         }
         const std::string before = Snapshot();
         c.handler(c.frame);
         ::World::MapLoad::Cancel();
-        EXPECT_NE(Snapshot(), before) << c.name << " whole";
+        EXPECT_TRUE(Snapshot() != before) << c.name << " whole";
     }
 }
 
