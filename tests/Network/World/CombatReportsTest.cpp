@@ -152,6 +152,13 @@ TEST_F(CombatReportsTest, HeroLifeAndShieldStopAtZero)
     ASSERT_EQ(points.size(), 2u);
     EXPECT_FLOAT_EQ(points[1].position[2] - points[0].position[2], 25.0f);  // the shield number
 
+    // A negative shield damage does not raise the shield.
+    CharacterAttribute->Life = 50;
+    CharacterAttribute->Shield = 5;
+    Dispatch(HitFrame(0x00, kHeroKey, 10, -7));
+    EXPECT_EQ(CharacterAttribute->Life, 40u);
+    EXPECT_EQ(CharacterAttribute->Shield, 5u);
+
     CharacterAttribute->Life = 50;
     CharacterAttribute->Shield = 50;
     std::vector<std::uint8_t> body = {0x07};
