@@ -4,7 +4,9 @@
 // keep what the ranking parsers accept, the login road's parsers, and the
 // dispatcher with a handler on every route: the login road's own handlers
 // (greeting, chat, server list, login result, log-out, character list,
-// creation, deletion, map-server change) and counting stubs on the rest.
+// creation, deletion, map-server change), the world handlers (viewport,
+// movement and teleport, combat, hero state, skills, equipment) and counting
+// stubs on the rest.
 // The equipment records of the viewport messages (25 and 17 bytes) are fed
 // to the appearance decoders on a player character from the stream's
 // windows, so that every byte pattern meets them before their handlers
@@ -45,9 +47,13 @@
 #include "Network/Protocol/ProtocolState.h"
 #include "Network/SimpleModulus.h"
 #include "Network/Support/TestCipherKeys.h"
+#include "Network/World/CombatReports.h"
+#include "Network/World/Movement.h"
 #include "Network/World/WorldEntry.h"
 #include "Network/World/WorldRoutes.h"
 #include "Network/XorCipher.h"
+#include "UI/Dialogs/ConfirmRequest.h"
+#include "UI/Dialogs/MenuDialogs.h"
 #include "World/MapLoad/MapLoad.h"
 
 namespace {
@@ -58,6 +64,16 @@ std::size_t g_stopAfter = 0;
 std::size_t g_holdEvery = 0;
 
 std::int64_t Clock() { return g_now; }
+
+// A started world load runs a few frames (an even-sized frame more, so
+// that completions run), then what is left of it is cancelled.
+void RunWorldLoad(std::size_t size)
+{
+    const int frames = size % 2 == 0 ? 64 : 4;
+    for (int frame = 0; frame < frames && World::MapLoad::Active(); ++frame)
+        World::MapLoad::Pump({});
+    World::MapLoad::Cancel();
+}
 
 // Accepted rankings go into the process-wide stores, as the dispatcher does,
 // and are read back the way the panels read them.
@@ -174,10 +190,20 @@ Network::Protocol::PacketDispatcher& Dispatcher()
         Network::World::BindWorldRoutes(instance);
         instance.Bind("ReceiveJoinMapServer", [](const Network::Protocol::ReceivedFrame& f) {
             const int started = Network::World::ReceiveJoinMapServer(f.bytes);
-            for (int frame = 0; frame < 4 && World::MapLoad::Active(); ++frame)
-                World::MapLoad::Pump({});
-            World::MapLoad::Cancel();
+            RunWorldLoad(f.bytes.size());
             return started;
+        });
+        // Teleports and revivals into another map run their load and its
+        // completion, or drop it, as the stream's length decides.
+        instance.Bind("ReceiveTeleport", [](const Network::Protocol::ReceivedFrame& f) {
+            Network::World::ReceiveTeleport(f.bytes);
+            RunWorldLoad(f.bytes.size());
+            return 1;
+        });
+        instance.Bind("ReceiveRevival", [](const Network::Protocol::ReceivedFrame& f) {
+            Network::World::ReceiveRevival(f.bytes);
+            RunWorldLoad(f.bytes.size());
+            return 1;
         });
         return instance;
     }();
@@ -194,6 +220,11 @@ void Process(const PacketInfo& record)
     // Head code 00 is the greeting in the login scene and chat elsewhere.
     SceneFlag = record.size % 5 == 0 ? 2 : 5;
     (void)Dispatcher().Dispatch(std::span(record.data.get(), static_cast<std::size_t>(record.size)));
+    // Questions the server put are answered (accept or cancel by length),
+    // so their callbacks run too; nothing piles up between frames.
+    while (UI::Dialogs::Answer(record.size % 2 == 0)) {
+    }
+    vaar::ui::window::ClearOpenedMenuDialogs();
 }
 
 bool Stop() { return g_stopAfter != 0 && --g_stopAfter == 0; }

@@ -7,6 +7,7 @@
 #include "Engine/Object/GroundItems.h"
 #include "Network/Packets/ServerEvent.h"
 #include "Network/Protocol/ProtocolState.h"
+#include "Network/World/InWorldHooks.h"
 #include "Network/World/WorldHooks.h"
 #include "Network/World/WorldRoutes.h"
 #include "Network/Protocol/PacketDispatcher.h"
@@ -53,6 +54,7 @@ void WorldTest::SetUp()
     Network::World::SendDropItem = -1;
 
     Network::World::ResetWorldHooks();
+    Network::World::ResetInWorldHooks();
     auto& hooks = Network::World::GetWorldHooks();
     hooks.findPath = [this](int, int, int, int, PATH_t& path) {
         path.PathNum = calls.pathFound ? 2 : 0;
@@ -91,6 +93,7 @@ void WorldTest::Dispatch(const std::vector<std::uint8_t>& frame)
 void WorldTest::TearDown()
 {
     Network::World::ResetWorldHooks();
+    Network::World::ResetInWorldHooks();
     Engine::Object::ResetCharactersForTests();
     Engine::Object::ResetCharacterTableServices();
     Engine::Object::DestroyCharacterMachine();

@@ -100,7 +100,7 @@ protected:
         BuffDatabase::GetInstance().Clear();
         TheBuffStateValueControl().Clear();
         TheBuffTimeControl().Clear();
-        UI::Dialogs::AnswerConfirm(false);
+        UI::Dialogs::ClearConfirms();
         UI::RmlBridge::Tooltip::Hide(nullptr);
         HudDocumentTest::TearDown();
     }
@@ -243,23 +243,23 @@ TEST_P(BuffStripTest, RightClickAsksToCancelOnlyCancellableBuffs)
     auto icons = Icons();
     ASSERT_EQ(icons.size(), 2u);
     icons[1]->DispatchEvent("mousedown", {{"button", Rml::Variant(0)}});  // left click
-    EXPECT_EQ(UI::Dialogs::PendingConfirm(), nullptr);
+    EXPECT_TRUE(UI::Dialogs::PendingConfirms().empty());
     icons[0]->DispatchEvent("mousedown", {{"button", Rml::Variant(1)}});  // 12 names no cancel skill
-    EXPECT_EQ(UI::Dialogs::PendingConfirm(), nullptr);
+    EXPECT_TRUE(UI::Dialogs::PendingConfirms().empty());
     icons[1]->DispatchEvent("mousedown", {{"button", Rml::Variant(1)}});
-    const UI::Dialogs::ConfirmRequest* request = UI::Dialogs::PendingConfirm();
-    ASSERT_NE(request, nullptr);
+    ASSERT_EQ(UI::Dialogs::PendingConfirms().size(), 1u);
+    const UI::Dialogs::ConfirmRequest* request = &UI::Dialogs::PendingConfirms().front();
     ASSERT_EQ(request->lines.size(), 1u);
-    EXPECT_EQ(request->lines[0].text, "Would you like to cancel Zevida Ward?");
-    EXPECT_TRUE(request->lines[0].bold);
-    EXPECT_EQ(request->lines[0].colour, 0xFF00FFFFu);
-    EXPECT_EQ(request->primaryLabel, "OK");
-    EXPECT_TRUE(request->showCancel);
-    UI::Dialogs::AnswerConfirm(true);
+    EXPECT_EQ(request->lines[0].text, L"Would you like to cancel Zevida Ward?");
+    EXPECT_EQ(request->lines[0].value, 1);  // bold
+    EXPECT_EQ(request->lines[0].detail, 0xFF00FFFFu);
+    EXPECT_TRUE(request->acceptText.empty());  // the dialog's own "OK"
+    EXPECT_EQ(request->showCancel, 1);
+    EXPECT_TRUE(UI::Dialogs::Answer(true));
     EXPECT_EQ(sent, std::vector<std::uint16_t>{7});
     strip.OnBuffRightClick(-1);
     strip.OnBuffRightClick(2);
-    EXPECT_EQ(UI::Dialogs::PendingConfirm(), nullptr);
+    EXPECT_TRUE(UI::Dialogs::PendingConfirms().empty());
     CBuffStrip::SetCancelSender({});
 }
 

@@ -106,6 +106,7 @@ public:
     std::uint8_t GuildWarSide = 0;
     std::uint8_t DudeInfluence = 0;
     std::uint8_t PkLevel = 0;
+    std::uint8_t Outlaw = 0;         // PK level above 5
     std::uint8_t SkillHitStyle = 0;
     std::uint8_t NoTargetAttack = 0;
     float DeathTime = 0.0f;
@@ -210,6 +211,18 @@ public:
     std::uint8_t DevoduRedoreSkillReady = 0;
     OBJECT Object;
     std::uint8_t DudeRank = 0;
+    // Combat state the server reports: the health bar fractions (-1 none
+    // sent), the last damage taken, the pending-movement flag (a walk request
+    // is out), the movement lock (non-zero holds server walks), and for the
+    // hero's attack animation the result mark (2 a killing blow) and the
+    // pending damage (its target slot is TargetIndex).
+    float LifeFraction = -1.0f;
+    float ShieldFraction = -1.0f;
+    std::int32_t LastDamage = 0;
+    std::uint8_t PendingMove = 0;
+    float MovementLock = 0.0f;
+    std::uint8_t AttackResult = 0;
+    std::int32_t PendingDamage = 0;
 };
 
 inline constexpr int kMaxCharactersClient = 1000;

@@ -147,6 +147,12 @@ struct MASTER_LEVEL_DATA {
     std::int16_t MasterLevel = 0;
     std::int64_t PreviousThreshold = 0;
     std::int64_t NextThreshold = 0;
+    std::uint16_t MasterPoint = 0;
+    // The maxima that apply while the hero has master level.
+    std::uint32_t MaxLife = 0;
+    std::uint32_t MaxMana = 0;
+    std::uint32_t MaxShield = 0;
+    std::uint32_t MaxSkillMana = 0;
 };
 
 extern CHARACTER_MACHINE* CharacterMachine;

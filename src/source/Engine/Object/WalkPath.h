@@ -13,4 +13,5 @@ struct PATH_t {
     std::uint8_t CurrentPath = 0;   // step state
     std::uint8_t CurrentPathFloat = 0;
     std::uint8_t Lock = 0;
+    std::uint8_t Direction = 0;     // the direction the server gave with the walk
 };

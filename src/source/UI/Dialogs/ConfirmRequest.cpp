@@ -1,39 +1,44 @@
 #include "UI/Dialogs/ConfirmRequest.h"
 
-#include <optional>
 #include <utility>
 
 namespace UI::Dialogs {
 namespace {
 
-std::optional<ConfirmRequest>& Pending()
+std::vector<ConfirmRequest>& Queue()
 {
-    static std::optional<ConfirmRequest> pending;
-    return pending;
+    static std::vector<ConfirmRequest> queue;
+    return queue;
 }
 
 }  // namespace
 
 void ShowConfirm(ConfirmRequest request)
 {
-    Pending() = std::move(request);
+    Queue().push_back(std::move(request));
 }
 
-const ConfirmRequest* PendingConfirm()
+const std::vector<ConfirmRequest>& PendingConfirms()
 {
-    return Pending() ? &*Pending() : nullptr;
+    return Queue();
 }
 
-void AnswerConfirm(bool primary)
+bool Answer(bool accept)
 {
-    if (!Pending())
-        return;
-    ConfirmRequest request = std::move(*Pending());
-    Pending().reset();
-    if (primary && request.primary)
-        request.primary();
-    else if (!primary && request.secondary)
-        request.secondary();
+    auto& queue = Queue();
+    if (queue.empty())
+        return false;
+    ConfirmRequest open = std::move(queue.front());
+    queue.erase(queue.begin());
+    const auto& callback = accept ? open.onAccept : open.onCancel;
+    if (callback)
+        callback();
+    return true;
+}
+
+void ClearConfirms()
+{
+    Queue().clear();
 }
 
 }  // namespace UI::Dialogs

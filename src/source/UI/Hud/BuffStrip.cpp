@@ -235,9 +235,10 @@ void CBuffStrip::OnBuffRightClick(int index)
     std::swprintf(question.data(), question.size(), I18N::Game::CancelSkillQuestion, name);
 
     UI::Dialogs::ConfirmRequest request;
-    request.lines.push_back({Utf8(question.data()), true, kQuestionColour});
-    request.showCancel = true;
-    request.primary = [skill] {
+    // A bold line (value 1) in the question colour.
+    request.lines.push_back({std::wstring(question.data()), 1, kQuestionColour});
+    request.showCancel = 1;
+    request.onAccept = [skill] {
         if (Sender())
             Sender()(static_cast<std::uint16_t>(skill));
     };

@@ -95,6 +95,11 @@ void DeleteParticle(int type)
     Render::EffectPools::Request(Make(RequestKind::DeleteParticle, type, nullptr, nullptr, -1, 0.0f));
 }
 
+void CreateBomb(const float position[3], bool smoke)
+{
+    Render::EffectPools::Request(Make(RequestKind::Bomb, 0, position, nullptr, smoke ? 1 : 0, 1.0f));
+}
+
 void CreateTeleportEnd(const OBJECT* object)
 {
     Render::EffectPools::Request(

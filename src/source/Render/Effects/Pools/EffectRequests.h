@@ -26,6 +26,8 @@ enum class RequestKind : std::uint8_t {
     StatDownLightsDelete = 8,
     /// A particle named by its symbol, before the catalogue gives its number.
     CreateParticle = 9,
+    /// A bomb explosion; subType 1 with smoke.
+    Bomb = 10,
 };
 
 /// One request as made. `owner` only names the object (never dereferenced);
@@ -67,3 +69,5 @@ void DeleteJoint(int type, const OBJECT* owner, int subType = -1);
 void DeleteParticle(int type);
 /// The teleport-in effect on the object.
 void CreateTeleportEnd(const OBJECT* object);
+/// A bomb explosion at `position`, with or without its smoke.
+void CreateBomb(const float position[3], bool smoke);
