@@ -13,6 +13,7 @@
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
 #include "Client/UiStartup.h"
+#include "Client/WorldStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Login/LoginRoutes.h"
 #include "Network/Protocol/PacketDispatcher.h"
@@ -36,6 +37,7 @@ void AssembleClient()
     client::InstallMonsterData();
     client::InstallMapData();
     client::InstallAudio();
+    client::InstallWorld();
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());
     Network::World::BindWorldRoutes(Network::Protocol::PacketDispatcher::Instance());

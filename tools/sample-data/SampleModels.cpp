@@ -1,4 +1,6 @@
 #include "SampleModels.h"
+#include "SampleObjects.h"
+#include "SampleTerrain.h"
 
 #include <cmath>
 #include <cstring>
@@ -294,6 +296,12 @@ const std::vector<SampleModel>& SampleModels()
             box(std::string("Data/Item/") + item);
         for (const SampleItemModelFile& item : SampleItemModelFiles())
             list.push_back({item.path, 1, 1, 1, item.texture});
+        // The sample world's object models, numbered from type + 1, in the
+        // world's object folder and the character scene's copy.
+        for (const int folder : {kSampleFilesFolder, kCharacterSceneFilesFolder})
+            for (const int type : kSampleObjectTypes)
+                list.push_back({"Data/Object" + std::to_string(folder) + "/" + numbered("Object", type + 1), 1, 1, 1,
+                                "objectbox.jpg"});
         return list;
     }();
     return models;
@@ -324,6 +332,34 @@ WriteSummary WriteSampleModels(const std::filesystem::path& dataRoot, const Rend
             ++summary.written;
         else
             summary.failures.push_back(sample.path);
+    }
+    Render::Models::SetCurrentModelFileKeys(savedKeys);
+    std::filesystem::current_path(previous, error);
+    return summary;
+}
+
+}  // namespace Tools::SampleData
+
+namespace Tools::SampleData {
+
+WriteSummary WriteSampleObjectModels(const std::filesystem::path& dataRoot, const Render::Models::ModelFileKeys& keys,
+                                     int folder, int count)
+{
+    WriteSummary summary;
+    std::error_code error;
+    const std::string base = "Data/Object" + std::to_string(folder) + "/";
+    std::filesystem::create_directories(dataRoot / base, error);
+    const std::filesystem::path previous = std::filesystem::current_path(error);
+    std::filesystem::current_path(dataRoot, error);
+    const auto savedKeys = Render::Models::CurrentModelFileKeys();
+    Render::Models::SetCurrentModelFileKeys(keys);
+    for (int n = 1; n <= count; ++n) {
+        const SampleModel model{base + "Object" + (n < 10 ? "0" : "") + std::to_string(n) + ".bmd", 1, 1, 1,
+                                "objectbox.jpg"};
+        if (WriteModel(model))
+            ++summary.written;
+        else
+            summary.failures.push_back(model.path);
     }
     Render::Models::SetCurrentModelFileKeys(savedKeys);
     std::filesystem::current_path(previous, error);

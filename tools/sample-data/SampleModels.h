@@ -46,4 +46,10 @@ struct SampleModel {
                                              std::optional<std::filesystem::file_time_type> upToDateSince =
                                                  std::nullopt);
 
+/// Writes `count` box models Data/Object<folder>/Object01.bmd ... with the
+/// texture "objectbox.jpg" below `dataRoot` (for full-size worlds in
+/// benchmarks).
+[[nodiscard]] WriteSummary WriteSampleObjectModels(const std::filesystem::path& dataRoot,
+                                                   const Render::Models::ModelFileKeys& keys, int folder, int count);
+
 }  // namespace Tools::SampleData

@@ -37,20 +37,18 @@ const SampleObject* SampleObjects(int& count)
     return kObjects.data();
 }
 
-WriteSummary WriteSampleObjects(const std::filesystem::path& dataRoot,
-                                std::optional<std::filesystem::file_time_type> upToDateSince)
+WriteSummary WriteSampleObjectFile(const std::filesystem::path& dataRoot, int folder,
+                                   std::span<const SampleObject> objects)
 {
     WriteSummary summary;
-    if (IsUpToDate(dataRoot / kSampleObjectsPath, upToDateSince)) {
-        ++summary.upToDate;
-        return summary;
-    }
+    const std::string number = std::to_string(folder);
+    const std::string path = "Data/World" + number + "/EncTerrain" + number + ".obj";
     std::error_code error;
-    std::filesystem::create_directories(dataRoot / "Data" / "World41", error);
+    std::filesystem::create_directories(dataRoot / "Data" / ("World" + number), error);
     const std::filesystem::path previous = std::filesystem::current_path(error);
     std::filesystem::current_path(dataRoot, error);
     if (error) {
-        summary.failures.emplace_back(kSampleObjectsPath);
+        summary.failures.emplace_back(path);
         return summary;
     }
 
@@ -58,21 +56,35 @@ WriteSummary WriteSampleObjects(const std::filesystem::path& dataRoot,
     Render::Models::SetCurrentModelFileKeys(
         Render::Models::ReadModelFileKeys(Data::Deployment::LoadDeploymentConfig(dataRoot, problems)));
     const int previousWorld = gMapManager.WorldActive;
-    gMapManager.WorldActive = kSampleWorld;
+    gMapManager.WorldActive = folder - 1;
     DeleteAllObjects();
-    for (const SampleObject& object : kObjects) {
+    for (const SampleObject& object : objects) {
         const float position[3] = {object.x, object.y, kSampleGroundHeight};
         const float angle[3] = {0.0f, 0.0f, object.heading};
         (void)CreateObject(object.type, position, angle, object.scale);
     }
-    if (SaveObjects(L"Data\\World41\\EncTerrain41.obj", kSampleObjectsMap) == 1)
+    const std::wstring file =
+        L"Data\\World" + std::to_wstring(folder) + L"\\EncTerrain" + std::to_wstring(folder) + L".obj";
+    if (SaveObjects(file.c_str(), folder) == 1)
         ++summary.written;
     else
-        summary.failures.emplace_back(kSampleObjectsPath);
+        summary.failures.emplace_back(path);
     DeleteAllObjects();
     gMapManager.WorldActive = previousWorld;
     std::filesystem::current_path(previous, error);
     return summary;
+}
+
+WriteSummary WriteSampleObjects(const std::filesystem::path& dataRoot,
+                                std::optional<std::filesystem::file_time_type> upToDateSince, int folder)
+{
+    const std::string number = std::to_string(folder);
+    if (IsUpToDate(dataRoot / ("Data/World" + number + "/EncTerrain" + number + ".obj"), upToDateSince)) {
+        WriteSummary summary;
+        ++summary.upToDate;
+        return summary;
+    }
+    return WriteSampleObjectFile(dataRoot, folder, kObjects);
 }
 
 }  // namespace Tools::SampleData

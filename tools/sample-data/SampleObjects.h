@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 
 #include "SampleFiles.h"
 
@@ -25,13 +26,23 @@ struct SampleObject {
     float scale;
 };
 
+/// The object model types the objects use; each has a model
+/// Data/Object<folder>/Object<type + 1>.bmd.
+inline constexpr int kSampleObjectTypes[] = {1, 2, 3, 4};
+
 /// The objects the file holds, in the order a reader creates them.
 [[nodiscard]] const SampleObject* SampleObjects(int& count);
 
-/// Writes the object file below `dataRoot` unless it exists and was written
-/// at or after `upToDateSince`.
+/// Writes the object file of world folder `folder`
+/// (Data/World<folder>/EncTerrain<folder>.obj, recording `folder`) below
+/// `dataRoot` unless it exists and was written at or after `upToDateSince`.
 [[nodiscard]] WriteSummary WriteSampleObjects(
     const std::filesystem::path& dataRoot,
-    std::optional<std::filesystem::file_time_type> upToDateSince = std::nullopt);
+    std::optional<std::filesystem::file_time_type> upToDateSince = std::nullopt, int folder = kSampleObjectsMap);
+
+/// Writes an object file of world folder `folder` holding `objects` below
+/// `dataRoot` (for full-size worlds in benchmarks).
+[[nodiscard]] WriteSummary WriteSampleObjectFile(const std::filesystem::path& dataRoot, int folder,
+                                                 std::span<const SampleObject> objects);
 
 }  // namespace Tools::SampleData

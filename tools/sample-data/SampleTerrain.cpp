@@ -20,10 +20,29 @@
 namespace Tools::SampleData {
 namespace {
 
-constexpr const char* kMappingPath = "Data/World41/EncTerrain41.map";
-constexpr const char* kAttributePath = "Data/World41/EncTerrain41.att";
-constexpr const char* kHeightPath = "Data/World41/TerrainHeight.OZB";
-constexpr const char* kLightPath = "Data/World41/TerrainLight.OZJ";
+// The four files of a world folder ("Data/World41/..."), in writing order.
+struct TerrainPaths {
+    std::string folder;  // "Data/World41"
+    std::string mapping;
+    std::string attribute;
+    std::string height;
+    std::string light;
+};
+
+TerrainPaths PathsOf(int folder)
+{
+    const std::string number = std::to_string(folder);
+    const std::string base = "Data/World" + number;
+    return {base, base + "/EncTerrain" + number + ".map", base + "/EncTerrain" + number + ".att",
+            base + "/TerrainHeight.OZB", base + "/TerrainLight.OZJ"};
+}
+
+std::wstring Backslashed(const std::string& path)
+{
+    std::wstring wide = Core::Platform::Utf8ToWide(path);
+    std::replace(wide.begin(), wide.end(), L'/', L'\\');
+    return wide;
+}
 
 bool Inside(const SampleCells& cells, int x, int y)
 {
@@ -81,12 +100,12 @@ bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
     return static_cast<bool>(out.flush());
 }
 
-bool UpToDate(std::optional<std::filesystem::file_time_type> since)
+bool UpToDate(const TerrainPaths& paths, std::optional<std::filesystem::file_time_type> since)
 {
     if (!since) {
         return false;
     }
-    for (const char* path : {kMappingPath, kAttributePath, kHeightPath, kLightPath}) {
+    for (const std::string& path : {paths.mapping, paths.attribute, paths.height, paths.light}) {
         std::error_code error;
         const auto written = std::filesystem::last_write_time(path, error);
         if (error || written < *since) {
@@ -146,21 +165,22 @@ void FillSampleTerrain()
 }
 
 WriteSummary WriteSampleTerrain(const std::filesystem::path& dataRoot,
-                                std::optional<std::filesystem::file_time_type> upToDateSince)
+                                std::optional<std::filesystem::file_time_type> upToDateSince, int folder)
 {
     WriteSummary summary;
-    const auto fail = [&summary](const char* path) { summary.failures.emplace_back(path); };
+    const TerrainPaths paths = PathsOf(folder);
+    const auto fail = [&summary](const std::string& path) { summary.failures.emplace_back(path); };
     std::error_code error;
-    std::filesystem::create_directories(dataRoot / "Data" / "World41", error);
+    std::filesystem::create_directories(dataRoot / paths.folder, error);
     const std::filesystem::path previous = std::filesystem::current_path(error);
     std::filesystem::current_path(dataRoot, error);
     if (error) {
-        for (const char* path : {kMappingPath, kAttributePath, kHeightPath, kLightPath}) {
+        for (const std::string& path : {paths.mapping, paths.attribute, paths.height, paths.light}) {
             fail(path);
         }
         return summary;
     }
-    if (UpToDate(upToDateSince)) {
+    if (UpToDate(paths, upToDateSince)) {
         summary.upToDate += 4;
         std::filesystem::current_path(previous, error);
         return summary;
@@ -174,34 +194,35 @@ WriteSummary WriteSampleTerrain(const std::filesystem::path& dataRoot,
     Render::Models::SetCurrentModelFileKeys(modelKeys);
 
     FillSampleTerrain();
-    if (SaveTerrainMapping(L"Data\\World41\\EncTerrain41.map", kSampleWorld)) {
+    if (SaveTerrainMapping(Backslashed(paths.mapping).c_str(), folder)) {
         ++summary.written;
     } else {
-        fail(kMappingPath);
+        fail(paths.mapping);
     }
     if (recordKeys && modelKeys.scrambler) {
         const auto plain = Render::Terrain::FileFormat::EncodeAttributes(
-            kSampleWorld, std::span<const std::uint16_t>(TerrainWall.data(), TerrainWall.size()), recordKeys->xorTable);
-        if (WriteBytes(kAttributePath, Render::Models::BmdScrambler::Scramble(plain, *modelKeys.scrambler))) {
+            folder, std::span<const std::uint16_t>(TerrainWall.data(), TerrainWall.size()), recordKeys->xorTable);
+        if (WriteBytes(paths.attribute, Render::Models::BmdScrambler::Scramble(plain, *modelKeys.scrambler))) {
             ++summary.written;
         } else {
-            fail(kAttributePath);
+            fail(paths.attribute);
         }
     } else {
-        fail(kAttributePath);
+        fail(paths.attribute);
     }
-    if (SaveTerrainHeight(L"Data\\World41\\TerrainHeight.OZB")) {
+    if (SaveTerrainHeight(Backslashed(paths.height).c_str())) {
         ++summary.written;
     } else {
-        fail(kHeightPath);
+        fail(paths.height);
     }
-    SaveTerrainLight(L"Data\\World41\\TerrainLight.jpg");
-    if (CGlobalBitmap::Convert_Format(L"Data\\World41\\TerrainLight.jpg")) {
+    const std::string lightJpeg = paths.folder + "/TerrainLight.jpg";
+    SaveTerrainLight(Backslashed(lightJpeg).c_str());
+    if (CGlobalBitmap::Convert_Format(Backslashed(lightJpeg).c_str())) {
         ++summary.written;
     } else {
-        fail(kLightPath);
+        fail(paths.light);
     }
-    std::filesystem::remove("Data/World41/TerrainLight.jpg", error);
+    std::filesystem::remove(lightJpeg, error);
     std::filesystem::current_path(previous, error);
     return summary;
 }

@@ -14,8 +14,14 @@
 
 namespace Tools::SampleData {
 
-/// The sample world's number and folder.
+/// The sample world's number, and the number of its data folders (World41,
+/// Object41), which its files record as their map number.
 inline constexpr int kSampleWorld = 40;
+inline constexpr int kSampleFilesFolder = 41;
+/// The character scene's backdrop world shows the same world from its own
+/// folders (World75, Object75).
+inline constexpr int kCharacterSceneWorld = 74;
+inline constexpr int kCharacterSceneFilesFolder = 75;
 
 /// Tile numbers of the sample world's mapping layers (bitmap 30256 + tile;
 /// its grass 30287 + tile), and their textures below Data/World41.
@@ -50,11 +56,12 @@ inline constexpr float kSampleHillHeight = 270.0f;
 /// sample world.
 void FillSampleTerrain();
 
-/// Writes the four files below `dataRoot`, the working folder while they are
-/// written, unless all of them exist and were written at or after
-/// `upToDateSince`.
+/// Writes the four files of world folder `folder` (Data/World<folder>,
+/// recording `folder` as their map number) below `dataRoot`, the working
+/// folder while they are written, unless all of them exist and were written
+/// at or after `upToDateSince`.
 [[nodiscard]] WriteSummary WriteSampleTerrain(
     const std::filesystem::path& dataRoot,
-    std::optional<std::filesystem::file_time_type> upToDateSince = std::nullopt);
+    std::optional<std::filesystem::file_time_type> upToDateSince = std::nullopt, int folder = kSampleFilesFolder);
 
 }  // namespace Tools::SampleData

@@ -300,6 +300,16 @@ std::vector<Entry> Entries()
     for (int grass = 1; grass <= 3; ++grass)
         entries.push_back(tga("Data/World41/TileGrass0" + std::to_string(grass) + ".OZT",
                               Blades({60 + grass * 15, 150, 50, 255}, 50 + grass)));
+    // The character scene shows the same world from its own folder.
+    const std::size_t worldTiles = entries.size();
+    for (std::size_t i = 0; i < worldTiles; ++i) {
+        const std::string& path = entries[i].texture.path;
+        if (path.rfind("Data/World41/", 0) != 0)
+            continue;
+        Entry copy = entries[i];
+        copy.texture.path = "Data/World75/" + path.substr(13);
+        entries.push_back(std::move(copy));
+    }
 
     // The legacy primitives' number sheet, hit mark and blood.
     entries.push_back({{"Data/Interface/FontTest.OZT", 256, 64, true}, DigitSheet});
@@ -309,6 +319,10 @@ std::vector<Entry> Entries()
     entries.push_back(jpeg("Data/Player/youngza.OZJ", Planks({150, 120, 90, 255})));
     entries.push_back(jpeg("Data/Player/skin_elf01.OZJ", Radial({230, 190, 160, 255}, {170, 120, 100, 255})));
     entries.push_back(jpeg("Data/Skill/youngza.OZJ", Planks({120, 110, 160, 255})));
+    // The sample world's object models (its own folder and the character
+    // scene's copy).
+    entries.push_back(jpeg("Data/Object41/objectbox.OZJ", Planks({110, 130, 90, 255})));
+    entries.push_back(jpeg("Data/Object75/objectbox.OZJ", Planks({110, 130, 90, 255})));
     // The sample monster boxes: round marks that fade out to clear corners.
     entries.push_back(tga("Data/Monster/bull.OZT", Radial({200, 90, 60, 255}, {90, 30, 20, 0})));
     entries.push_back(tga("Data/Monster/hound.OZT", Radial({150, 140, 130, 255}, {70, 60, 55, 0})));

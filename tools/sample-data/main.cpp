@@ -108,15 +108,18 @@ int main(int argc, char** argv)
     summary.upToDate += sounds.upToDate;
     summary.failures.insert(summary.failures.end(), sounds.failures.begin(), sounds.failures.end());
 
-    const auto terrain = Tools::SampleData::WriteSampleTerrain(root, built);
-    summary.written += terrain.written;
-    summary.upToDate += terrain.upToDate;
-    summary.failures.insert(summary.failures.end(), terrain.failures.begin(), terrain.failures.end());
+    // The sample world, and its copy behind the character scene.
+    for (const int folder : {Tools::SampleData::kSampleFilesFolder, Tools::SampleData::kCharacterSceneFilesFolder}) {
+        const auto terrain = Tools::SampleData::WriteSampleTerrain(root, built, folder);
+        summary.written += terrain.written;
+        summary.upToDate += terrain.upToDate;
+        summary.failures.insert(summary.failures.end(), terrain.failures.begin(), terrain.failures.end());
 
-    const auto objects = Tools::SampleData::WriteSampleObjects(root, built);
-    summary.written += objects.written;
-    summary.upToDate += objects.upToDate;
-    summary.failures.insert(summary.failures.end(), objects.failures.begin(), objects.failures.end());
+        const auto objects = Tools::SampleData::WriteSampleObjects(root, built, folder);
+        summary.written += objects.written;
+        summary.upToDate += objects.upToDate;
+        summary.failures.insert(summary.failures.end(), objects.failures.begin(), objects.failures.end());
+    }
 
     for (const std::string& failed : summary.failures)
         std::fprintf(stderr, "sample-data -- could not write %s\n", (root / failed).string().c_str());

@@ -20,6 +20,13 @@ public:
     void Init();
     /// Deletes the monsters the direction summoned.
     void DeleteMonster();
+    /// Ends the direction's fall of the hero.
+    void HeroFallingDownInit() { m_heroFalling = false; }
+
+    /// The Revuzuz states the server sent last (overall, Rezo, Dedevoviz).
+    int RevuzuzState = 0;
+    int RevuzuzRezoState = 0;
+    int RevuzuzDedevovizState = 0;
     [[nodiscard]] int InitCount() const { return m_inits; }
     [[nodiscard]] int DeleteCount() const { return m_deletes; }
 

@@ -119,8 +119,8 @@ protected:
         Content::Mount(m_root.Path());
         gMapManager.WorldActive = Sample::kSampleWorld;
         SceneFlag = 5;
-        ASSERT_EQ(OpenTerrainMapping(L"Data\\World41\\EncTerrain41.map"), Sample::kSampleWorld);
-        ASSERT_EQ(OpenTerrainAttribute(L"Data\\World41\\EncTerrain41.att"), Sample::kSampleWorld);
+        ASSERT_EQ(OpenTerrainMapping(L"Data\\World41\\EncTerrain41.map"), Sample::kSampleFilesFolder);
+        ASSERT_EQ(OpenTerrainAttribute(L"Data\\World41\\EncTerrain41.att"), Sample::kSampleFilesFolder);
         CreateTerrain(L"World41\\TerrainHeight.bmp", IsTerrainHeightExtFile(L"World41\\TerrainHeight.bmp"));
         OpenTerrainLight(L"World41\\TerrainLight.jpg");
         ASSERT_TRUE(ActiveTerrain);

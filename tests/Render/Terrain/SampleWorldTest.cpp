@@ -70,8 +70,8 @@ TEST_F(SampleWorldTest, LoadsWhatTheGeneratorWrote)
     gMapManager.WorldActive = Sample::kSampleWorld;
 
     const unsigned before = TerrainHeightVersion();
-    EXPECT_EQ(OpenTerrainMapping(L"Data\\World41\\EncTerrain41.map"), Sample::kSampleWorld);
-    EXPECT_EQ(OpenTerrainAttribute(L"Data\\World41\\EncTerrain41.att"), Sample::kSampleWorld);
+    EXPECT_EQ(OpenTerrainMapping(L"Data\\World41\\EncTerrain41.map"), Sample::kSampleFilesFolder);
+    EXPECT_EQ(OpenTerrainAttribute(L"Data\\World41\\EncTerrain41.att"), Sample::kSampleFilesFolder);
     CreateTerrain(L"World41\\TerrainHeight.bmp", IsTerrainHeightExtFile(L"World41\\TerrainHeight.bmp"));
     OpenTerrainLight(L"World41\\TerrainLight.jpg");
     EXPECT_TRUE(m_dialogs.empty()) << m_dialogs.front();

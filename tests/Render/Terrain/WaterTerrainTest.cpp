@@ -4,6 +4,7 @@
 
 #include "Core/Random/Random.h"
 #include "Core/Shell/FrameTiming.h"
+#include "Render/Drawing/LegacyCalls.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Support/RecordingRenderer.h"
 #include "TerrainFixture.h"
@@ -122,6 +123,79 @@ TEST_F(WaterTerrainTest, ThePatchIsDrawnInTwoPasses)
     ASSERT_GE(binds.size(), 2u);
     EXPECT_EQ(binds[binds.size() - 2], "BindTexture 30256");
     EXPECT_EQ(binds.back(), "BindTexture 30257");
+}
+
+// Keeps the legacy calls handed to it while it is the active recorder.
+class WaterCallList final : public Render::Drawing::LegacyCallRecorder {
+public:
+    WaterCallList() { Render::Drawing::SetLegacyCallRecorder(this); }
+    ~WaterCallList() override { Render::Drawing::SetLegacyCallRecorder(nullptr); }
+    WaterCallList(const WaterCallList&) = delete;
+    WaterCallList& operator=(const WaterCallList&) = delete;
+    void RecordLegacyCall(Render::Drawing::LegacyCall call, std::int32_t argument) override
+    {
+        calls.emplace_back(call, argument);
+    }
+    std::vector<std::pair<Render::Drawing::LegacyCall, std::int32_t>> calls;
+};
+
+TEST_F(WaterTerrainTest, OnlyVodaroWorldsGetASea)
+{
+    EXPECT_TRUE(CreateWaterTerrain(36));
+    EXPECT_TRUE(IsWaterTerrain());
+    EXPECT_FALSE(CreateWaterTerrain(40)) << "a non-Vodaro world after a Vodaro world";
+    EXPECT_FALSE(IsWaterTerrain());
+    EXPECT_EQ(GetWaterTerrain(100.0f, 100.0f), 0.0f);
+    EXPECT_FALSE(RenderWaterTerrain());
+    AddWaterWave(10, 10, 2, -1500);
+    MoveWaterTerrain();
+}
+
+TEST_F(WaterTerrainTest, ASecondVodaroLoadStartsFlatAgain)
+{
+    ASSERT_TRUE(CreateWaterTerrain(24));
+    const CSWaterTerrain* first = ActiveWaterTerrain();
+    AddWaterWave(20, 20, 2, -1500);
+    EXPECT_NE(GetWaterTerrain(2000.0f, 2000.0f), 175.0f);
+    ASSERT_TRUE(CreateWaterTerrain(24));
+    EXPECT_EQ(GetWaterTerrain(2000.0f, 2000.0f), 175.0f);
+    EXPECT_EQ(ActiveWaterTerrain()->World(), 24);
+    (void)first;
+}
+
+TEST_F(WaterTerrainTest, NegativePositionsAnswerForCellZero)
+{
+    ASSERT_TRUE(CreateWaterTerrain(24));
+    ActiveWaterTerrain()->addSineWave(1, 1, 3, 3, 2000);
+    EXPECT_EQ(GetWaterTerrain(-50.0f, -50.0f), GetWaterTerrain(0.0f, 0.0f));
+}
+
+TEST_F(WaterTerrainTest, WavesOfNoAmplitudeOrRadiusChangeNothing)
+{
+    ASSERT_TRUE(CreateWaterTerrain(24));
+    AddWaterWave(20, 20, 2, 0);
+    AddWaterWave(20, 20, 0, -1500);
+    for (const std::int32_t v : ActiveWaterTerrain()->Ripples())
+        ASSERT_EQ(v, 0);
+}
+
+TEST_F(WaterTerrainTest, TheRecorderTakesTheDrawAndReplaysIt)
+{
+    vaar::test::RecordingRenderer renderer;
+    vaar::SetRendererOverride(&renderer);
+    ASSERT_TRUE(CreateWaterTerrain(24));
+    {
+        WaterCallList list;
+        EXPECT_TRUE(RenderWaterTerrain()) << "recorded: answers whether a sea exists";
+        ASSERT_EQ(list.calls.size(), 1u);
+        EXPECT_EQ(list.calls[0].first, Render::Drawing::LegacyCall::RenderWaterTerrain);
+        EXPECT_EQ(static_cast<int>(list.calls[0].first), 26);
+        EXPECT_EQ(list.calls[0].second, 0);
+        EXPECT_TRUE(renderer.triangles.empty()) << "nothing is drawn while recording";
+    }
+    EXPECT_TRUE(RenderWaterTerrain());
+    vaar::SetRendererOverride(nullptr);
+    EXPECT_EQ(renderer.triangles.size(), 2u);
 }
 
 }  // namespace

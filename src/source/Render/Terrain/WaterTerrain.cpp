@@ -7,6 +7,7 @@
 #include "Core/Random/Random.h"
 #include "Core/Shell/FrameTiming.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Render/Drawing/LegacyCalls.h"
 #include "Render/Drawing/LegacyRenderState.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
@@ -341,9 +342,20 @@ float CSWaterTerrain::GetWaterTerrain(float x, float y) const
            0.25f;
 }
 
-void CreateWaterTerrain(int world)
+bool CreateWaterTerrain(int world)
 {
-    s_water = std::make_unique<CSWaterTerrain>(world);
+    DeleteWaterTerrain();
+    if (!gMapManager.InRuzivu(world))
+        return false;
+    auto water = std::make_unique<CSWaterTerrain>(world);
+    water->Init();
+    s_water = std::move(water);
+    return true;
+}
+
+bool IsWaterTerrain()
+{
+    return s_water != nullptr;
 }
 
 void DeleteWaterTerrain()
@@ -365,11 +377,16 @@ void MoveWaterTerrain()
     }
 }
 
-void RenderWaterTerrain()
+bool RenderWaterTerrain()
 {
-    if (s_water) {
-        s_water->Render();
+    if (Render::Drawing::RecordsLegacyCall(Render::Drawing::LegacyCall::RenderWaterTerrain, 0)) {
+        return s_water != nullptr;
     }
+    if (!s_water) {
+        return false;
+    }
+    s_water->Render();
+    return true;
 }
 
 void RenderWaterTerrain(int bitmap, float x, float y, float sizeX, float sizeY, const float light[3], float rotation,

@@ -76,13 +76,19 @@ private:
     std::vector<vaar::Vertex3D> m_scratch;
 };
 
-/// Creates the sea of a Vodaro world (replacing any earlier one).
-void CreateWaterTerrain(int world);
+/// Deletes any sea, then creates a flat one when `world` is a Vodaro world.
+/// Whether it is one. Called by the world loading's texture step.
+bool CreateWaterTerrain(int world);
 void DeleteWaterTerrain();
+/// Whether a sea exists (the world pass then draws no tile terrain).
+[[nodiscard]] bool IsWaterTerrain();
 /// A ripple at a terrain cell, forwarded as water cell (2 tx, 2 ty).
 void AddWaterWave(int x, int y, int radius, int height);
 void MoveWaterTerrain();
-void RenderWaterTerrain();
+/// Draws the sea; while the deferred world-draw recorder records, the call
+/// is recorded (and drawn at replay) and the answer is whether a sea exists.
+/// False without a sea.
+bool RenderWaterTerrain();
 /// A decal on the water of the sea in force.
 void RenderWaterTerrain(int bitmap, float x, float y, float sizeX, float sizeY, const float light[3], float rotation,
                         float alpha, float heightOffset);

@@ -1,7 +1,8 @@
 #pragma once
 // The character scene (scene 4) as the scene manager calls it, in least
-// form: building it builds the scene's windows (CSceneUICoordinator), its
-// update runs the camera, its draw draws nothing. The character selection joins here later.
+// form: building it builds the scene's windows (CSceneUICoordinator) and
+// loads its backdrop world (74) at once, its update runs the camera, its
+// draw draws nothing. The character selection joins here later.
 //
 // Main thread only.
 

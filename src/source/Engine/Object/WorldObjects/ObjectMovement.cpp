@@ -488,6 +488,8 @@ void MoveObjects()
             for (OBJECT* o = block.Head; o != nullptr; o = o->Next) {
                 if (!o->Live || !o->Visible)
                     continue;
+                if (Hooks().objectDrawn != nullptr)
+                    Hooks().objectDrawn(*o);
                 MoveObject(o);
                 MoveObjectOnEffect(o, setting, s_visibleObject);
                 ActionObject(o);
@@ -510,6 +512,8 @@ void MoveObjects()
         ClearActionObject();
     }
     --g_iActionTime;
+    if (Hooks().drawnObjectsDone != nullptr)
+        Hooks().drawnObjectsDone();
 }
 
 void SetActionObject(int world, int type, int time, float velocity)

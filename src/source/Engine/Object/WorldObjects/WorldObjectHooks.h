@@ -38,6 +38,11 @@ struct WorldObjectHooks {
     SettingHook setting = nullptr;           // setting hooks before the built-in step
     DrawHook renderMesh = nullptr;           // the per-map drawing chain, MapProcess last
 
+    // The map object sounds: every object the frame draws, before its
+    // per-model update, then once after the frame's objects.
+    void (*objectDrawn)(const OBJECT& object) = nullptr;
+    void (*drawnObjectsDone)() = nullptr;
+
     // Facts of other subsystems.
     int (*heroLevel)() = nullptr;       // the hero's level; 0 without
     int (*heroBaseClass)() = nullptr;   // the hero's base class; 0 without
