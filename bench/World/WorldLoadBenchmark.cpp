@@ -66,6 +66,16 @@ public:
         SceneFlag = 5;
     }
 
+    ~FullSizeWorld()
+    {
+        gMapManager.DeleteObjects();
+        DestroyModelSlots();
+        Bitmaps.UnloadAllImages();
+        gLoadData.ResetForTests();
+        Content::Unmount();
+        Core::Platform::SetDialogPresenter(nullptr);
+    }
+
 private:
     std::filesystem::path m_root;
 };
@@ -74,21 +84,27 @@ void WorldLoad(benchmark::State& state)
 {
     static FullSizeWorld world;
     double longest = 0.0;
+    std::size_t longestStep = 0;
     double total = 0.0;
     for (auto _ : state) {
         gMapManager.WorldActive = Sample::kSampleWorld;
         const auto steps = gMapManager.LoadWorldSteps(Sample::kSampleWorld);
         const auto start = std::chrono::steady_clock::now();
-        for (const auto& step : steps) {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
             const auto before = std::chrono::steady_clock::now();
-            step();
-            const auto after = std::chrono::steady_clock::now();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(after - before).count());
+            steps[i]();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+            if (ms > longest) {
+                longest = ms;
+                longestStep = i + 1;
+            }
         }
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["total_ms"] = total / static_cast<double>(state.iterations());
     state.counters["longest_step_ms"] = longest;
+    state.counters["longest_step"] = static_cast<double>(longestStep);
     state.counters["budget_ms"] = 33.0;
     state.SetLabel(longest <= 33.0 ? "longest step within the 33 ms budget" : "longest step over the 33 ms budget");
 }
