@@ -10,6 +10,7 @@
 #include "AnimationTestFixture.h"
 #include "Core/Shell/SceneState.h"
 #include "Engine/Object/Animation/AnimationStepping.h"
+#include "Engine/Object/Animation/PoseCache.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Render/Models/ModelFixture.h"
@@ -226,6 +227,26 @@ TEST_F(MotionStrideTest, WalkPlaySpeedFollowsTheStride)
     c->Object.AnimationFrame = 1.0f;
     CharacterAnimation(c, &c->Object);
     EXPECT_NEAR(c->Object.AnimationFrame, 1.3f, 1e-5f);
+}
+
+// The same walk as kWalk, a half cycle later: its first foot is farthest
+// forward at key 2 of 8.
+const FootTrack kWalkLater = {{-10, 15, 40, 25, 10, -5, -20, -35}, {25, 10, -5, -20, -35, -10, 15, 40}};
+
+TEST_F(MotionStrideTest, WalkCrossfadeStartsTheNewCycleInStep)
+{
+    const BMD& body = Body({kWalk, kWalkLater});
+    ASSERT_NEAR(Characters::MeasureStride(body, 2).phase, 0.25f, 1e-6f);
+    CHARACTER* c = Standing();
+    c->AnimatedAction = 1;
+    c->AnimatedFrame = 7.0f;
+    c->Object.CurrentAction = 2;
+    Characters::UpdatePoseFade(c, &c->Object, 0.3f);
+    // 7 of 8 keys is 1/8 past the first foot's front point (at 0.75); the new
+    // walk starts 1/8 past its own (0.25): key 3.
+    EXPECT_NEAR(c->Object.AnimationFrame, 3.0f, 1e-4f);
+    EXPECT_EQ(c->FadeAction, 1);
+    EXPECT_EQ(c->FadeWeight, 1.0f);
 }
 
 TEST_F(MotionStrideTest, FlatGroundLeavesTheFeet)
