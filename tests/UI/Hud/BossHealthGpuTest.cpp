@@ -102,7 +102,8 @@ TEST_P(BossHealthGpuTest, DrawsFillAndTrailWidths)
     const vaar::test::ReadBack frame = vaar::test::DrawUiFrame(*render, [&] { Main()->Render(); }, options);
     ASSERT_FALSE(frame.rgba.empty());
 
-    const int row = static_cast<int>(at.y + size.y * 0.5f);
+    // Near the track's bottom edge, below the glyphs of a percent text drawn over it.
+    const int row = static_cast<int>(at.y + size.y) - 2;
     int fill = 0;
     int trail = 0;
     for (int x = static_cast<int>(at.x); x < static_cast<int>(at.x + size.x) && x < kWidth; ++x) {

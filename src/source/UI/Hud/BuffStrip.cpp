@@ -32,6 +32,7 @@ namespace {
 namespace Tip = UI::RmlBridge::Tooltip;
 
 constexpr std::size_t kMaxCollected = 206;
+constexpr int kLastDefinedState = 255;
 constexpr int kAtlasCells = 80;
 constexpr int kIconCount = 3 * kAtlasCells;
 constexpr std::uint8_t kDebuffKind = 2;
@@ -150,14 +151,16 @@ void CBuffStrip::SyncRmlModel(const Buff& buffs)
     if (!m_view->themed.IsLoaded())
         return;
 
-    // Collect: the set yields its states in ascending order; state 0 is no buff.
+    // Collect the first 206 states in ascending order; state 0 is no buff.
+    // Walking the numbers that can have a definition (1..255) gives the same
+    // states as walking the set's positions (a state above 255 sorts after
+    // them and never shows) without sorting or allocating every frame.
     std::array<int, kMaxCollected> collected{};
     std::array<bool, kMaxCollected> picked{};
     std::size_t count = 0;
     const std::size_t size = std::min(buffs.GetBuffSize(), kMaxCollected);
-    for (std::size_t position = 0; position < size; ++position) {
-        const eBuffState state = buffs.GetBuff(position);
-        if (state != 0)
+    for (int state = 1; state <= kLastDefinedState && count < size; ++state) {
+        if (buffs.isBuff(static_cast<eBuffState>(state)))
             collected[count++] = state;
     }
     const auto& database = Data::Buffs::BuffDatabase::GetInstance();

@@ -65,12 +65,5 @@ bool CHotKey::IsStateGameOver() const
     return UI::Hud::IsGameOver();
 }
 
-CFullscreenButton::CFullscreenButton() : CPlainWindow(176, true) {}
-
-void CFullscreenButton::Create(CManager* manager)
-{
-    Unregister();
-    (void)Register(manager);
-}
 
 }  // namespace vaar::ui::window

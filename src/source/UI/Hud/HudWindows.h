@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include "UI/Hud/BuffStrip.h"
+#include "UI/Hud/FullscreenButton.h"
 #include "UI/WindowKit/PlainWindow.h"
 
 namespace vaar::ui::window {
@@ -85,14 +86,6 @@ public:
     /// of the interface.
     void SetStateGameOver(bool over);
     [[nodiscard]] bool IsStateGameOver() const;
-};
-
-/// The full-screen button (interface id 176).
-class CFullscreenButton : public CPlainWindow {
-public:
-    CFullscreenButton();
-    /// Leaves any earlier registration, then registers with `manager`.
-    void Create(CManager* manager);
 };
 
 }  // namespace vaar::ui::window
