@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/Platform/Quit.h"
 #include "Core/Input/KeyState.h"
 #include "Core/Input/LegacyMouse.h"
 #include "Core/Shell/FramePacing.h"
@@ -91,6 +92,9 @@ protected:
         SceneFlag = 0;
         Destroy = false;
         Core::Input::ResetKeyStateForTests();
+        // The character scene loads its backdrop world, which these tests
+        // do not ship: its fatal report asks the client to quit.
+        Core::Platform::ResetQuitRequestForTests();
         MouseLButtonPush = MouseRButtonPush = MouseMButtonPush = false;
     }
 

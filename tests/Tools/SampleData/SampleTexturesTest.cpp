@@ -2,6 +2,7 @@
 // client gives them.
 #include "SampleTextures.h"
 
+#include <bit>
 #include <chrono>
 #include <filesystem>
 
@@ -53,8 +54,10 @@ TEST_F(SampleTexturesTest, EveryTextureLoadsByItsPlainName)
     for (const auto& texture : Tools::SampleData::SampleTextures()) {
         const BITMAP_t* bitmap = table.FindTexture(slot++);
         ASSERT_NE(bitmap, nullptr) << texture.path;
-        EXPECT_EQ(bitmap->Width, static_cast<float>(texture.width));
-        EXPECT_EQ(bitmap->Height, static_cast<float>(texture.height));
+        // The table pads a side to the next power of two (the buff atlases
+        // are 320 wide); their cells keep their pixel places.
+        EXPECT_EQ(bitmap->Width, static_cast<float>(std::bit_ceil(static_cast<unsigned>(texture.width))));
+        EXPECT_EQ(bitmap->Height, static_cast<float>(std::bit_ceil(static_cast<unsigned>(texture.height))));
         EXPECT_EQ(bitmap->Components, texture.hasAlpha ? 4 : 3);
         EXPECT_EQ(bitmap->RefCount, 1);
         const bool screenSpace = texture.path.find("Interface") != std::string::npos ||
