@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Object/CharacterDrawing/CharacterDrawing.h"
 #include "Engine/Object/WorldObjects/ObjectDrawing.h"
 #include "Render/Drawing/Deferred/DeferredDraws.h"
 #include "Render/Drawing/Deferred/MakeLegacyCall.h"
@@ -93,8 +94,8 @@ void RenderGameWorldPass(std::uint8_t& drawStage, std::int32_t width, std::int32
         RenderObjects();
         MakeLegacyCall(LegacyCall::EndReorderableDraws, 0);
 
-        // The characters are drawn inside this scope once their drawing joins.
         MakeLegacyCall(LegacyCall::BeginCharacterDraws, 0);
+        RenderCharactersClient();
         MakeLegacyCall(LegacyCall::EndCharacterDraws, 0);
 
         BeginSprite();
