@@ -289,6 +289,13 @@ void Put(const std::filesystem::path& relative, std::string_view text)
 
 void LoadThroughTheFolders(std::string_view text, int group)
 {
+    // Only this input's group file: files an earlier input left for other
+    // groups would be loaded too and their issues named after them.
+    for (int other = 0; other < 16; ++other) {
+        std::error_code ignored;
+        if (other != group)
+            std::filesystem::remove(ScratchRoot() / "Data/Items" / GetItemGroupFileName(other), ignored);
+    }
     for (const std::filesystem::path& file :
          {std::filesystem::path("Data/Items") / GetItemGroupFileName(group), GetItemStatsFile(), GetItemTooltipFile(),
           GetGroundLabelsFile(), GetItemNameCasesFile(), GetOptionTextsFile(), GetItemOptionsDirectory() / "Fuzz.json",
