@@ -43,6 +43,13 @@ struct Harness {
         Content::AllowFolder(fonts);
         (void)Rml::LoadFontFace(fonts + "/DejaVuSans.ttf");
     }
+    // The runtime is a singleton that outlives this harness; it shuts the
+    // library down here, while the library's own statics are still alive.
+    ~Harness()
+    {
+        RmlUiRuntime::Instance().Destroy();
+        vaar::SetRendererOverride(nullptr);
+    }
 };
 
 class Bytes {
