@@ -45,18 +45,18 @@ vaar::test::ModelRecipe LeggedBody(const std::vector<FootTrack>& tracks)
     for (const FootTrack& track : tracks)
         recipe.actions.push_back({static_cast<int>(track.left.size()), false, {}});
     const auto bone = [&](const char* name, std::int16_t parent, float x, float y, float z, int footOf) {
-        vaar::test::BoneSpec spec;
-        spec.name = name;
-        spec.parent = parent;
-        spec.keys.push_back({{{x, y, z}, {0, 0, 0}}});
+        vaar::test::BoneSpec made;
+        made.name = name;
+        made.parent = parent;
+        made.keys.push_back({{{x, y, z}, {0, 0, 0}}});
         for (const FootTrack& track : tracks) {
             std::vector<vaar::test::KeySpec> keys;
             const std::vector<float>* forward = footOf == 0 ? &track.left : footOf == 1 ? &track.right : nullptr;
             for (std::size_t k = 0; k < track.left.size(); ++k)
                 keys.push_back({{x, forward != nullptr ? y - (*forward)[k] : y, z}, {0, 0, 0}});
-            spec.keys.push_back(std::move(keys));
+            made.keys.push_back(std::move(keys));
         }
-        recipe.bones.push_back(std::move(spec));
+        recipe.bones.push_back(std::move(made));
     };
     bone("Bip01", -1, 0, 0, kHipHeight, -1);
     bone("Bip01 L Thigh", kRoot, -10, 0, 0, -1);
