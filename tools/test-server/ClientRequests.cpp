@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace Tools::TestServer {
 namespace {
@@ -38,6 +39,46 @@ std::uint32_t Be32(std::span<const std::uint8_t> f, std::size_t at)
            (static_cast<std::uint32_t>(f[at + 2]) << 8) | static_cast<std::uint32_t>(f[at + 3]);
 }
 
+// Well-formed UTF-8: no stray continuation byte, no overlong or cut
+// sequence, nothing above U+10FFFF and no surrogate.
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<std::uint8_t>(text[i]);
+        std::size_t extra = 0;
+        std::uint32_t code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= text.size())
+            return false;  // cut short
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<std::uint8_t>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const std::uint32_t lowest[] = {0, 0x80, 0x800, 0x10000};
+        if (code < lowest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
 // Reads one fixed-width text field: the bytes up to the first zero, which
 // must not be empty, hold no control byte and be followed by zeros only.
 // `scrambled` bytes from the start are first XORed with the three-byte key
@@ -53,7 +94,7 @@ std::optional<std::string> ReadText(std::span<const std::uint8_t> frame, std::si
             field[i] ^= (*key)[i % 3];
     const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
     if (!std::all_of(end, field.end(), [](std::uint8_t b) { return b == 0; })) {
-        why = key != nullptr ? "is not zero-padded once unscrambled (missing scramble)" : "is not zero-padded";
+        why = key != nullptr ? "is not zero-padded once unscrambled" : "is not zero-padded";
         return std::nullopt;
     }
     if (end == field.begin()) {
@@ -64,7 +105,12 @@ std::optional<std::string> ReadText(std::span<const std::uint8_t> frame, std::si
         why = "holds a control byte";
         return std::nullopt;
     }
-    return std::string(field.begin(), end);
+    std::string text(field.begin(), end);
+    if (!IsUtf8(text)) {
+        why = "is not UTF-8";
+        return std::nullopt;
+    }
+    return text;
 }
 
 struct Layout {
@@ -97,6 +143,11 @@ public:
     {
         std::string why;
         auto text = ReadText(m_frame, at, width, key, scrambled, why);
+        if (!text && key != nullptr) {
+            std::string plainWhy;
+            if (ReadText(m_frame, at, width, nullptr, 0, plainWhy))
+                why = "reads as plain text (missing scramble)";
+        }
         if (!text)
             (void)Fail(std::string(field) + " field " + why);
         return text;

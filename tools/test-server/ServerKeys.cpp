@@ -8,12 +8,19 @@
 namespace Tools::TestServer {
 namespace {
 
+// Both sides compute in 32 bits and let products wrap; a multiplier only
+// undoes its inverse when no product of a value below the modulus wraps.
+bool Fits(std::uint32_t multiplier, std::uint32_t modulus)
+{
+    return static_cast<std::uint64_t>(multiplier) * (modulus - 1) <= 0xFFFFFFFFull;
+}
+
 std::optional<vaar::net::SimpleModulusKeys> Inverted(const vaar::net::SimpleModulusKeys& keys)
 {
     vaar::net::SimpleModulusKeys out = keys;
     for (std::size_t i = 0; i < keys.moduli.size(); ++i) {
         const auto inverse = InverseModulo(keys.multipliers[i], keys.moduli[i]);
-        if (!inverse)
+        if (!inverse || !Fits(keys.multipliers[i], keys.moduli[i]) || !Fits(*inverse, keys.moduli[i]))
             return std::nullopt;
         out.multipliers[i] = *inverse;
     }
@@ -66,7 +73,8 @@ std::optional<ServerKeys> ReadServerKeys(const Data::Deployment::DeploymentConfi
         if (const auto server = ServerSideCipher(*client))
             keys.cipher = *server;
         else
-            problems.push_back("deployment.cfg: network.cipher: a multiplier shares a factor with its modulus");
+            problems.push_back("deployment.cfg: network.cipher: a multiplier has no inverse modulo its modulus, or it "
+                               "or its inverse wraps a product at 32 bits; the keys cannot be served");
     }
     if (const auto version = deployment.Find("network.clientVersion")) {
         if (version->size() == 5 && std::all_of(version->begin(), version->end(), [](char c) { return c >= '0' && c <= '9'; }))

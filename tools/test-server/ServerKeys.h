@@ -33,7 +33,9 @@ struct ServerKeys {
 [[nodiscard]] std::optional<std::uint32_t> InverseModulo(std::uint32_t value, std::uint32_t modulus);
 
 /// Turns the client's key sets around: each multiplier becomes its inverse
-/// modulo its modulus; none when one has no inverse.
+/// modulo its modulus; none when one has no inverse, or when a multiplier
+/// or its inverse times a value below the modulus would wrap at 32 bits
+/// (the two sides would then not undo each other).
 [[nodiscard]] std::optional<vaar::net::PacketCipherKeys> ServerSideCipher(const vaar::net::PacketCipherKeys& client);
 
 /// Everything from the client's deployment.cfg; none with one problem per
