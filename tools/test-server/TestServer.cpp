@@ -420,6 +420,8 @@ struct TestServer::Impl {
         if (!s.inWorld)
             return;
         if (s.nextPing && now >= *s.nextPing) {
+            if (s.pingsOutstanding > 0)
+                Event(s, "the last ping is not answered yet");
             ++s.pingsOutstanding;
             Send(s, Ping());
             s.nextPing = now + Ms(setup.timing.pingMs);

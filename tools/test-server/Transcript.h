@@ -5,6 +5,7 @@
 // line as it happens (flushed at once, so a watcher sees it).
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>

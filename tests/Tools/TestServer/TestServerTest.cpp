@@ -231,6 +231,70 @@ TEST_F(TestServerTest, BrokenLayoutsAreTranscriptErrorsAndTheServerGoesOn)
     EXPECT_EQ(next.ReadFrame(), (Bytes{0xC1, 0x04, 0x00, 0x01}));
 }
 
+TEST_F(TestServerTest, CreationAndDeletionChangeTheAccountsList)
+{
+    const auto create = [](const std::string& name, std::uint8_t classNumber) {
+        Bytes frame = {0xC1, 15, 0xF3, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(classNumber << 2)};
+        std::copy(name.begin(), name.end(), frame.begin() + 4);
+        return frame;
+    };
+    const auto remove = [](const std::string& name, const std::string& confirmation) {
+        Bytes frame(34, 0);
+        frame[0] = 0xC1;
+        frame[1] = 34;
+        frame[2] = 0xF3;
+        frame[3] = 0x02;
+        std::copy(name.begin(), name.end(), frame.begin() + 4);
+        std::copy(confirmation.begin(), confirmation.end(), frame.begin() + 14);
+        return frame;
+    };
+    const Bytes listRequest = {0xC1, 5, 0xF3, 0x00, 0};
+    GameClient game = ConnectGame();
+
+    // Nothing before the login.
+    ASSERT_TRUE(Send(game, create("Vaaru", 4)));
+    ASSERT_TRUE(Until([&] { return Noted("creation before a login: ignored"); }));
+    ASSERT_TRUE(Send(game, Login("zud", "secret")));
+    ASSERT_TRUE(Read(game).has_value());
+
+    struct Step {
+        const char* name;
+        Bytes request;
+        std::uint8_t result;
+    };
+    const Step steps[] = {{"taken_name", create("Rovan", 4), 0},
+                          {"created", create("Vaaru", 4), 1},
+                          {"wrong_confirmation", remove("Rovan", "nope"), 2},
+                          {"not_the_accounts", remove("Nobody", "secret"), 2},
+                          {"deleted", remove("Rovan", "secret"), 1}};
+    for (const Step& step : steps) {
+        ASSERT_TRUE(Send(game, step.request)) << step.name;
+        const auto answer = Read(game);
+        ASSERT_TRUE(answer.has_value()) << step.name;
+        EXPECT_EQ((*answer)[3], step.request[3]) << step.name;
+        EXPECT_EQ((*answer)[4], step.result) << step.name;
+    }
+    // The created character took slot 1, the first free one, with its class.
+    ASSERT_TRUE(Send(game, listRequest));
+    const auto list = Read(game);
+    ASSERT_TRUE(list.has_value());
+    ASSERT_EQ(list->size(), 8u + 44);
+    EXPECT_EQ((*list)[8], 1);
+    EXPECT_EQ(std::string(list->begin() + 9, list->begin() + 14), "Vaaru");
+    EXPECT_EQ((*list)[8 + 15], 4);
+
+    // Four more fill the account; the sixth finds no slot.
+    for (const char* name : {"Ab", "Cd", "Ef", "Gh"}) {
+        ASSERT_TRUE(Send(game, create(name, 0)));
+        ASSERT_TRUE(Read(game).has_value());
+    }
+    ASSERT_TRUE(Send(game, create("Ij", 0)));
+    const auto full = Read(game);
+    ASSERT_TRUE(full.has_value());
+    EXPECT_EQ((*full)[4], 2);
+    EXPECT_EQ(Errors(), 0u);
+}
+
 TEST_F(TestServerTest, SelectingAnUnknownNameClosesTheConnection)
 {
     GameClient game = ConnectGame();
