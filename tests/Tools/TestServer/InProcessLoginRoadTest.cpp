@@ -224,8 +224,10 @@ TEST_F(InProcessLoginRoadTest, FromTheServerListIntoTheWorldAndAKill)
                                 "71 ping answer"})
         EXPECT_TRUE(transcript.HasRequest(request)) << request;
     EXPECT_EQ(transcript.Count(EntryKind::LayoutError), 0u);
-    for (const TranscriptEntry& entry : transcript.Entries())
+    for (const TranscriptEntry& entry : transcript.Entries()) {
+        EXPECT_EQ(entry.text.find("not read here"), std::string::npos) << entry.text;
         EXPECT_EQ(entry.text.find("sample1"), std::string::npos) << entry.text;
+    }
 }
 
 }  // namespace
