@@ -220,6 +220,19 @@ TEST_F(TestServerTest, BrokenLayoutsAreTranscriptErrorsAndTheServerGoesOn)
         EXPECT_TRUE(found) << c.name;
     }
 
+    // An enciphered frame that does not decipher (whole blocks of noise).
+    const std::size_t beforeNoise = Errors();
+    Bytes noise = {0xC3, 13};
+    for (int i = 0; i < 11; ++i)
+        noise.push_back(static_cast<std::uint8_t>(0x5A + 31 * i));
+    ASSERT_TRUE(game.socket->Send(noise));
+    ASSERT_TRUE(Until([&] { return Errors() == beforeNoise + 1; }));
+    EXPECT_TRUE(Noted("a C3 frame of 13 bytes does not decipher"));
+    ASSERT_TRUE(Send(game, Bytes{0xC1, 5, 0xF3, 0x00, 0}));
+    const auto list = Read(game);  // the character list still comes
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ((*list)[3], 0x00);
+
     // A stream that cannot be framed ends its connection; others are still served.
     RawClient broken(*m_server, m_server->ConnectPort());
     EXPECT_EQ(broken.ReadFrame(), (Bytes{0xC1, 0x04, 0x00, 0x01}));
