@@ -230,6 +230,16 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"formatVersion": 2, "default": {"mood.figures": 0.5}, "note": 1})", {"note: unknown field"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LookProfileJsonTest, NegativeZeroIsWrittenAsZero)
+{
+    LookProfileData profile;
+    profile.defaults.Set(LookValue::SkyFill, -0.0);
+    const std::string text = WriteLookProfileJson(profile);
+    EXPECT_NE(text.find("\"sky.fill\": 0\n"), std::string::npos) << text;
+    const Read read = ReadText(text);
+    EXPECT_EQ(WriteLookProfileJson(read.profile), text);
+}
+
 TEST(LookProfileJsonTest, UpperBoundIsAccepted)
 {
     const Read read = ReadText(R"({"formatVersion": 2, "default": {"lighting.highlightKnee": 0.9}})");

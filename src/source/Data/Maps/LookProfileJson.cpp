@@ -208,8 +208,12 @@ std::string Quoted(std::string_view text)
     return nlohmann::json(std::string(text)).dump();
 }
 
+// Negative zero is written as 0: it reads back as a JSON integer, so "-0"
+// would not survive a second round.
 std::string NumberText(double number)
 {
+    if (number == 0)
+        number = 0;
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
     return std::string(buffer, result.ptr);
