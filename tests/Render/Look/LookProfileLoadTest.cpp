@@ -151,4 +151,17 @@ TEST_F(LookProfileLoadTest, SaveWritesFormatTwoAndAFailedSaveKeepsTheOldFile)
     EXPECT_EQ(m_root.Read(kLookFile), saved);
 }
 
+TEST_F(LookProfileLoadTest, NameThatCannotBeWrittenFailsTheSaveAndKeepsTheOldFile)
+{
+    Write(kLookFile, kFormat2);
+    LoadedLook look;
+    look.profile.environments.push_back(Data::Maps::EnvironmentLookOverrides{"bad \xFF name", {}});
+    UseLook(std::move(look));
+    std::string error;
+    EXPECT_FALSE(SaveLookProfile(kLookFile, error));
+    EXPECT_EQ(error.rfind("could not be written: ", 0), 0u) << error;
+    EXPECT_EQ(m_root.Read(kLookFile), kFormat2);
+    EXPECT_FALSE(std::filesystem::exists(m_root.Path() / (std::string(kLookFile) + ".tmp")));
+}
+
 }  // namespace
