@@ -11,6 +11,7 @@
 #include "Data/Files/TextFile.h"
 #include "Data/Json/JsonFileHead.h"
 #include "Data/Json/JsonReads.h"
+#include "Data/Json/RepeatedKeys.h"
 #include "Data/Maps/Internal/NumberText.h"
 #include "Data/Maps/LookProfileValidation.h"
 
@@ -308,8 +309,15 @@ void ReadLookProfileJson(std::string_view text, const std::string& file, LookPro
         else
             reader.Add("default", "must be an object of look values");
     }
-    if (const auto environments = document.find("environments"); environments != document.end())
+    if (const auto environments = document.find("environments"); environments != document.end()) {
         reader.ReadEnvironments(*environments);
+        // The JSON library keeps only the last of two members with one name,
+        // which would drop an environment without a word.
+        if (environments->is_object()) {
+            for (const std::string& repeated : Items::Json::FindRepeatedKeys(text, "environments"))
+                reader.Add(Join("environments", repeated), "is the name of another environment too");
+        }
+    }
     if (const auto maps = document.find("maps"); maps != document.end())
         reader.ReadMaps(*maps);
     if (version == 1)
