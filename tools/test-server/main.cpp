@@ -93,9 +93,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vaar_test_server: %s\n", error.c_str());
         return 1;
     }
-    if (!args.transcript.empty() && !server->GetTranscript().WriteTo(args.transcript)) {
-        std::fprintf(stderr, "vaar_test_server: %s cannot be written\n", args.transcript.c_str());
-        return 1;
+    if (!args.transcript.empty()) {
+        if (!server->GetTranscript().WriteTo(args.transcript)) {
+            std::fprintf(stderr, "vaar_test_server: %s cannot be written\n", args.transcript.c_str());
+            return 1;
+        }
+        server->GetTranscript().Add(Tools::TestServer::EntryKind::Event,
+                                    "listening: connect server on port " + std::to_string(server->ConnectPort()) +
+                                        ", game server on port " + std::to_string(server->GamePort()));
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
