@@ -248,7 +248,17 @@ constexpr Load kSkillLoads[] = {
     MT(609, kMonsterModels, L"nar_condra_7_stone_3", kMonster), MT(610, kMonsterModels, L"nar_condra_7_stone_4", kMonster),
 };
 
-constexpr std::array<Data::Loading::SkillActionFix, 8> kActionFixes{{
+// One fix of a model's action 0, made right after model slot `after` is
+// opened.
+struct ActionFix {
+    int after;
+    int slot;
+    float playSpeed;         // 0: the speed stays
+    bool stopLooping;        // plays once and holds its last key
+    bool dropPositionTrack;  // the root position track is removed
+};
+
+constexpr std::array<ActionFix, 8> kActionFixes{{
     {233, 233, 0.15f, false, true},
     {289, 289, 0.5f, false, false},
     {332, 332, 0.0f, true, false},
@@ -259,7 +269,7 @@ constexpr std::array<Data::Loading::SkillActionFix, 8> kActionFixes{{
     {502, 502, 0.3f, false, false},
 }};
 
-void Fix(const Data::Loading::SkillActionFix& fix)
+void Fix(const ActionFix& fix)
 {
     // A model that did not open has no actions: nothing to fix.
     if (Models == nullptr)
@@ -283,7 +293,7 @@ void FixAfterOpening(int slot, bool census)
 {
     if (census)
         return;
-    for (const Data::Loading::SkillActionFix& fix : kActionFixes)
+    for (const ActionFix& fix : kActionFixes)
         if (fix.after == slot)
             Fix(fix);
 }
@@ -327,15 +337,6 @@ void Run(const Load& load, bool census)
 }
 
 }  // namespace
-
-namespace Data::Loading {
-
-std::span<const SkillActionFix> SkillActionFixes()
-{
-    return kActionFixes;
-}
-
-}  // namespace Data::Loading
 
 void OpenSkills()
 {
