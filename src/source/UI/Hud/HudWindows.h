@@ -57,7 +57,13 @@ public:
     void SetSkillHotKey(int key, int skill);
     [[nodiscard]] const std::array<int, 10>& SkillKeys() const { return m_skillKeys; }
 
+    /// Whether the mouse is over the frame's HUD documents; the frame's
+    /// pointer test sets it each frame.
+    [[nodiscard]] bool IsMouseOverHud() const { return m_mouseOverHud; }
+    void SetMouseOverHud(bool over) { m_mouseOverHud = over; }
+
 private:
+    bool m_mouseOverHud = false;
     std::array<bool, 5> m_buttons{};
     ExperienceGain m_gain;
     std::array<BeltKey, 4> m_belt{};
@@ -72,20 +78,6 @@ public:
     bool Create(CManager* manager);
     void OpenningProcess() { NoteOpening(); }
     void ClosingProcess() { NoteClosing(); }
-};
-
-/// The hot keys that open windows (interface id 79).
-class CHotKey : public CPlainWindow {
-public:
-    CHotKey();
-    /// Registers the window; false without a manager.
-    bool Create(CManager* manager);
-
-    /// While set, no hot key acts (the player is leaving the game). The
-    /// state is the HUD's (UI::Hud::SetGameOver), so it outlives a reload
-    /// of the interface.
-    void SetStateGameOver(bool over);
-    [[nodiscard]] bool IsStateGameOver() const;
 };
 
 }  // namespace vaar::ui::window
