@@ -16,6 +16,12 @@ bool CMainFrameWindow::Create(CManager* manager)
     return Register(manager);
 }
 
+bool CMainFrameWindow::Update()
+{
+    m_portrait.Sync(nullptr, IsVisible());
+    return CPlainWindow::Update();
+}
+
 void CMainFrameWindow::SetBtnState(int button, bool on)
 {
     if (button >= 0 && button < static_cast<int>(m_buttons.size()))

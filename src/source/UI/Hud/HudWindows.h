@@ -8,6 +8,7 @@
 #include <cstdint>
 #include "UI/Hud/BuffStrip.h"
 #include "UI/Hud/FullscreenButton.h"
+#include "UI/Hud/HudPortrait.h"
 #include "UI/WindowKit/PlainWindow.h"
 
 namespace vaar::ui::window {
@@ -26,6 +27,11 @@ public:
     CMainFrameWindow();
     /// Registers the window; false without a manager.
     bool Create(CManager* manager);
+    /// Keeps the portrait in step with the frame; the frame has no document
+    /// of its own yet, so the portrait waits.
+    bool Update() override;
+    /// The hero's face on the frame.
+    [[nodiscard]] UI::Hud::HudPortrait& Portrait() { return m_portrait; }
     /// Lights or clears a menu button: 0 in-game shop, 1 character,
     /// 2 inventory, 3 friends, 4 window menu; other indices are ignored.
     void SetBtnState(int button, bool on);
@@ -63,6 +69,7 @@ public:
     void SetMouseOverHud(bool over) { m_mouseOverHud = over; }
 
 private:
+    UI::Hud::HudPortrait m_portrait;
     bool m_mouseOverHud = false;
     std::array<bool, 5> m_buttons{};
     ExperienceGain m_gain;
