@@ -541,6 +541,7 @@ struct GestureCase {
 
 const GestureCase kRefusedGestures[] = {
     {"NoSelection", [] { SelectedCharacter = -1; }, true},
+    {"SelectionPastTheTable", [] { SelectedCharacter = 1000; }, false},
     {"LockingBuff", [] { Hero->Object.Buff.RegisterBuff(98); }, true},
     {"VuzavUduroz", [] { gMapManager.WorldActive = kVuzavUdurozWorld; }, true},
     {"CursedTemple", [] { gMapManager.WorldActive = 45; }, true},
