@@ -9,6 +9,7 @@
 #include "Client/MapDataStartup.h"
 #include "Client/ModelStartup.h"
 #include "Client/MonsterDataStartup.h"
+#include "Client/OptionsStartup.h"
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
@@ -43,6 +44,7 @@ void AssembleClient()
     Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());
     Network::World::BindWorldRoutes(Network::Protocol::PacketDispatcher::Instance());
     Network::Protocol::InstallHudRequests();
+    client::InstallOptionsSaving();
     client::InstallScenes();
     client::InstallUi();
 }
