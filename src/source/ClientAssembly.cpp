@@ -17,6 +17,7 @@
 #include "Client/WorldStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Login/LoginRoutes.h"
+#include "Network/Protocol/HudRequests.h"
 #include "Network/Protocol/PacketDispatcher.h"
 #include "Network/Protocol/ProtocolInstall.h"
 #include "Network/World/WorldRoutes.h"
@@ -42,6 +43,7 @@ void AssembleClient()
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());
     Network::World::BindWorldRoutes(Network::Protocol::PacketDispatcher::Instance());
+    Network::Protocol::InstallHudRequests();
     client::InstallOptionsSaving();
     client::InstallScenes();
     client::InstallUi();

@@ -10,6 +10,7 @@
 #include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/SceneState.h"
 #include "Engine/Object/CharacterAppearance.h"
+#include "Engine/Object/CharacterSelection.h"
 #include "Engine/Object/CharacterTableServices.h"
 #include "Engine/Object/ClassTypes.h"
 #include "Engine/Object/MonsterBody.h"
@@ -101,6 +102,7 @@ void ReleaseAttachments(CHARACTER& c)
 CHARACTER* CharactersClient = Storage().data();
 CHARACTER* Hero = Storage().data();
 std::int32_t HeroIndex = 0;
+int SelectedCharacter = -1;
 CHARACTER CharacterView;
 
 int FindCharacterIndex(int key)
