@@ -2,11 +2,17 @@
 #include "SampleObjects.h"
 #include "SampleTerrain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <set>
+#include <string>
 #include <system_error>
 
 #include "Core/Platform/TextConversion.h"
+#include "Data/Loading/SkillModels.h"
+#include "Platform/Assets/AssetHooks.h"
 #include "Render/Models/Cipher/ModelFileKeys.h"
 #include "Render/Models/SmdConversion.h"
 #include "Render/Models/ZzzBMD.h"
@@ -15,6 +21,30 @@
 namespace Tools::SampleData {
 
 namespace {
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The model files the skill step opens, in "/" form, as an asset census of
+// the step records them.
+std::vector<std::string> SkillStepModelFiles()
+{
+    vaar::assets::BeginAssetCensus();
+    OpenSkills();
+    const vaar::assets::AssetCensusResult census = vaar::assets::EndAssetCensus();
+    std::vector<std::string> files;
+    for (const vaar::assets::AssetCensusResult::Model& model : census.models) {
+        std::string path = model.path;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        files.push_back(std::move(path));
+    }
+    return files;
+}
 
 constexpr float kPi = 3.14159265f;
 
@@ -296,6 +326,25 @@ const std::vector<SampleModel>& SampleModels()
             box(std::string("Data/Item/") + item);
         for (const SampleItemModelFile& item : SampleItemModelFiles())
             list.push_back({item.path, 1, 1, 1, item.texture});
+        // The skill step's models (skills, effects, summons and what they use),
+        // as an asset census of that step names them.
+        // A folder keeps the spelling it was first met with, so that a data
+        // set read without regard to case has one folder of each name.
+        std::set<std::string> known;
+        std::map<std::string, std::string> folderSpelling;
+        const auto folderOf = [](const std::string& path) { return path.substr(0, path.find_last_of('/')); };
+        for (const SampleModel& model : list) {
+            known.insert(Lower(model.path));
+            folderSpelling.emplace(Lower(folderOf(model.path)), folderOf(model.path));
+        }
+        for (const SampleTexture& texture : SampleTextures())
+            folderSpelling.emplace(Lower(folderOf(texture.path)), folderOf(texture.path));
+        for (const std::string& path : SkillStepModelFiles()) {
+            const std::string folder = folderOf(path);
+            const std::string spelled = folderSpelling.emplace(Lower(folder), folder).first->second + path.substr(folder.size());
+            if (known.insert(Lower(spelled)).second)
+                box(spelled);
+        }
         // The sample world's object models, numbered from type + 1, in the
         // world's object folder and the character scene's copy.
         for (const int folder : {kSampleFilesFolder, kCharacterSceneFilesFolder})

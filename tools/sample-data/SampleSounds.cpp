@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
+#include <string_view>
 #include <system_error>
 
 #include "Audio/Ids/SoundIds.h"
+#include "Data/Loading/ImagesAndSounds.h"
 #include "Data/Sounds/SoundFilesJson.h"
 #include "Data/Sounds/SoundFolders.h"
 #include "SampleFiles.h"
@@ -27,6 +30,9 @@ struct SampleSound {
 
 // The interface sounds of the login scene and the HUD: short tones of
 // their own pitch each.
+// The one tone every other game sound plays.
+constexpr std::string_view kGameSoundFile = "Data/Sound/GameTone.wav";
+
 constexpr SampleSound kSounds[] = {
     {"SOUND_CLICK01", "Data/Sound/iButtonClick.wav", 4, 0.06, 880.0},
     {"SOUND_ERROR01", "Data/Sound/iButtonError.wav", 2, 0.15, 220.0},
@@ -82,6 +88,24 @@ std::vector<SoundFile> MakeSampleSoundFiles()
         files.push_back(std::move(record));
     }
     files.front().name = "Button click";
+    // Every game sound the start-up's sound step loads by id, one shared
+    // tone for those the list above does not give a file of their own.
+    std::set<ESound> named;
+    for (const SoundFile& file : files)
+        named.insert(file.id);
+    for (const auto& run : {Data::Loading::GameSoundsBeforeXmas(), Data::Loading::GameSoundsBeforeSummer(),
+                            Data::Loading::GameSoundsAfterSummer()}) {
+        for (const ESound id : run) {
+            if (!named.insert(id).second)
+                continue;
+            SoundFile record;
+            record.idName = std::string(Audio::SoundIds::NameOf(id));
+            record.id = id;
+            record.file = std::string(kGameSoundFile);
+            record.type = Audio::SoundKind::Effect;
+            files.push_back(std::move(record));
+        }
+    }
     return files;
 }
 
@@ -144,6 +168,7 @@ WriteSummary WriteSampleSounds(const std::filesystem::path& dataRoot, std::optio
              upToDateSince, summary);
     for (const SampleSound& sound : kSounds)
         WriteSampleFile(dataRoot, sound.file, MakeToneWav(sound.seconds, sound.frequency), upToDateSince, summary);
+    WriteSampleFile(dataRoot, std::string(kGameSoundFile), MakeToneWav(0.12, 330.0), upToDateSince, summary);
     return summary;
 }
 

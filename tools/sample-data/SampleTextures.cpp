@@ -13,7 +13,12 @@
 #include <system_error>
 
 #include "Core/Platform/TextConversion.h"
+#include "Data/Loading/BasicData.h"
 #include "Data/Loading/CommonBitmaps.h"
+#include "Data/Loading/ImagesAndSounds.h"
+#include "Data/Loading/ItemTextures.h"
+#include "Data/Loading/SkillModels.h"
+#include "Platform/Assets/AssetHooks.h"
 #include "Render/Textures/GlobalBitmap.h"
 #include "Render/Textures/ZzzTexture.h"
 #include "SampleItemModels.h"
@@ -245,13 +250,40 @@ std::string Lower(std::string text)
     return text;
 }
 
+// The bitmaps the later steps load by name (the font sheets, the item
+// effect bitmaps, the window images, the skill step's bitmaps), as an asset
+// census of those steps records them: below Data\, as the start-up list.
+std::vector<std::wstring> LaterStepBitmapFiles()
+{
+    vaar::assets::BeginAssetCensus();
+    (void)OpenFont();
+    (void)OpenItemEffectTextures();
+    (void)OpenImages();
+    OpenSkills();
+    const vaar::assets::AssetCensusResult census = vaar::assets::EndAssetCensus();
+    std::vector<std::wstring> files;
+    for (const std::string& bitmap : census.bitmaps) {
+        std::wstring wide = Core::Platform::Utf8ToWide(bitmap);
+        if (wide.rfind(L"Data\\", 0) == 0)
+            wide.erase(0, 5);
+        files.push_back(std::move(wide));
+    }
+    return files;
+}
+
 void AddStartupBitmaps(std::vector<Entry>& entries)
 {
     std::set<std::string> seen;
     std::map<std::string, std::string> folderSpelling;
-    for (const Entry& entry : entries)
+    for (const Entry& entry : entries) {
         seen.insert(Lower(entry.texture.path));
-    for (const std::wstring& wide : StartupBitmapFiles(L"Eng")) {
+        const std::string folder = entry.texture.path.substr(0, entry.texture.path.find_last_of('/'));
+        folderSpelling.emplace(Lower(folder), folder);
+    }
+    std::vector<std::wstring> files = StartupBitmapFiles(L"Eng");
+    for (std::wstring& later : LaterStepBitmapFiles())
+        files.push_back(std::move(later));
+    for (const std::wstring& wide : files) {
         std::string name = "Data/" + Core::Platform::WideToUtf8(wide);
         std::replace(name.begin(), name.end(), '\\', '/');
         const std::size_t slash = name.find_last_of('/');

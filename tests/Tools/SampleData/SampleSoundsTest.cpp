@@ -9,6 +9,9 @@
 #include "Data/Sounds/SoundFileDatabase.h"
 #include "Support/TempFolder.h"
 
+#include <set>
+#include <string>
+
 namespace Tools::SampleData {
 namespace {
 
@@ -17,7 +20,11 @@ TEST(SampleSoundsTest, TablesLoadWithoutIssuesAndAConfirmClickPlaysTheClick)
     vaar::test::TempFolder folder("vaar-sample-sounds");
     const WriteSummary summary = WriteSampleSounds(folder.Path());
     EXPECT_TRUE(summary.failures.empty());
-    EXPECT_EQ(summary.written, static_cast<int>(MakeSampleSoundFiles().size()) + 3);
+    std::set<std::string> audioFiles;
+    for (const auto& record : MakeSampleSoundFiles())
+        audioFiles.insert(record.file);
+    EXPECT_GT(MakeSampleSoundFiles().size(), audioFiles.size()) << "the game sounds share one tone";
+    EXPECT_EQ(summary.written, static_cast<int>(audioFiles.size()) + 3);
 
     std::vector<Data::Sounds::SoundFolder> folders;
     std::vector<Data::Items::ItemDataIssue> issues;
