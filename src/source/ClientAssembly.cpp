@@ -15,6 +15,7 @@
 #include "Client/UiStartup.h"
 #include "Client/WorldStartup.h"
 #include "Core/Shell/FrameSteps.h"
+#include "Network/Events/EventRoutes.h"
 #include "Network/Login/LoginRoutes.h"
 #include "Network/Protocol/PacketDispatcher.h"
 #include "Network/Protocol/ProtocolInstall.h"
@@ -41,6 +42,7 @@ void AssembleClient()
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());
     Network::World::BindWorldRoutes(Network::Protocol::PacketDispatcher::Instance());
+    Network::Events::BindEventRoutes(Network::Protocol::PacketDispatcher::Instance());
     client::InstallScenes();
     client::InstallUi();
 }
