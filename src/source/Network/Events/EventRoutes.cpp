@@ -4,6 +4,8 @@
 
 #include "Gameplay/Hero/DuelManager.h"
 #include "Network/Events/Duels.h"
+#include "Network/Events/EventEntry.h"
+#include "Network/Events/EventTimers.h"
 #include "Network/Events/Factions.h"
 #include "Network/Events/Internal/EventActions.h"
 #include "Network/Events/Pets.h"
@@ -60,6 +62,25 @@ void BindEventRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceivePetCommand>(dispatcher, "ReceivePetCommand");
     BindSpan<&ReceivePetAttack>(dispatcher, "ReceivePetAttack");
     BindSpan<&ReceivePetInfo>(dispatcher, "ReceivePetInfo");
+
+    BindSpan<&ReceiveMoveToRaduzIvovudResult>(dispatcher, "ReceiveMoveToRaduzIvovudResult");
+    BindSpan<&ReceiveEventZoneOpenTime>(dispatcher, "ReceiveEventZoneOpenTime");
+    BindSpan<&ReceiveMoveToEventMatchResult>(dispatcher, "ReceiveMoveToEventMatchResult");
+    BindSpan<&ReceiveMoveToEventMatchResult2>(dispatcher, "ReceiveMoveToEventMatchResult2");
+    BindSpan<&ReceiveHuntZoneEnter>(dispatcher, "ReceiveHuntZoneEnter");
+
+    BindSpan<&ReceiveRaduzIvovudCountDown>(dispatcher, "ReceiveRaduzIvovudCountDown");
+    BindSpan<&ReceiveRaduzIvovudRank>(dispatcher, "ReceiveRaduzIvovudRank");
+    BindSpan<&ReceiveEventChipInfomation>(dispatcher, "ReceiveEventChipInfomation");
+    BindSpan<&ReceiveEventChip>(dispatcher, "ReceiveEventChip");
+    BindSpan<&ReceiveVaartoNumber>(dispatcher, "ReceiveVaartoNumber");
+    BindSpan<&ReceiveMatchGameCommand>(dispatcher, "ReceiveMatchGameCommand");
+    BindSpan<&ReceiveEventCount>(dispatcher, "ReceiveEventCount");
+    BindSpan<&ReceiveMatchTimer>(dispatcher, "ReceiveMatchTimer");
+    BindSpan<&ReceiveWTTimeLeft>(dispatcher, "ReceiveWTTimeLeft");
+    BindSpan<&ReceiveSoccerScore>(dispatcher, "ReceiveSoccerScore");
+    BindSpan<&ReceiveWTMatchResult>(dispatcher, "ReceiveWTMatchResult");
+    BindSpan<&ReceiveWTBattleSoccerGoalIn>(dispatcher, "ReceiveWTBattleSoccerGoalIn");
 }
 
 }  // namespace Network::Events
