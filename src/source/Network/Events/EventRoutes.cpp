@@ -9,6 +9,8 @@
 #include "Network/Events/Factions.h"
 #include "Network/Events/Internal/EventActions.h"
 #include "Network/Events/Pets.h"
+#include "Network/Events/SiegeAdmin.h"
+#include "Network/Events/SiegeBattle.h"
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
 #include "Network/Protocol/PacketDispatcher.h"
 
@@ -81,6 +83,45 @@ void BindEventRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceiveSoccerScore>(dispatcher, "ReceiveSoccerScore");
     BindSpan<&ReceiveWTMatchResult>(dispatcher, "ReceiveWTMatchResult");
     BindSpan<&ReceiveWTBattleSoccerGoalIn>(dispatcher, "ReceiveWTBattleSoccerGoalIn");
+
+    BindSpan<&ReceiveBCStatus>(dispatcher, "ReceiveBCStatus");
+    BindSpan<&ReceiveBCReg>(dispatcher, "ReceiveBCReg");
+    BindSpan<&ReceiveBCGiveUp>(dispatcher, "ReceiveBCGiveUp");
+    BindSpan<&ReceiveBCRegInfo>(dispatcher, "ReceiveBCRegInfo");
+    BindSpan<&ReceiveBCRegMark>(dispatcher, "ReceiveBCRegMark");
+    BindSpan<&ReceiveBCNPCBuy>(dispatcher, "ReceiveBCNPCBuy");
+    BindSpan<&ReceiveBCNPCRepair>(dispatcher, "ReceiveBCNPCRepair");
+    BindSpan<&ReceiveBCNPCUpgrade>(dispatcher, "ReceiveBCNPCUpgrade");
+    BindSpan<&ReceiveBCGetTaxInfo>(dispatcher, "ReceiveBCGetTaxInfo");
+    BindSpan<&ReceiveBCChangeTaxRate>(dispatcher, "ReceiveBCChangeTaxRate");
+    BindSpan<&ReceiveBCWithdraw>(dispatcher, "ReceiveBCWithdraw");
+    BindSpan<&ReceiveTaxInfo>(dispatcher, "ReceiveTaxInfo");
+    BindSpan<&ReceiveMapInfoResult>(dispatcher, "ReceiveMapInfoResult");
+    BindSpan<&ReceiveBCNPCList>(dispatcher, "ReceiveBCNPCList");
+    BindSpan<&ReceiveBCDeclareGuildList>(dispatcher, "ReceiveBCDeclareGuildList");
+    BindSpan<&ReceiveBCGuildList>(dispatcher, "ReceiveBCGuildList");
+    BindSpan<&ReceiveCastleHuntZoneInfo>(dispatcher, "ReceiveCastleHuntZoneInfo");
+    BindSpan<&ReceiveCastleHuntZoneResult>(dispatcher, "ReceiveCastleHuntZoneResult");
+
+    BindSpan<&ReceiveGateState>(dispatcher, "ReceiveGateState");
+    BindSpan<&ReceiveGateOperator>(dispatcher, "ReceiveGateOperator");
+    BindSpan<&ReceiveGateCurrentState>(dispatcher, "ReceiveGateCurrentState");
+    BindSpan<&ReceiveCrownSwitchState>(dispatcher, "ReceiveCrownSwitchState");
+    BindSpan<&ReceiveCrownRegist>(dispatcher, "ReceiveCrownRegist");
+    BindSpan<&ReceiveCrownState>(dispatcher, "ReceiveCrownState");
+    BindSpan<&ReceiveBattleCastleStart>(dispatcher, "ReceiveBattleCastleStart");
+    BindSpan<&ReceiveBattleCastleProcess>(dispatcher, "ReceiveBattleCastleProcess");
+    BindSpan<&ReceiveBattleCastleRegiment>(dispatcher, "ReceiveBattleCastleRegiment");
+    BindSpan<&ReceiveGuildCommand>(dispatcher, "ReceiveGuildCommand");
+    BindSpan<&ReceiveBattleCasleSwitchInfo>(dispatcher, "ReceiveBattleCasleSwitchInfo");
+    BindSpan<&ReceiveGuildMemberLocation>(dispatcher, "ReceiveGuildMemberLocation");
+    BindSpan<&ReceiveCatapultState>(dispatcher, "ReceiveCatapultState");
+    BindSpan<&ReceiveCatapultFire>(dispatcher, "ReceiveCatapultFire");
+    BindSpan<&ReceiveCatapultFireToMe>(dispatcher, "ReceiveCatapultFireToMe");
+    BindSpan<&ReceiveKillCount>(dispatcher, "ReceiveKillCount");
+    BindSpan<&ReceiveBuildTime>(dispatcher, "ReceiveBuildTime");
+    BindSpan<&ReceiveCastleGuildMark>(dispatcher, "ReceiveCastleGuildMark");
+    BindSpan<&ReceiveGuildNpcLocation>(dispatcher, "ReceiveGuildNpcLocation");
 }
 
 }  // namespace Network::Events
