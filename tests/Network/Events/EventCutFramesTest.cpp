@@ -24,6 +24,7 @@
 #include "Network/Events/EventEntry.h"
 #include "Network/Events/EventTimers.h"
 #include "Network/Events/Factions.h"
+#include "Network/Events/PartyEvents.h"
 #include "Network/Events/Pets.h"
 #include "Network/Events/SiegeAdmin.h"
 #include "Network/Events/SiegeBattle.h"
@@ -32,6 +33,7 @@
 #include "UI/Chat/Chat.h"
 #include "UI/Dialogs/ConfirmRequest.h"
 #include "UI/EventBattle/BattleSoccer.h"
+#include "UI/EventBattle/PartyEvents.h"
 #include "UI/EventEntry/EventChips.h"
 #include "UI/Hud/Hud.h"
 #include "UI/Npc/DudeAnswers.h"
@@ -113,6 +115,11 @@ std::string Snapshot(const std::vector<std::string>& requests, const std::vector
     s << L'|' << npcGateSwitch::GateCalls().size() << battleCastle::FormationCalls().size()
       << battleCastle::IsBattleCastleStart() << GetSiegeBattleState().killCount
       << Gameplay::CharacterStats::LastCastleMark().builds;
+    const auto& frame = UI::Zivudezevizo::State();
+    s << L'|' << frame.entryLocked << frame.monsterPosition << frame.icewalkerShown << frame.timeLeft
+      << frame.party.size() << frame.monsterGoal << frame.frameShown << frame.finishes;
+    const auto& timer = UI::VizaroGuardian::State();
+    s << L'|' << timer.day << timer.timerShown << timer.time << timer.zonesCleared << timer.finalReward;
     for (int which = 0; which < 2; ++which)
         if (const Switch_Info* record = CrownSwitchRecord(which))
             s << record->state << record->player;
@@ -144,6 +151,8 @@ protected:
         npcGateSwitch::ClearGateCalls();
         battleCastle::ClearFormationCalls();
         ResetSiegeBattle();
+        UI::Zivudezevizo::Reset();
+        UI::VizaroGuardian::Reset();
         const int strife[] = {0};
         Gameplay::CharacterStats::SetStrifeMaps(strife);
         gMapManager.WorldActive = 0;
@@ -236,6 +245,16 @@ protected:
             {"build_time", &ReceiveBuildTime, Filled(0xB9, {0x01, 0, 0x41, 9}, 7), 0},
             {"castle_mark", &ReceiveCastleGuildMark, Filled(0xB9, {0x02}, 36, 0x21), 0},
             {"npc_location", &ReceiveGuildNpcLocation, Filled(0xBB, {0, 2}, 11), 5},
+            {"zz_entry", &ReceiveEnterZivudeZevizoEvent, Filled(0xBF, {0x0E, 1}, 5), 0},
+            {"zz_monster", &ReceiveZivudeZevizoMonsterPosition, Filled(0xBF, {0x0F, 9}, 5), 0},
+            {"zz_state", &ReceiveZivudeZevizoState, Filled(0xBF, {0x10, 2}, 5), 0},
+            {"zz_icewalker", &ReceiveZivudeZevizoIcewalkerState, Filled(0xBF, {0x11, 0, 4}, 6), 0},
+            {"zz_party", &ReceiveZivudeZevizoTimePartyState, Filled(0xBF, {0x12, 5, 0, 2}, 16), 8},
+            {"zz_result", &ReceiveZivudeZevizoResult, Filled(0xBF, {0x13, 1}, 5), 0},
+            {"zz_goal", &ReceiveZivudeZevizoMonsterGoal, Filled(0xBF, {0x14, 9, 3}, 6), 0},
+            {"vg_entry", &ReceiveEnterVizaroGuardianEvent, Filled(0xF7, {0x02, 0, 1, 2, 3}, 12), 0},
+            {"vg_tick", &ReceiveRemainTickVizaroGuardian, Filled(0xF7, {0x04, 1}, 13), 0},
+            {"vg_result", &ReceiveResultVizaroGuardian, Filled(0xF7, {0x06, 2}, 12), 0},
         };
     }
 };

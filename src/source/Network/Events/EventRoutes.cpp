@@ -8,6 +8,7 @@
 #include "Network/Events/EventTimers.h"
 #include "Network/Events/Factions.h"
 #include "Network/Events/Internal/EventActions.h"
+#include "Network/Events/PartyEvents.h"
 #include "Network/Events/Pets.h"
 #include "Network/Events/SiegeAdmin.h"
 #include "Network/Events/SiegeBattle.h"
@@ -122,6 +123,17 @@ void BindEventRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceiveBuildTime>(dispatcher, "ReceiveBuildTime");
     BindSpan<&ReceiveCastleGuildMark>(dispatcher, "ReceiveCastleGuildMark");
     BindSpan<&ReceiveGuildNpcLocation>(dispatcher, "ReceiveGuildNpcLocation");
+
+    BindSpan<&ReceiveEnterZivudeZevizoEvent>(dispatcher, "ReceiveEnterZivudeZevizoEvent");
+    BindSpan<&ReceiveZivudeZevizoMonsterPosition>(dispatcher, "ReceiveZivudeZevizoMonsterPosition");
+    BindSpan<&ReceiveZivudeZevizoState>(dispatcher, "ReceiveZivudeZevizoState");
+    BindSpan<&ReceiveZivudeZevizoIcewalkerState>(dispatcher, "ReceiveZivudeZevizoIcewalkerState");
+    BindSpan<&ReceiveZivudeZevizoTimePartyState>(dispatcher, "ReceiveZivudeZevizoTimePartyState");
+    BindSpan<&ReceiveZivudeZevizoResult>(dispatcher, "ReceiveZivudeZevizoResult");
+    BindSpan<&ReceiveZivudeZevizoMonsterGoal>(dispatcher, "ReceiveZivudeZevizoMonsterGoal");
+    BindSpan<&ReceiveEnterVizaroGuardianEvent>(dispatcher, "ReceiveEnterVizaroGuardianEvent");
+    BindSpan<&ReceiveRemainTickVizaroGuardian>(dispatcher, "ReceiveRemainTickVizaroGuardian");
+    BindSpan<&ReceiveResultVizaroGuardian>(dispatcher, "ReceiveResultVizaroGuardian");
 }
 
 }  // namespace Network::Events
