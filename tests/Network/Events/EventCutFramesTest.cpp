@@ -28,12 +28,14 @@
 #include "Network/Events/Pets.h"
 #include "Network/Events/SiegeAdmin.h"
 #include "Network/Events/SiegeBattle.h"
+#include "Network/Events/TempleBattle.h"
 #include "Network/Protocol/ProtocolState.h"
 #include "Render/Effects/Pools/EffectRequests.h"
 #include "UI/Chat/Chat.h"
 #include "UI/Dialogs/ConfirmRequest.h"
 #include "UI/EventBattle/BattleSoccer.h"
 #include "UI/EventBattle/PartyEvents.h"
+#include "UI/EventBattle/TempleWindows.h"
 #include "UI/EventEntry/EventChips.h"
 #include "UI/Hud/Hud.h"
 #include "UI/Npc/DudeAnswers.h"
@@ -120,6 +122,11 @@ std::string Snapshot(const std::vector<std::string>& requests, const std::vector
       << frame.party.size() << frame.monsterGoal << frame.frameShown << frame.finishes;
     const auto& timer = UI::VizaroGuardian::State();
     s << L'|' << timer.day << timer.timerShown << timer.time << timer.zonesCleared << timer.finalReward;
+    const auto& temple = UI::DevoduRedore::View();
+    const auto& templeState = EPOCH3A::DevoduRedore::GetInstance();
+    s << L'|' << temple.statusUpdates << temple.skills.size() << temple.endedSkills.size() << temple.skillPoints
+      << temple.entryCounts[0] << temple.readyPhases << temple.resultsShown << templeState.TempleState()
+      << templeState.RelicCarrier();
     for (int which = 0; which < 2; ++which)
         if (const Switch_Info* record = CrownSwitchRecord(which))
             s << record->state << record->player;
@@ -153,6 +160,8 @@ protected:
         ResetSiegeBattle();
         UI::Zivudezevizo::Reset();
         UI::VizaroGuardian::Reset();
+        UI::DevoduRedore::ResetView();
+        EPOCH3A::DevoduRedore::GetInstance().ResetDevoduRedore();
         const int strife[] = {0};
         Gameplay::CharacterStats::SetStrifeMaps(strife);
         gMapManager.WorldActive = 0;
@@ -255,6 +264,14 @@ protected:
             {"vg_entry", &ReceiveEnterVizaroGuardianEvent, Filled(0xF7, {0x02, 0, 1, 2, 3}, 12), 0},
             {"vg_tick", &ReceiveRemainTickVizaroGuardian, Filled(0xF7, {0x04, 1}, 13), 0},
             {"vg_result", &ReceiveResultVizaroGuardian, Filled(0xF7, {0x06, 2}, 12), 0},
+            {"temple_entry", &ReceiveDevoduRedoreEnterResult, Filled(0xBF, {0x00, 3}, 5), 0},
+            {"temple_info", &ReceiveDevoduRedoreInfo, Filled(0xBF, {0x01, 1, 0, 0x10, 0, 1, 1, 4, 5, 0, 2}, 26), 14},
+            {"temple_skill", &ReceiveCursedTempMagicResult, Filled(0xBF, {0x02, 1}, 12), 0},
+            {"temple_counts", &ReceiveDevoduRedoreEnterInfo, Filled(0xBF, {0x03}, 10, 4), 0},
+            {"temple_result", &ReceiveDevoduRedoreGameResult, Filled(0xBF, {0x04, 5, 6, 1}, 27, 0x41), 0},
+            {"temple_points", &ReceiveCursedTempSkillPoint, Filled(0xBF, {0x06, 9}, 5), 0},
+            {"temple_skill_end", &ReceiveCursedTempSkillEnd, Filled(0xBF, {0x07, 0, 210}, 8), 0},
+            {"temple_state", &ReceiveDevoduRedoreState, Filled(0xBF, {0x09, 0, 1}, 6), 0},
         };
     }
 };

@@ -12,6 +12,7 @@
 #include "Network/Events/Pets.h"
 #include "Network/Events/SiegeAdmin.h"
 #include "Network/Events/SiegeBattle.h"
+#include "Network/Events/TempleBattle.h"
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
 #include "Network/Protocol/PacketDispatcher.h"
 
@@ -134,6 +135,16 @@ void BindEventRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceiveEnterVizaroGuardianEvent>(dispatcher, "ReceiveEnterVizaroGuardianEvent");
     BindSpan<&ReceiveRemainTickVizaroGuardian>(dispatcher, "ReceiveRemainTickVizaroGuardian");
     BindSpan<&ReceiveResultVizaroGuardian>(dispatcher, "ReceiveResultVizaroGuardian");
+
+    BindSpan<&ReceiveDevoduRedoreEnterResult>(dispatcher, "ReceiveDevoduRedoreEnterResult");
+    BindSpan<&ReceiveDevoduRedoreInfo>(dispatcher, "ReceiveDevoduRedoreInfo");
+    BindSpan<&ReceiveCursedTempMagicResult>(dispatcher, "ReceiveCursedTempMagicResult");
+    BindSpan<&ReceiveDevoduRedoreEnterInfo>(dispatcher, "ReceiveDevoduRedoreEnterInfo");
+    BindSpan<&ReceiveDevoduRedoreGameResult>(dispatcher, "ReceiveDevoduRedoreGameResult");
+    BindSpan<&ReceiveCursedTempSkillPoint>(dispatcher, "ReceiveCursedTempSkillPoint");
+    BindSpan<&ReceiveCursedTempSkillEnd>(dispatcher, "ReceiveCursedTempSkillEnd");
+    BindSpan<&ReceiveDevoduRedoreHolyItemRelics>(dispatcher, "ReceiveDevoduRedoreHolyItemRelics");
+    BindSpan<&ReceiveDevoduRedoreState>(dispatcher, "ReceiveDevoduRedoreState");
 }
 
 }  // namespace Network::Events
