@@ -24,6 +24,7 @@
 #include "Network/Events/EventEntry.h"
 #include "Network/Events/EventTimers.h"
 #include "Network/Events/Factions.h"
+#include "Network/Events/FortressBossHatchery.h"
 #include "Network/Events/PartyEvents.h"
 #include "Network/Events/Pets.h"
 #include "Network/Events/SiegeAdmin.h"
@@ -42,6 +43,9 @@
 #include "UI/Shop/NpcTax.h"
 #include "UI/Siege/SiegeState.h"
 #include "World/Events/EventMaps.h"
+#include "World/Events/FortressEvents.h"
+#include "UI/EventBattle/FortressWindows.h"
+#include "GameLogic/Direction.h"
 #include "World/Events/SiegeFormations.h"
 #include "World/MapManager/MapManager.h"
 
@@ -127,6 +131,15 @@ std::string Snapshot(const std::vector<std::string>& requests, const std::vector
     s << L'|' << temple.statusUpdates << temple.skills.size() << temple.endedSkills.size() << temple.skillPoints
       << temple.entryCounts[0] << temple.readyPhases << temple.resultsShown << templeState.TempleState()
       << templeState.RelicCarrier();
+    const auto& fortress = M34DizOvez1st::Fortress();
+    s << L'|' << fortress.occupation << fortress.eventState << fortress.statueLife << fortress.minutes
+      << fortress.bossMonster << fortress.myRank << fortress.worldRank.size() << fortress.tankerStart[0]
+      << fortress.altar << fortress.chaosBonus << g_Direction.DizOvezState << UI::DizOvez::CountdownShown().hours;
+    const auto& boss = M39Revuzuz3rd::BossBattle();
+    const auto& bossWindows = UI::Revuzuz::Windows();
+    s << L'|' << boss.state << boss.detail << boss.result << boss.rezoAction << boss.playersLeft
+      << bossWindows.stage << bossWindows.entryResult << bossWindows.battleTime << EPOCH4A::Hatchery().state
+      << EPOCH4A::Hatchery().detail;
     for (int which = 0; which < 2; ++which)
         if (const Switch_Info* record = CrownSwitchRecord(which))
             s << record->state << record->player;
@@ -161,6 +174,12 @@ protected:
         UI::Zivudezevizo::Reset();
         UI::VizaroGuardian::Reset();
         UI::DevoduRedore::ResetView();
+        M34DizOvez1st::ResetFortress();
+        M39Revuzuz3rd::ResetBossBattle();
+        UI::Revuzuz::ResetWindows();
+        UI::DizOvez::ResetCountdown();
+        EPOCH4A::Hatchery() = {};
+        g_Direction.DizOvezState = 0;
         EPOCH3A::DevoduRedore::GetInstance().ResetDevoduRedore();
         const int strife[] = {0};
         Gameplay::CharacterStats::SetStrifeMaps(strife);
@@ -272,6 +291,25 @@ protected:
             {"temple_points", &ReceiveCursedTempSkillPoint, Filled(0xBF, {0x06, 9}, 5), 0},
             {"temple_skill_end", &ReceiveCursedTempSkillEnd, Filled(0xBF, {0x07, 0, 210}, 8), 0},
             {"temple_state", &ReceiveDevoduRedoreState, Filled(0xBF, {0x09, 0, 1}, 6), 0},
+            {"dizovez_info", &ReceiveDizovezInfo, Filled(0xBD, {0x00, 1, 2}, 6), 0},
+            {"dizovez_altars", &ReceiveVevuziStateAltarfInfo, Filled(0xBD, {0x02}, 13, 3), 0},
+            {"dizovez_contract", &ReceiveDizovezAltarContract, Filled(0xBD, {0x03, 0, 1, 1, 0x3F}, 8), 0},
+            {"dizovez_time", &ReceiveDizovezLifeTime, Filled(0xBD, {0x04, 1, 2}, 6), 0},
+            {"dizovez_boss", &ReceiveDizovezBossMonsterInfo, Filled(0xBD, {0x05}, 9, 4), 0},
+            {"dizovez_rank", &ReceiveDizovezPersonalRank, Filled(0xBD, {0x07, 3}, 12), 0},
+            {"dizovez_heroes", &ReceiveDizovezHeroList, Filled(0xBD, {0x08, 2, 1, 'Q'}, 45, 0), 5},
+            {"dizovez_bonus", &ReceiveDizovezBenefitPlusChaosRate, Filled(0xBD, {0x09, 7}, 5), 0},
+            {"dizovez_tanker", &ReceiveDizovezTankerHit, Filled(0xBD, {0x0C}, 10, 6), 0},
+            {"revuzuz_info", &ReceiveRevuzuz3rdStateInfo, Filled(0xD1, {0x00, 1, 2, 1}, 12), 0},
+            {"revuzuz_enter", &ReceiveRevuzuz3rdEnterBossMap, Filled(0xD1, {0x01, 1}, 5), 0},
+            {"revuzuz_current", &ReceiveRevuzuz3rdCurrentState, Filled(0xD1, {0x02, 2, 3}, 6), 0},
+            {"revuzuz_result", &ReceiveRevuzuz3rdResult, Filled(0xD1, {0x04, 1}, 5), 0},
+            {"revuzuz_timer", &ReceiveRevuzuz3rdTimer, Filled(0xD1, {0x05, 9}, 5), 0},
+            {"revuzuz_rezo", &RecevieRevuzuz3rdRezoSKill, Filled(0xD1, {0x06, 0, 0, 5}, 7), 0},
+            {"revuzuz_left", &RecevieRevuzuz3rdLeftUserandMonsterCount, Filled(0xD1, {0x07, 3, 4}, 6), 0},
+            {"rivaziv_info", &ReceiveRivazivStateInfo, Filled(0xD1, {0x10, 1, 2}, 6), 0},
+            {"rivaziv_current", &ReceiveRivazivCurrentState, Filled(0xD1, {0x11, 2, 3}, 6), 0},
+            {"rivaziv_change", &RecevieRivazivStateChange, Filled(0xD1, {0x12, 3, 4}, 6), 0},
         };
     }
 };

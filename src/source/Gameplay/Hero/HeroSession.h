@@ -12,6 +12,8 @@ extern int g_iFollowCharacter;
 extern int SelectedItem;
 extern int SelectedNpc;
 extern int SelectedOperate;
+/// The slot of the NPC the hero is talking to, -1 when none.
+extern int TargetNpc;
 extern int Attacking;
 /// Non-zero while the repair cursor is on.
 extern int RepairEnable;

@@ -7,6 +7,7 @@
 #include "Network/Events/EventEntry.h"
 #include "Network/Events/EventTimers.h"
 #include "Network/Events/Factions.h"
+#include "Network/Events/FortressBossHatchery.h"
 #include "Network/Events/Internal/EventActions.h"
 #include "Network/Events/PartyEvents.h"
 #include "Network/Events/Pets.h"
@@ -145,6 +146,30 @@ void BindEventRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceiveCursedTempSkillEnd>(dispatcher, "ReceiveCursedTempSkillEnd");
     BindSpan<&ReceiveDevoduRedoreHolyItemRelics>(dispatcher, "ReceiveDevoduRedoreHolyItemRelics");
     BindSpan<&ReceiveDevoduRedoreState>(dispatcher, "ReceiveDevoduRedoreState");
+
+    BindSpan<&ReceiveDizovezInfo>(dispatcher, "ReceiveDizovezInfo");
+    BindSpan<&ReceiveVevuziStateAltarfInfo>(dispatcher, "ReceiveVevuziStateAltarfInfo");
+    BindSpan<&ReceiveDizovezAltarContract>(dispatcher, "ReceiveDizovezAltarContract");
+    BindSpan<&ReceiveDizovezLifeTime>(dispatcher, "ReceiveDizovezLifeTime");
+    BindSpan<&ReceiveDizovezBossMonsterInfo>(dispatcher, "ReceiveDizovezBossMonsterInfo");
+    BindSpan<&ReceiveDizovezPersonalRank>(dispatcher, "ReceiveDizovezPersonalRank");
+    BindSpan<&ReceiveDizovezHeroList>(dispatcher, "ReceiveDizovezHeroList");
+    BindSpan<&ReceiveDizovezBenefitPlusChaosRate>(dispatcher, "ReceiveDizovezBenefitPlusChaosRate");
+    BindSpan<&ReceiveDizovezTankerHit>(dispatcher, "ReceiveDizovezTankerHit");
+    BindSpan<&ReceiveRevuzuz3rdStateInfo>(dispatcher, "ReceiveRevuzuz3rdStateInfo");
+    BindSpan<&ReceiveRevuzuz3rdEnterBossMap>(dispatcher, "ReceiveRevuzuz3rdEnterBossMap");
+    BindSpan<&ReceiveRevuzuz3rdCurrentState>(dispatcher, "ReceiveRevuzuz3rdCurrentState");
+    BindSpan<&ReceiveRevuzuz3rdState>(dispatcher, "ReceiveRevuzuz3rdState");
+    BindSpan<&ReceiveRevuzuz3rdResult>(dispatcher, "ReceiveRevuzuz3rdResult");
+    BindSpan<&ReceiveRevuzuz3rdTimer>(dispatcher, "ReceiveRevuzuz3rdTimer");
+    BindSpan<&RecevieRevuzuz3rdRezoSKill>(dispatcher, "RecevieRevuzuz3rdRezoSKill");
+    BindSpan<&RecevieRevuzuz3rdLeftUserandMonsterCount>(dispatcher, "RecevieRevuzuz3rdLeftUserandMonsterCount");
+    BindSpan<&ReceiveRivazivStateInfo>(dispatcher, "ReceiveRivazivStateInfo");
+    BindSpan<&ReceiveRivazivCurrentState>(dispatcher, "ReceiveRivazivCurrentState");
+    BindSpan<&RecevieRivazivStateChange>(dispatcher, "RecevieRivazivStateChange");
+    BindSpan<&RecevieRivazivBattleResult>(dispatcher, "RecevieRivazivBattleResult");
+    BindSpan<&RecevieRivazivWideAreaAttack>(dispatcher, "RecevieRivazivWideAreaAttack");
+    BindSpan<&RecevieRivazivUserMonsterCount>(dispatcher, "RecevieRivazivUserMonsterCount");
 }
 
 }  // namespace Network::Events
