@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -351,11 +352,14 @@ TEST_F(ActionReportsTest, DragonLowerRaisesTheVolcanoFourTimesOnly)
 
 TEST_F(ActionReportsTest, SummonFlaresAtTheTargetsBones)
 {
-    // One bone, 5/6/7 from the target's origin.
-    float bones[1][3][4] = {{{1, 0, 0, 5}, {0, 1, 0, 6}, {0, 0, 1, 7}}};
+    // One bone, 5/6/7 from the target's origin, in the characters' own poses.
+    const float bone[3][4] = {{1, 0, 0, 5}, {0, 1, 0, 6}, {0, 0, 1, 7}};
     Models[kPlayerModelType].NumBones = 1;
     Models[kPlayerModelType].Scale = 1.0f;
-    Hero->Object.BoneTransform = bones;
+    for (CHARACTER* c : {Hero, other}) {
+        ASSERT_NE(c->Object.BoneTransform, nullptr);
+        std::memcpy(c->Object.BoneTransform[0], bone, sizeof(bone));
+    }
     struct Case {
         const char* name;
         int caster;
@@ -367,7 +371,6 @@ TEST_F(ActionReportsTest, SummonFlaresAtTheTargetsBones)
         Render::EffectPools::ClearEffectRequests();
         CHARACTER& caster = CharactersClient[SlotOf(c.caster)];
         CHARACTER& target = c.caster == kHeroKey ? *other : *Hero;
-        target.Object.BoneTransform = bones;
         caster.Object.CurrentAction = 0;
         caster.AttackTime = 0.0f;
         Dispatch(Magic(234, c.caster, target.Key));
@@ -386,8 +389,6 @@ TEST_F(ActionReportsTest, SummonFlaresAtTheTargetsBones)
             }
         }
     }
-    Hero->Object.BoneTransform = nullptr;
-    other->Object.BoneTransform = nullptr;
     Models[kPlayerModelType].NumBones = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,10 +182,11 @@ int RequestsNamed(RequestKind kind, std::string_view symbol, int subType = -1)
 
 TEST_F(AreaSkillsTest, AreaFlaresRiseAtTheCastersBones)
 {
-    float bones[1][3][4] = {{{1, 0, 0, -4}, {0, 1, 0, 3}, {0, 0, 1, 9}}};
+    const float bone[3][4] = {{1, 0, 0, -4}, {0, 1, 0, 3}, {0, 0, 1, 9}};
     Models[kPlayerModelType].NumBones = 1;
     Models[kPlayerModelType].Scale = 1.0f;
-    other->Object.BoneTransform = bones;
+    ASSERT_NE(other->Object.BoneTransform, nullptr);
+    std::memcpy(other->Object.BoneTransform[0], bone, sizeof(bone));
     Dispatch(AreaCast(234, kOtherKey, 30, 31, 0));
     EXPECT_EQ(RequestsNamed(RequestKind::CreateJoint, "BITMAP_FLARE", 47), 19);
     EXPECT_EQ(RequestsNamed(RequestKind::CreateEffect, "MODEL_SUMMON"), 1);
@@ -198,7 +200,6 @@ TEST_F(AreaSkillsTest, AreaFlaresRiseAtTheCastersBones)
         }
     }
     EXPECT_EQ(std::count(audio.calls.begin(), audio.calls.end(), "PlaySound 836"), 1);
-    other->Object.BoneTransform = nullptr;
     Models[kPlayerModelType].NumBones = 0;
 }
 
