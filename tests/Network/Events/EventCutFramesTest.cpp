@@ -10,6 +10,7 @@
 
 #include "Engine/Object/CharacterTable.h"
 #include "EventTestSupport.h"
+#include "GameLogic/CashShop/InGameShopSystem.h"
 #include "GameLogic/EventMatch.h"
 #include "GameLogic/Events/TempleState.h"
 #include "GameLogic/Pets/PetManager.h"
@@ -20,7 +21,9 @@
 #include "Gameplay/CharacterStats/StrifeMaps.h"
 #include "Gameplay/Hero/DuelManager.h"
 #include "Gameplay/Quests/QuestState.h"
+#include "Network/Events/CashShop.h"
 #include "Network/Events/Duels.h"
+#include "Network/Events/EventHooks.h"
 #include "Network/Events/EventEntry.h"
 #include "Network/Events/EventTimers.h"
 #include "Network/Events/Factions.h"
@@ -40,7 +43,10 @@
 #include "UI/EventEntry/EventChips.h"
 #include "UI/Hud/Hud.h"
 #include "UI/Npc/DudeAnswers.h"
+#include "UI/Shop/CashShopStorage.h"
 #include "UI/Shop/NpcTax.h"
+#include "UI/EventEntry/LuckyNumberGift.h"
+#include "Engine/Object/CharacterMachine.h"
 #include "UI/Siege/SiegeState.h"
 #include "World/Events/EventMaps.h"
 #include "World/Events/FortressEvents.h"
@@ -140,6 +146,11 @@ std::string Snapshot(const std::vector<std::string>& requests, const std::vector
     s << L'|' << boss.state << boss.detail << boss.result << boss.rezoAction << boss.playersLeft
       << bossWindows.stage << bossWindows.entryResult << bossWindows.battleTime << EPOCH4A::Hatchery().state
       << EPOCH4A::Hatchery().detail;
+    const auto& shop = CInGameShopSystem::GetInstance();
+    s << L'|' << shop.TotalCash() << shop.IsRequestShopOpenning() << shop.IsShopOpen() << shop.ScriptVersion()[0]
+      << shop.BannerVersion()[0] << shop.EventPackageCount() << shop.EventPackages().size()
+      << UI::Shop::CashShopStorageItems().size() << UI::Shop::CashShopStoragePaging().first
+      << UI::Shop::CashShopStorageRefreshes() << g_strGiftName << CharacterMachine->Equipment[1].ExpireTime;
     for (int which = 0; which < 2; ++which)
         if (const Switch_Info* record = CrownSwitchRecord(which))
             s << record->state << record->player;
@@ -179,6 +190,14 @@ protected:
         UI::Revuzuz::ResetWindows();
         UI::DizOvez::ResetCountdown();
         EPOCH4A::Hatchery() = {};
+        CInGameShopSystem::GetInstance().Reset();
+        CInGameShopSystem::GetInstance().SetKnownPackages({0x0201});
+        UI::Shop::ResetCashShopStorage();
+        g_strGiftName.clear();
+        CharacterMachine->Equipment[1].Type = 5;
+        Network::Events::GetEventHooks().showTitledOkBox = [this](const std::wstring&, const std::wstring& text) {
+            okBoxes.push_back(text);
+        };
         g_Direction.DizOvezState = 0;
         EPOCH3A::DevoduRedore::GetInstance().ResetDevoduRedore();
         const int strife[] = {0};
@@ -310,6 +329,20 @@ protected:
             {"rivaziv_info", &ReceiveRivazivStateInfo, Filled(0xD1, {0x10, 1, 2}, 6), 0},
             {"rivaziv_current", &ReceiveRivazivCurrentState, Filled(0xD1, {0x11, 2, 3}, 6), 0},
             {"rivaziv_change", &RecevieRivazivStateChange, Filled(0xD1, {0x12, 3, 4}, 6), 0},
+            {"igs_cash", &ReceiveIGS_CashPoint, Filled(0xD2, {0x01}, 45, 0x40), 0},
+            {"igs_open", &ReceiveIGS_ShopOpenResult, Filled(0xD2, {0x02, 1}, 5), 0},
+            {"igs_buy", &ReceiveIGS_BuyItem, Filled(0xD2, {0x03, 3}, 5), 0},
+            {"igs_gift", &ReceiveIGS_SendItemGift, Filled(0xD2, {0x04, 3}, 5), 0},
+            {"igs_count", &ReceiveIGS_StorageItemListCount, Filled(0xD2, {0x06}, 12, 2), 0},
+            {"igs_use", &ReceiveIGS_UseStorageItem, Filled(0xD2, {0x0B, 1}, 5), 0},
+            {"igs_script", &ReceiveIGS_UpdateScript, Filled(0xD2, {0x0C}, 10, 3), 0},
+            {"igs_item", &ReceiveIGS_StorageItemList, Filled(0xD2, {0x0D}, 33, 0), 0},
+            {"igs_gift_item", &ReceiveIGS_StorageGiftItemList, Filled(0xD2, {0x0E}, 60, 0x41), 44},
+            {"period_item", &ReceivePeriodItemList, Filled(0xD2, {0x12, 0, 0, 1, 0, 9, 9, 9, 9}, 12), 0},
+            {"igs_event_count", &ReceiveIGS_EventItemlistCnt, Filled(0xD2, {0x13, 4, 0}, 6), 0},
+            {"igs_event_list", &ReceiveIGS_EventItemlist, Filled(0xD2, {0x14, 1, 2, 0, 0}, 40, 0), 0},
+            {"igs_banner", &ReceiveIGS_UpdateBanner, Filled(0xD2, {0x15}, 10, 5), 0},
+            {"scratch", &ReceiveScratchResult, Filled(0x9D, {1, 'G'}, 12, 'H'), 4},
         };
     }
 };

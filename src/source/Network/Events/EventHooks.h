@@ -21,6 +21,11 @@ struct EventHooks {
     /// Without the hooks, through the window system.
     std::function<void(unsigned windowId, bool show)> showWindow;
     std::function<void()> hideAllWindows;
+    /// A titled OK box (without the hook, the generic confirm dialog).
+    std::function<void(const std::wstring& title, const std::wstring& text)> showTitledOkBox;
+    /// The cash shop's card-bought cash and mileage for the personal shop's
+    /// price logic, which takes them as its two extra balances.
+    std::function<void(double card, double mileage)> noteShopBalances;
 };
 
 [[nodiscard]] EventHooks& GetEventHooks();

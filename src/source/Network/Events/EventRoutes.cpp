@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Gameplay/Hero/DuelManager.h"
+#include "Network/Events/CashShop.h"
 #include "Network/Events/Duels.h"
 #include "Network/Events/EventEntry.h"
 #include "Network/Events/EventTimers.h"
@@ -170,6 +171,25 @@ void BindEventRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&RecevieRivazivBattleResult>(dispatcher, "RecevieRivazivBattleResult");
     BindSpan<&RecevieRivazivWideAreaAttack>(dispatcher, "RecevieRivazivWideAreaAttack");
     BindSpan<&RecevieRivazivUserMonsterCount>(dispatcher, "RecevieRivazivUserMonsterCount");
+
+    BindSpan<&ReceiveIGS_CashPoint>(dispatcher, "ReceiveIGS_CashPoint");
+    BindSpan<&ReceiveIGS_ShopOpenResult>(dispatcher, "ReceiveIGS_ShopOpenResult");
+    BindSpan<&ReceiveIGS_BuyItem>(dispatcher, "ReceiveIGS_BuyItem");
+    BindSpan<&ReceiveIGS_SendItemGift>(dispatcher, "ReceiveIGS_SendItemGift");
+    BindSpan<&ReceiveIGS_StorageItemListCount>(dispatcher, "ReceiveIGS_StorageItemListCount");
+    BindSpan<&ReceiveIGS_SendCashGift>(dispatcher, "ReceiveIGS_SendCashGift");
+    BindSpan<&ReceiveIGS_PossibleBuy>(dispatcher, "ReceiveIGS_PossibleBuy");
+    BindSpan<&ReceiveIGS_LeftCountItem>(dispatcher, "ReceiveIGS_LeftCountItem");
+    BindSpan<&ReceiveIGS_UseStorageItem>(dispatcher, "ReceiveIGS_UseStorageItem");
+    BindSpan<&ReceiveIGS_UpdateScript>(dispatcher, "ReceiveIGS_UpdateScript");
+    BindSpan<&ReceiveIGS_StorageItemList>(dispatcher, "ReceiveIGS_StorageItemList");
+    BindSpan<&ReceiveIGS_StorageGiftItemList>(dispatcher, "ReceiveIGS_StorageGiftItemList");
+    BindSpan<&ReceivePeriodItemListCount>(dispatcher, "ReceivePeriodItemListCount");
+    BindSpan<&ReceivePeriodItemList>(dispatcher, "ReceivePeriodItemList");
+    BindSpan<&ReceiveIGS_EventItemlistCnt>(dispatcher, "ReceiveIGS_EventItemlistCnt");
+    BindSpan<&ReceiveIGS_EventItemlist>(dispatcher, "ReceiveIGS_EventItemlist");
+    BindSpan<&ReceiveIGS_UpdateBanner>(dispatcher, "ReceiveIGS_UpdateBanner");
+    BindSpan<&ReceiveScratchResult>(dispatcher, "ReceiveScratchResult");
 }
 
 }  // namespace Network::Events
