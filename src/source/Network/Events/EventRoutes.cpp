@@ -1,5 +1,6 @@
 #include "Network/Events/EventRoutes.h"
 
+#include <cassert>
 #include <string>
 
 #include "Gameplay/Hero/DuelManager.h"
@@ -26,10 +27,11 @@ using Network::Protocol::ReceivedFrame;
 template <void (*Handler)(std::span<const std::uint8_t>)>
 void BindSpan(Network::Protocol::PacketDispatcher& dispatcher, const char* name)
 {
-    dispatcher.Bind(name, [](const ReceivedFrame& frame) {
+    [[maybe_unused]] const bool bound = dispatcher.Bind(name, [](const ReceivedFrame& frame) {
         Handler(frame.bytes);
         return 1;
     });
+    assert(bound && "every event route has its row in the dispatch table");
 }
 
 void SendDuelAnswer(const CDuelMgr::Answer& answer)
