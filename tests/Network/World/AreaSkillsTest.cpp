@@ -11,6 +11,7 @@
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Network/Protocol/ProtocolState.h"
+#include "Network/World/ActionReports.h"
 #include "Network/World/InWorldHooks.h"
 #include "RecordingAudio.h"
 #include "Render/Effects/Pools/EffectRequests.h"
@@ -249,4 +250,26 @@ TEST_F(AreaSkillsTest, MultiShotBladeCarriesTheCastersSlot)
         }
     }
     EXPECT_EQ(blades, 1);
+}
+
+TEST_F(AreaSkillsTest, StraightAttackKeepsItsRageTargetApartFromTheSecondTarget)
+{
+    struct Case {
+        const char* name;
+        int skill;
+        int targetKey;
+        int rageTarget;  ///< slot expected
+    };
+    const Case cases[] = {{"dark_side_without_target", 263, 0x0777, kNoCharacterSlot},
+                          {"halfway_skill_on_the_hero", 261, kHeroKey, SlotOf(kHeroKey)}};
+    for (const Case& c : cases) {
+        const int slot = SlotOf(kOtherKey);
+        Network::World::CastRecordOf(slot).secondTarget = 5;
+        std::vector<std::uint8_t> body = Be16(c.skill);
+        Append(body, Be16(kOtherKey));
+        Append(body, Be16(c.targetKey));
+        Dispatch(MakeFrame(0xC1, 0x4A, body));
+        EXPECT_EQ(Network::World::CastRecordOf(slot).rageTarget, c.rageTarget) << c.name;
+        EXPECT_EQ(Network::World::CastRecordOf(slot).secondTarget, 5) << c.name;
+    }
 }
