@@ -50,6 +50,7 @@
 #include "Network/World/CombatReports.h"
 #include "Network/World/Movement.h"
 #include "Network/World/WorldEntry.h"
+#include "Network/Events/EventRoutes.h"
 #include "Network/World/WorldRoutes.h"
 #include "Network/XorCipher.h"
 #include "UI/Dialogs/ConfirmRequest.h"
@@ -188,6 +189,7 @@ Network::Protocol::PacketDispatcher& Dispatcher()
             return CreateCharacter(key, kind, static_cast<unsigned char>(x), static_cast<unsigned char>(y), 0.0f);
         };
         Network::World::BindWorldRoutes(instance);
+        Network::Events::BindEventRoutes(instance);
         instance.Bind("ReceiveJoinMapServer", [](const Network::Protocol::ReceivedFrame& f) {
             const int started = Network::World::ReceiveJoinMapServer(f.bytes);
             RunWorldLoad(f.bytes.size());

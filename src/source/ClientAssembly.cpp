@@ -16,6 +16,7 @@
 #include "Client/UiStartup.h"
 #include "Client/WorldStartup.h"
 #include "Core/Shell/FrameSteps.h"
+#include "Network/Events/EventRoutes.h"
 #include "Network/Login/LoginRoutes.h"
 #include "Network/Protocol/HudRequests.h"
 #include "Network/Protocol/PacketDispatcher.h"
@@ -45,6 +46,7 @@ void AssembleClient()
     Network::World::BindWorldRoutes(Network::Protocol::PacketDispatcher::Instance());
     Network::Protocol::InstallHudRequests();
     client::InstallOptionsSaving();
+    Network::Events::BindEventRoutes(Network::Protocol::PacketDispatcher::Instance());
     client::InstallScenes();
     client::InstallUi();
 }

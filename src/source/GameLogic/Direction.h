@@ -27,6 +27,10 @@ public:
     int RevuzuzState = 0;
     int RevuzuzRezoState = 0;
     int RevuzuzDedevovizState = 0;
+    /// The Dizovez event state the server sent last; the fortress direction
+    /// plays by it.
+    void GetDizOvezState(int state) { DizOvezState = state; }
+    int DizOvezState = 0;
     [[nodiscard]] int InitCount() const { return m_inits; }
     [[nodiscard]] int DeleteCount() const { return m_deletes; }
 

@@ -8,6 +8,36 @@ void CSBaseMatch::clearMatchInfo()
     ++m_cleared;
 }
 
+namespace {
+
+bool FinalCountDown(int kind)
+{
+    return kind >= 17 && kind <= 20;
+}
+
+}  // namespace
+
+void CSBaseMatch::StartMatchCountDown(int kind)
+{
+    if (FinalCountDown(m_countdownKind) && !FinalCountDown(kind) && kind != 0)
+        return;
+    m_countdownKind = kind;
+    ++m_countdownStarts;
+}
+
+void CSBaseMatch::SetMatchResult(int count, int ownPlace, std::span<const std::uint8_t> entries, int ownPlaceAgain)
+{
+    m_resultCount = count;
+    (void)ownPlaceAgain;  // the same place, passed twice by the protocol
+    m_resultOwnPlace = ownPlace;
+    m_resultEntries.assign(entries.begin(), entries.end());
+}
+
+void CSBaseMatch::SetMatchGameCommand(std::span<const std::uint8_t> frame)
+{
+    m_commands.emplace_back(frame.begin(), frame.end());
+}
+
 namespace matchEvent {
 
 std::unique_ptr<CSBaseMatch> g_csMatchInfo;

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Network/Protocol/ProtocolState.h"
+#include "Network/World/ActionReports.h"
 #include "Network/World/InWorldHooks.h"
+#include "RecordingAudio.h"
 #include "Render/Effects/Pools/EffectRequests.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
@@ -57,6 +62,7 @@ protected:
         return MakeFrame(0xC1, 0x1E, body);
     }
 
+    RecordingAudio audio;
     CHARACTER* other = nullptr;
     std::vector<int> points;
 };
@@ -161,3 +167,109 @@ TEST_F(AreaSkillsTest, ChargeCountOnlyForItsSkill)
 }
 
 }  // namespace
+
+namespace {
+
+int RequestsNamed(RequestKind kind, std::string_view symbol, int subType = -1)
+{
+    int n = 0;
+    for (const auto& r : Render::EffectPools::EffectRequests())
+        if (r.kind == kind && r.symbol == symbol && (subType < 0 || r.subType == subType))
+            ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(AreaSkillsTest, AreaFlaresRiseAtTheCastersBones)
+{
+    const float bone[3][4] = {{1, 0, 0, -4}, {0, 1, 0, 3}, {0, 0, 1, 9}};
+    Models[kPlayerModelType].NumBones = 1;
+    Models[kPlayerModelType].Scale = 1.0f;
+    ASSERT_NE(other->Object.BoneTransform, nullptr);
+    std::memcpy(other->Object.BoneTransform[0], bone, sizeof(bone));
+    Dispatch(AreaCast(234, kOtherKey, 30, 31, 0));
+    EXPECT_EQ(RequestsNamed(RequestKind::CreateJoint, "BITMAP_FLARE", 47), 19);
+    EXPECT_EQ(RequestsNamed(RequestKind::CreateEffect, "MODEL_SUMMON"), 1);
+    EXPECT_EQ(RequestsNamed(RequestKind::CreateEffect, "BITMAP_TWLIGHT"), 3);
+    EXPECT_EQ(RequestsNamed(RequestKind::CreateEffect, "BITMAP_FLARE", 3), 2);
+    for (const auto& r : Render::EffectPools::EffectRequests()) {
+        EXPECT_EQ(r.owner, &other->Object);
+        if (r.kind == RequestKind::CreateEffect && r.symbol != "MODEL_SUMMON") {
+            EXPECT_FLOAT_EQ(r.position[0], other->Object.Position[0] - 4.0f);
+            EXPECT_FLOAT_EQ(r.position[1], other->Object.Position[1] + 3.0f);
+        }
+    }
+    EXPECT_EQ(std::count(audio.calls.begin(), audio.calls.end(), "PlaySound 836"), 1);
+    Models[kPlayerModelType].NumBones = 0;
+}
+
+TEST_F(AreaSkillsTest, AreaVisualsFollowTheCaster)
+{
+    struct Case {
+        const char* name;
+        int skill;
+        int caster;
+        int summons;
+        int multiShots;
+        int blades;
+        int ghosts;
+    };
+    const Case cases[] = {{"flares_by_other", 234, kOtherKey, 1, 0, 0, 0},
+                          {"flares_not_by_hero", 234, kHeroKey, 0, 0, 0, 0},
+                          {"multi_shot_by_other", 235, kOtherKey, 0, 7, 1, 0},
+                          {"chaotic_blade_by_other", 238, kOtherKey, 0, 0, 0, 8},
+                          {"chaotic_blade_not_by_hero", 238, kHeroKey, 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        Render::EffectPools::ClearEffectRequests();
+        Dispatch(AreaCast(c.skill, c.caster, 30, 31, 64));
+        EXPECT_EQ(RequestsNamed(RequestKind::CreateEffect, "MODEL_SUMMON"), c.summons) << c.name;
+        const int shots = RequestsNamed(RequestKind::CreateEffect, "MODEL_MULTI_SHOT1") +
+                          RequestsNamed(RequestKind::CreateEffect, "MODEL_MULTI_SHOT2") +
+                          RequestsNamed(RequestKind::CreateEffect, "MODEL_MULTI_SHOT3");
+        EXPECT_EQ(shots, c.multiShots) << c.name;
+        EXPECT_EQ(RequestsNamed(RequestKind::CreateEffect, "MODEL_BLADE_SKILL", 1), c.blades) << c.name;
+        EXPECT_EQ(RequestsNamed(RequestKind::CreateJoint, "BITMAP_2LINE_GHOST"), c.ghosts) << c.name;
+    }
+}
+
+TEST_F(AreaSkillsTest, MultiShotBladeCarriesTheCastersSlot)
+{
+    Dispatch(AreaCast(235, kOtherKey, 30, 31, 64));
+    const int slot = SlotOf(kOtherKey);
+    int blades = 0;
+    for (const auto& r : Render::EffectPools::EffectRequests()) {
+        if (r.symbol == "MODEL_BLADE_SKILL") {
+            ++blades;
+            EXPECT_EQ(r.carried, slot);
+        }
+        if (r.symbol == "MODEL_MULTI_SHOT1") {
+            // A quarter turn: one tile ahead along the heading.
+            EXPECT_NEAR(r.position[0], other->Object.Position[0] + 100.0f, 1.0f);
+            EXPECT_NEAR(r.position[1], other->Object.Position[1], 1.0f);
+        }
+    }
+    EXPECT_EQ(blades, 1);
+}
+
+TEST_F(AreaSkillsTest, StraightAttackKeepsItsRageTargetApartFromTheSecondTarget)
+{
+    struct Case {
+        const char* name;
+        int skill;
+        int targetKey;
+        int rageTarget;  ///< slot expected
+    };
+    const Case cases[] = {{"dark_side_without_target", 263, 0x0777, kNoCharacterSlot},
+                          {"halfway_skill_on_the_hero", 261, kHeroKey, SlotOf(kHeroKey)}};
+    for (const Case& c : cases) {
+        const int slot = SlotOf(kOtherKey);
+        Network::World::CastRecordOf(slot).secondTarget = 5;
+        std::vector<std::uint8_t> body = Be16(c.skill);
+        Append(body, Be16(kOtherKey));
+        Append(body, Be16(c.targetKey));
+        Dispatch(MakeFrame(0xC1, 0x4A, body));
+        EXPECT_EQ(Network::World::CastRecordOf(slot).rageTarget, c.rageTarget) << c.name;
+        EXPECT_EQ(Network::World::CastRecordOf(slot).secondTarget, 5) << c.name;
+    }
+}

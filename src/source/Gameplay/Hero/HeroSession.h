@@ -1,5 +1,8 @@
 #pragma once
 // The hero's following and duel state, so far what a new session resets.
+// The duel manager itself lives in DuelManager.h.
+
+#include "Gameplay/Hero/DuelManager.h"
 
 /// The slot of the character the hero follows, -1 when none.
 extern int g_iFollowCharacter;
@@ -9,21 +12,11 @@ extern int g_iFollowCharacter;
 extern int SelectedItem;
 extern int SelectedNpc;
 extern int SelectedOperate;
+/// The slot of the NPC the hero is talking to, -1 when none.
+extern int TargetNpc;
 extern int Attacking;
 /// Non-zero while the repair cursor is on.
 extern int RepairEnable;
 /// Non-zero while the player's input is locked.
 extern int LockInputStatus;
 
-class CDuelMgr {
-public:
-    void StartDuel(int opponentKey);
-    /// Resets all duel state. Main thread.
-    void Reset();
-    [[nodiscard]] bool IsDuelEnabled() const { return m_opponentKey >= 0; }
-
-private:
-    int m_opponentKey = -1;
-};
-
-extern CDuelMgr g_DuelMgr;

@@ -7,13 +7,16 @@
 #include "Core/Platform/DebugConsole.h"
 #include "Core/Random/Random.h"
 #include "Engine/Object/Angles.h"
+#include "Engine/Object/Animation/AnimationServices.h"
 #include "Engine/Object/Animation/CharacterMotionState.h"
 #include "Engine/Object/Animation/MotionFeel.h"
 #include "Engine/Object/Animation/PlayerActions.h"
 #include "Engine/Object/CharacterManager.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/WorldObjects/ObjectActions.h"
+#include "Gameplay/Hero/RageFighter.h"
 #include "I18N/GameTexts.h"
+#include "Network/Login/SelectionState.h"
 #include "Network/Protocol/ProtocolState.h"
 #include "Network/World/BuffEffects.h"
 #include "Network/World/CombatReports.h"
@@ -21,6 +24,7 @@
 #include "Network/World/Internal/FrameFields.h"
 #include "Network/World/ViewportSupport.h"
 #include "Network/World/WorldHooks.h"
+#include "Network/World/Internal/SkillVisuals.h"
 #include "Render/Effects/Pools/EffectRequests.h"
 #include "UI/Chat/Chat.h"
 #include "World/MapManager/MapManager.h"
@@ -60,6 +64,8 @@ constexpr int kBerserker = 808;
 constexpr int kSwellOfMagicPower = 834;
 constexpr int kRageBuff1 = 944;
 constexpr int kRageBuff2 = 945;
+constexpr int kChaoticBlade = 837;
+constexpr int kDragonLowerAttack = 941;
 constexpr int kRevuzuzTeleport = 720;
 
 std::array<CastRecord, kCharacterTableSize>& CastRecords()
@@ -174,6 +180,71 @@ void MagicOrAttack(CHARACTER& caster)
         SetPlayerMagic(&caster);
     else
         SetPlayerAttack(&caster);
+}
+
+/// One step (a tile) ahead of the object along its heading.
+void EffectAhead(std::string_view symbol, const OBJECT& o)
+{
+    float at[3];
+    PointAhead(o, at);
+    EffectAt(symbol, at, &o, 0, 1.0f);
+}
+
+/// The chaotic blade: the strike pose (players) or the attack, the shine and
+/// the ghost lines at the caster, and the hero's blow on the selected one.
+void ChaoticBlade(CHARACTER& caster)
+{
+    OBJECT& o = caster.Object;
+    if (o.Type == kPlayerModelType) {
+        Play(caster, Riding(caster, 7899) ? 92
+                     : (Riding(caster, 7864) || Riding(caster, 7865) || Riding(caster, 7866)) ? 82
+                                                                                             : 80);
+    } else {
+        SetPlayerAttack(&caster);
+    }
+    ChaoticBladeVisuals(o);
+    if (IsHero(caster) && SelectedCharacter >= 0 && SelectedCharacter < kCharacterTableSize)
+        CreateBomb(CharactersClient[SelectedCharacter].Object.Position, true);
+    Sound(kChaoticBlade);
+}
+
+/// The zeva zuvazar's self buffs: the pose asked of the server (hero) or the
+/// skill effects (others), the red light of the buff's kind, and the buff.
+void RageSelfBuff(CHARACTER& caster, CHARACTER& target, int skill)
+{
+    OBJECT& o = caster.Object;
+    CHARACTER* effectTarget = &target;
+    if (IsHero(caster)) {
+        auto& services = Engine::Object::GetAnimationServices();
+        if (services.sendRequestAction)
+            services.sendRequestAction(o, o.CurrentAction == 255 ? 164 : 165);
+    } else {
+        CallHook(GetInWorldHooks().rageCreateEffect, caster, skill);
+        effectTarget = &caster;
+    }
+    OBJECT& at = effectTarget->Object;
+    const auto replace = [&at](std::string_view symbol, int kind, float scale) {
+        DeleteSymbolEffect(symbol, at, kind);
+        EffectAt(symbol, at.Position, &at, kind, scale);
+    };
+    int buff = 0;
+    switch (skill) {
+    case 266:
+        replace("BITMAP_LIGHT_RED", 1, 1.5f);
+        buff = 129;
+        break;
+    case 267: case 573:
+        replace("BITMAP_LIGHT_RED", 0, 1.5f);
+        buff = 130;
+        break;
+    default:
+        replace("BITMAP_LIGHT_RED", 2, 1.5f);
+        replace("MODEL_WINDFOCE", 1, 1.0f);
+        buff = 131;
+        break;
+    }
+    AddBuff(at, buff);
+    Counter(caster);
 }
 
 void PlayCast(CHARACTER& caster, CHARACTER& target, int skill, bool success)
@@ -394,7 +465,42 @@ void PlayCast(CHARACTER& caster, CHARACTER& target, int skill, bool success)
             Restart(caster);
         Counter(caster);
         break;
+    case 234:
+        if (!IsHero(caster)) {
+            Play(caster, 246);
+            EffectAhead("BITMAP_IMPACT", o);
+            Counter(caster);
+        }
+        SummonFlares(t, true);
+        break;
+    case 238: ChaoticBlade(caster); break;
     case 239: Play(caster, 7); Engine::Object::MotionStateOf(caster).falling = false; break;
+    case 260: case 551: case 554:
+        CallHook(GetInWorldHooks().setRageSkillAni, caster, skill);
+        Counter(caster);
+        CastRecordOf(SlotOf(caster)).rageTarget = static_cast<std::int16_t>(SlotOf(target));
+        if (!IsHero(caster))
+            CallHook(GetInWorldHooks().rageCreateEffect, caster, skill);
+        break;
+    case 262: case 265: case 558:
+        Counter(caster);
+        if (!IsHero(caster))
+            CallHook(GetInWorldHooks().rageCreateEffect, caster, skill);
+        break;
+    case 263: case 559:
+        if (!IsHero(caster))
+            Gameplay::Hero::GetRageFighter().CountDarksideHit();
+        break;
+    case 264: case 560: {
+        auto& rage = Gameplay::Hero::GetRageFighter();
+        if (rage.SetLowerEffect())
+            EffectAt("MODEL_VOLCANO_OF_MONK", t.Position, &t, rage.LowerEffectCount(), 0.8f);
+        EffectAt("MODEL_TARGETMON_EFFECT", t.Position, &t, 0, 1.0f);
+        StopBuffer(static_cast<ESound>(kDragonLowerAttack), 1);
+        Sound(kDragonLowerAttack);
+        break;
+    }
+    case 266: case 267: case 268: case 569: case 572: case 573: RageSelfBuff(caster, target, skill); break;
     default: break;
     }
 }

@@ -17,12 +17,13 @@ namespace Network::World {
 
 /// What the casts reported of one character slot that its record does not
 /// carry: the success mark of its last cast, its monster skill, its second
-/// target slot, its alternating swing counter and its mark value (which
-/// siege and guild code compare).
+/// target slot, its rage-skill target slot, its alternating swing counter
+/// and its mark value (which siege and guild code compare).
 struct CastRecord {
     bool success = false;
     std::uint16_t monsterSkill = 0;
     std::int16_t secondTarget = -1;
+    std::int16_t rageTarget = -1;
     std::uint32_t swings = 0;
     std::uint8_t markValue = 0;
 };

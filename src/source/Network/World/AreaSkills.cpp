@@ -19,6 +19,7 @@
 #include "Network/World/CombatReports.h"
 #include "Network/World/InWorldHooks.h"
 #include "Network/World/Internal/FrameFields.h"
+#include "Network/World/Internal/SkillVisuals.h"
 #include "Network/World/WorldHooks.h"
 #include "Render/Effects/Pools/EffectRequests.h"
 
@@ -31,6 +32,8 @@ constexpr int kDiagnostics = 2;
 constexpr int kMagicSound = 118;       // SOUND_MAGIC
 constexpr int kEarthQuake = 462;       // SOUND_EARTH_QUAKE
 constexpr int kFireScream = 730;       // SOUND_FIRE_SCREAM
+constexpr int kSkillRecover = 836;     // SOUND_SKILL_RECOVER
+constexpr int kChaoticBlade = 837;     // SOUND_SKILL_CAOTIC
 constexpr int kMaxBuff = 205;
 constexpr int kContractBuff = 26;
 
@@ -88,8 +91,12 @@ void PlayAreaSkill(CHARACTER& c, int skill)
     case 78: case 518:
     case 238:
         Play(c, Riding(c, 7899) ? 92 : (Riding(c, 7864) || Riding(c, 7865) || Riding(c, 7866)) ? 82 : 80);
-        if (skill != 238)
+        if (skill != 238) {
             (void)PlayBuffer(static_cast<ESound>(kFireScream));
+        } else {
+            ChaoticBladeVisuals(c.Object);
+            (void)PlayBuffer(static_cast<ESound>(kChaoticBlade));
+        }
         break;
     case 214: case 458: Play(c, ByMount(c, 170, 171, 169, 168)); break;
     case 216: Play(c, ByMount(c, 166, 167, 165, 164)); break;
@@ -97,8 +104,14 @@ void PlayAreaSkill(CHARACTER& c, int skill)
     case 223: case 224: case 225: CallHook(hooks.castSummonSkill, c, skill, c.SkillTargetX, c.SkillTargetY); break;
     case 230: case 456: Play(c, 185); break;
     case 232: case 337: Play(c, 176); break;
-    case 234: break;
-    case 235: SetPlayerBow(c); break;
+    case 234:
+        SummonFlares(c.Object, false);
+        (void)PlayBuffer(static_cast<ESound>(kSkillRecover));
+        break;
+    case 235:
+        SetPlayerBow(c);
+        MultiShotVisuals(c.Object, static_cast<int>(&c - CharactersClient));
+        break;
     case 236: Play(c, 184); break;
     case 237: Play(c, 183); break;
     case 264: case 560:
@@ -263,7 +276,7 @@ void ReceiveStraightAttack(std::span<const std::uint8_t> frame)
     CastRecordOf(attackerSlot).success = (targetWord & 0x8000) != 0;
     attacker.TargetIndex = static_cast<std::int16_t>(targetSlot);
     attacker.Skill = static_cast<std::uint16_t>(skill);
-    CastRecordOf(attackerSlot).secondTarget = static_cast<std::int16_t>(targetSlot);
+    CastRecordOf(attackerSlot).rageTarget = static_cast<std::int16_t>(targetSlot);
     const auto& hooks = GetInWorldHooks();
     if (hooks.isRageHalfwaySkillAni && hooks.isRageHalfwaySkillAni(skill)) {
         if (skill != 261 && skill != 552 && skill != 555) {

@@ -1,5 +1,5 @@
 #include "UI/EventEntry/EventChips.h"
 
-short g_shEventChipCount = 0;
-bool g_bEventChipDialogEnable = false;
-std::array<short, 3> g_shVaartoNumber = {-1, -1, -1};
+std::int32_t g_shEventChipCount = 0;
+std::int32_t g_bEventChipDialogEnable = 0;
+std::array<std::int16_t, 3> g_shVaartoNumber = {-1, -1, -1};

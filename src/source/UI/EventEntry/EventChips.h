@@ -3,8 +3,10 @@
 // the three parts of the lucky number.
 
 #include <array>
+#include <cstdint>
 
-extern short g_shEventChipCount;
-extern bool g_bEventChipDialogEnable;
+extern std::int32_t g_shEventChipCount;
+/// The chip window being opened: its kind + 1, 0 once it is shown.
+extern std::int32_t g_bEventChipDialogEnable;
 /// -1 in every part while no lucky number is known.
-extern std::array<short, 3> g_shVaartoNumber;
+extern std::array<std::int16_t, 3> g_shVaartoNumber;

@@ -1,6 +1,7 @@
 #include "UI/Hud/Hud.h"
 
 UI::Hud::MatchTimeLeft g_wtMatchTimeLeft;
+UI::Hud::MatchResult g_wtMatchResult;
 
 namespace {
 

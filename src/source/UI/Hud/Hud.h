@@ -23,6 +23,15 @@ struct MatchTimeLeft {
     int seconds = 0;
 };
 
+/// The result of a two-team battle as the match status readout shows it.
+struct MatchResult {
+    int kind = 0;
+    std::wstring firstTeam;
+    int firstScore = 0;
+    std::wstring secondTeam;
+    int secondScore = 0;
+};
+
 /// A scrolling notice of the slide ticker (shown only in the world scene;
 /// types 0-2 on its first line, 3-5 on its second).
 struct SlideNotice {
@@ -45,3 +54,4 @@ void SetGameOver(bool over);
 }  // namespace UI::Hud
 
 extern UI::Hud::MatchTimeLeft g_wtMatchTimeLeft;
+extern UI::Hud::MatchResult g_wtMatchResult;

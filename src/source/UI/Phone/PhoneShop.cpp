@@ -29,3 +29,13 @@ void CPhoneShop::SetDesktopRouting(bool on)
 }
 
 }  // namespace vaar::ui::window
+
+namespace vaar::ui::window {
+
+void CPhoneShop::Answer(const std::wstring& text, bool success)
+{
+    m_answer = text;
+    m_answerSucceeded = success;
+}
+
+}  // namespace vaar::ui::window

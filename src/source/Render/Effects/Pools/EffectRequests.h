@@ -42,6 +42,8 @@ struct EffectRequest {
     /// The type's symbol (such as MODEL_ICE) when the caller named it so;
     /// the symbols' numeric codes arrive with the effect type catalogue.
     std::string_view symbol;
+    /// A number the effect carries for its owner (a table slot or a key).
+    int carried = 0;
 };
 
 /// Every request since the last ClearEffectRequests, oldest first.

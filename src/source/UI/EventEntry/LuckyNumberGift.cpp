@@ -1,0 +1,3 @@
+#include "UI/EventEntry/LuckyNumberGift.h"
+
+std::wstring g_strGiftName;
