@@ -36,6 +36,8 @@ struct FeatureHooks {
     /// The hero's gesture: its action class, then the action request with
     /// the gesture number.
     std::function<void(int action, int gesture)> heroGesture;
+    /// A floating combat word (kind 1 to 3) at a position.
+    std::function<void(const float position[3], int kind)> combatWord;
     /// A character's class-change look (after a quest prize).
     std::function<void(CHARACTER&)> changeClass;
 };

@@ -1,6 +1,7 @@
 #include "Network/World/FeatureRoutes.h"
 
 #include "Network/Protocol/PacketDispatcher.h"
+#include "Network/World/CharacterNotices.h"
 #include "Network/World/Friends.h"
 #include "Network/World/GuildWars.h"
 #include "Network/World/Guilds.h"
@@ -124,6 +125,16 @@ void BindFeatureRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceiveProgressQuestListReady>(dispatcher, "ReceiveProgressQuestListReady");
     BindSpan<&ReceiveReward>(dispatcher, "ReceiveReward");
     BindSpan<&ReceiveNPCDlgUIStart>(dispatcher, "ReceiveNPCDlgUIStart");
+
+    BindSpan<&ReceiveAutoResetState>(dispatcher, "AutoResetState");
+    BindSpan<&ReceiveBossHealth>(dispatcher, "BossHealth");
+    BindSpan<&ReceivePlayerLevelAndResets>(dispatcher, "PlayerLevelAndResets");
+    BindSpan<&ReceiveHeroResetCount>(dispatcher, "HeroResetCount");
+    BindSpan<&ReceiveLevelUpPoints>(dispatcher, "LevelUpPoints");
+    BindSpan<&ReceiveCombatWord>(dispatcher, "CombatWord");
+    BindSpan<&ReceiveServerCombatStats>(dispatcher, "ServerCombatStats");
+    BindSpan<&ReceiveServerRateBonuses>(dispatcher, "ServerRateBonuses");
+    BindSpan<&ReceiveHudLayoutMessage>(dispatcher, "HudLayoutMessage");
 }
 
 }  // namespace Network::World
