@@ -156,9 +156,22 @@ void CMoveCommandData::NoteServerWarpList()
     m_serverList = true;
 }
 
+void CMoveCommandData::ApplyServerWarpList(std::vector<std::array<std::uint8_t, 44>> warps)
+{
+    m_warps = std::move(warps);
+    m_serverList = true;
+}
+
+void CMoveCommandData::ApplyServerWarpRequirements(std::vector<std::array<std::uint8_t, 8>> requirements)
+{
+    m_requirements = std::move(requirements);
+}
+
 void CMoveCommandData::RestoreDataFileWarpList()
 {
     m_serverList = false;
+    m_warps.clear();
+    m_requirements.clear();
 }
 
 }  // namespace EPOCH3B

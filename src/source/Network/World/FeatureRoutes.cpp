@@ -2,6 +2,7 @@
 
 #include "Network/Protocol/PacketDispatcher.h"
 #include "Network/World/CharacterNotices.h"
+#include "Network/World/FeaturePackets.h"
 #include "Network/World/Friends.h"
 #include "Network/World/GuildWars.h"
 #include "Network/World/Guilds.h"
@@ -135,6 +136,26 @@ void BindFeatureRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceiveServerCombatStats>(dispatcher, "ServerCombatStats");
     BindSpan<&ReceiveServerRateBonuses>(dispatcher, "ServerRateBonuses");
     BindSpan<&ReceiveHudLayoutMessage>(dispatcher, "HudLayoutMessage");
+
+    BindSpan<&ReceiveJewelShopState>(dispatcher, "JewelShopState");
+    BindSpan<&ReceiveJewelShopPurchaseResult>(dispatcher, "JewelShopPurchaseResult");
+    BindSpan<&ReceiveRouletteState>(dispatcher, "RouletteState");
+    BindSpan<&ReceiveRouletteSpinResult>(dispatcher, "RouletteSpinResult");
+    BindSpan<&ReceiveJewelUpgradeChance>(dispatcher, "JewelUpgradeChance");
+    BindSpan<&ReceiveJewelUpgradeResult>(dispatcher, "JewelUpgradeResult");
+    BindSpan<&ReceiveStackSplitResult>(dispatcher, "StackSplitResult");
+    BindSpan<&ReceiveResetRewardClaimResult>(dispatcher, "ResetRewardClaimResult");
+    BindSpan<&ReceivePartySummonTeleportExpected>(dispatcher, "PartySummonTeleportExpected");
+    BindSpan<&ReceiveBossDamageRanking>(dispatcher, "BossDamageRanking");
+    BindSpan<&ReceivePvpRingRanking>(dispatcher, "PvpRingRanking");
+    BindSpan<&ReceiveInvasionHunterRanking>(dispatcher, "InvasionHunterRanking");
+    BindSpan<&ReceiveLastManStandingState>(dispatcher, "LastManStandingState");
+    BindSpan<&ReceivePartyFinderList>(dispatcher, "PartyFinderList");
+    BindSpan<&ReceivePartyFinderResult>(dispatcher, "PartyFinderResult");
+    BindSpan<&ReceiveServerWarpList>(dispatcher, "ServerWarpList");
+    BindSpan<&ReceiveServerWarpRequirements>(dispatcher, "ServerWarpRequirements");
+    BindSpan<&ReceiveMoveMapChecksum>(dispatcher, "ReceiveMoveMapChecksum");
+    BindSpan<&ReceiveRequestMoveMap>(dispatcher, "ReceiveRequestMoveMap");
 }
 
 }  // namespace Network::World

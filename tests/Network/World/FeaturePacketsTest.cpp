@@ -1,0 +1,197 @@
+// The feature packets the dispatcher routes to game-logic models, as one
+// table: the jewel shop's refresh rule, the roulette window, jewel upgrade
+// and split answers with their log lines, reset reward claims, the CD
+// choices, the party finder and the server's warp lists; each refusal
+// writes its line.
+
+#include <gtest/gtest.h>
+
+#include "Core/Time/Ticks.h"
+#include "GameLogic/EventSessions.h"
+#include "GameLogic/JewelShop.h"
+#include "GameLogic/JewelUpgrade.h"
+#include "GameLogic/MoveCommandData.h"
+#include "GameLogic/Roulette.h"
+#include "Gameplay/Helper/VaarHelper.h"
+#include "Network/Packets/PvpRingRanking.h"
+#include "UI/Windows/Windows.h"
+#include "FeatureTestSupport.h"
+
+namespace {
+
+using namespace vaar::test;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ShopState(std::uint8_t code, int entries)
+{
+    Bytes rest{0, static_cast<std::uint8_t>(entries)};
+    for (int i = 0; i < entries * 7; ++i)
+        rest.push_back(static_cast<std::uint8_t>(i));
+    return Long(code, rest);
+}
+
+void HiddenShopWindows(FeatureTest& t)
+{
+    t.windows = std::make_unique<ShownWindows>(std::initializer_list<unsigned>{184, 185, 127, 145});
+    for (const unsigned id : {184u, 185u, 127u, 145u})
+        UI::Windows::Hide(id);
+}
+
+void PurchasedAgo(std::uint32_t milliseconds)
+{
+    auto& session = GameLogic::JewelShop::JewelShop();
+    session.purchaseTime = static_cast<std::uint32_t>(Core::Time::TickMilliseconds()) - milliseconds;
+    session.purchaseTimeSet = true;
+}
+
+Bytes Warps(int count, int entrySize, int extra)
+{
+    Bytes rest{0x09, static_cast<std::uint8_t>(count)};
+    rest.resize(rest.size() + static_cast<std::size_t>(count * entrySize + extra), 7);
+    return Long(0xF5, rest);
+}
+
+class FeaturePacketsTest : public FeatureTest, public testing::WithParamInterface<FeatureCase> {
+protected:
+    void SetUp() override
+    {
+        FeatureTest::SetUp();
+        GameLogic::JewelShop::JewelShop() = {};
+        GameLogic::Roulette::Roulette() = {};
+        GameLogic::Items::LiveJewelUpgradeWatch() = {};
+        GameLogic::Items::LiveStackSplitWatch() = {};
+        GameLogic::Resets::ResetRewards::Instance().Reset();
+        GameLogic::LastManStanding::Session() = {};
+        GameLogic::Party::Finder().Reset();
+        EPOCH3B::CMoveCommandData::GetInstance()->RestoreDataFileWarpList();
+        VAARHelper::CVaarHelper::Instance().ExpectSummonTeleport(0);
+    }
+};
+
+TEST_P(FeaturePacketsTest, KeepsWhatTheFrameCarries)
+{
+    Run(GetParam());
+}
+
+const FeatureCase kCases[] = {
+    {"ShopStateRightAfterAPurchaseOpensNothing",
+     [](FeatureTest& t) {
+         HiddenShopWindows(t);
+         PurchasedAgo(1000);
+     },
+     {ShopState(0xCC, 2)},
+     [](FeatureTest&) {
+         EXPECT_EQ(GameLogic::JewelShop::JewelShop().updates, 1);
+         EXPECT_EQ(GameLogic::JewelShop::JewelShop().state.entries.size(), 2u);
+         EXPECT_FALSE(UI::Windows::IsVisible(184));
+     }},
+    {"ShopStateLaterOpensTheShop",
+     [](FeatureTest& t) {
+         HiddenShopWindows(t);
+         PurchasedAgo(2000);
+     },
+     {ShopState(0xCC, 1)},
+     [](FeatureTest&) { EXPECT_TRUE(UI::Windows::IsVisible(184)); }},
+    {"ShopStateWithThePhoneScreenShownOpensNothing",
+     [](FeatureTest& t) {
+         HiddenShopWindows(t);
+         UI::Windows::Show(185);
+     },
+     {ShopState(0xCC, 1)},
+     [](FeatureTest&) { EXPECT_FALSE(UI::Windows::IsVisible(184)); }},
+    {"ShopStateOfSeventeenEntriesIsRefused", nullptr, {ShopState(0xCC, 17)},
+     [](FeatureTest& t) {
+         EXPECT_EQ(GameLogic::JewelShop::JewelShop().updates, 0);
+         EXPECT_TRUE(t.Logged("Recv [0xCC] (not a jewel shop state:"));
+     }},
+    {"PurchaseResultStampsTheTime", nullptr, {Short(0xCC, {0x01, 0x02, 0x01})},
+     [](FeatureTest&) {
+         const auto& session = GameLogic::JewelShop::JewelShop();
+         EXPECT_TRUE(session.purchaseTimeSet);
+         EXPECT_EQ(session.buyResult, std::optional<std::uint16_t>(0x0102));
+     }},
+    {"UnknownShopSubCodeIsReported", nullptr, {Short(0xCC, {0x05, 0})},
+     [](FeatureTest& t) { EXPECT_TRUE(t.Logged("Recv [0xCC] (unknown sub code 5)")); }},
+    {"RouletteStateOpensTheRoulette", HiddenShopWindows, {ShopState(0xED, 3)},
+     [](FeatureTest&) {
+         EXPECT_TRUE(UI::Windows::IsVisible(127));
+         EXPECT_EQ(GameLogic::Roulette::Roulette().updates, 1);
+     }},
+    {"SpinResultIsKept", nullptr, {Short(0xED, {0x01, 0x05, 0x00, 3, 9, 0, 0, 0})},
+     [](FeatureTest&) {
+         ASSERT_TRUE(GameLogic::Roulette::Roulette().spin.has_value());
+         EXPECT_EQ(GameLogic::Roulette::Roulette().spin->prize, 5);
+         EXPECT_EQ(GameLogic::Roulette::Roulette().spin->value, 9u);
+     }},
+    {"UpgradeSubCodeTwoIsNotAnUpgradeMessage", nullptr, {Short(0xEA, {0x02, 1, 1})},
+     [](FeatureTest& t) { EXPECT_TRUE(t.Logged("Recv [0xEA] (not a jewel upgrade message: 6 bytes)")); }},
+    {"ChanceWithVerdictThreeIsDroppedSilently", nullptr, {Short(0xEA, {0x00, 12, 20, 3, 50, 1})},
+     [](FeatureTest& t) {
+         EXPECT_FALSE(t.Logged("jewel -- chance"));
+         EXPECT_FALSE(t.Logged("Recv [0xEA]"));
+     }},
+    {"ChanceOfTheWatchedPairIsRecorded",
+     [](FeatureTest&) { GameLogic::Items::LiveJewelUpgradeWatch().Watch(12, 20); },
+     {Short(0xEA, {0x00, 12, 20, 1, 50, 2})},
+     [](FeatureTest& t) {
+         EXPECT_TRUE(GameLogic::Items::LiveJewelUpgradeWatch().chance.has_value());
+         EXPECT_TRUE(t.Logged("[gamelogic] [info] jewel -- chance 12 on 20: verdict 1, 50%, fail effect 2"));
+     }},
+    {"ResultNobodyWaitedForStillLogs", nullptr, {Short(0xEA, {0x01, 20, 1})},
+     [](FeatureTest& t) {
+         EXPECT_TRUE(t.Logged("[gamelogic] [info] jewel -- result on 20: success (nothing waited for it)"));
+     }},
+    {"ResultOfTheWatchedItem", [](FeatureTest&) { GameLogic::Items::LiveJewelUpgradeWatch().Watch(12, 20); },
+     {Short(0xEA, {0x01, 20, 0})},
+     [](FeatureTest& t) {
+         EXPECT_TRUE(t.Logged("jewel -- result on 20: failure"));
+         EXPECT_FALSE(t.Logged("nothing waited"));
+         EXPECT_FALSE(GameLogic::Items::LiveJewelUpgradeWatch().result->success);
+     }},
+    {"SplitResultIsLogged", nullptr, {Short(0xEA, {0x03, 30, 2})},
+     [](FeatureTest& t) { EXPECT_TRUE(t.Logged("[gamelogic] [info] split -- result on 30: 2")); }},
+    {"BadClaimInShortFormIsDroppedWithoutALine", nullptr, {Short(0xCE, {0x02})},
+     [](FeatureTest& t) {
+         EXPECT_FALSE(GameLogic::Resets::ResetRewards::Instance().ClaimResult().has_value());
+         EXPECT_FALSE(t.Logged("Recv [0xCE"));
+     }},
+    {"ClaimResultIsKept", nullptr, {Short(0xCE, {0x01, 4})},
+     [](FeatureTest&) { EXPECT_EQ(GameLogic::Resets::ResetRewards::Instance().ClaimResult(), std::optional<std::uint8_t>(4)); }},
+    {"SummonNoticeOnlyInShortForm", nullptr, {Short(0xCD, {4})},
+     [](FeatureTest&) { EXPECT_NE(VAARHelper::CVaarHelper::Instance().SummonTeleportExpectedAt(), 0u); }},
+    {"CdLongFormOfFourIsNoSummonNotice", nullptr, {Long(0xCD, {4, 0, 0})},
+     [](FeatureTest&) { EXPECT_EQ(VAARHelper::CVaarHelper::Instance().SummonTeleportExpectedAt(), 0u); }},
+    {"BadPvpRankingIsReported", nullptr, {Long(0xCD, {2})},
+     [](FeatureTest& t) { EXPECT_TRUE(t.Logged("Recv [0xCD 0x02] (not a PvP ring ranking: 5 bytes)")); }},
+    {"LastManStandingStateReplacesTheHeldOne", nullptr, {Long(0xCD, {5, 1, 2, 3, 4, 5, 6, 7})},
+     [](FeatureTest&) {
+         ASSERT_TRUE(GameLogic::LastManStanding::Session().state.has_value());
+         EXPECT_EQ(GameLogic::LastManStanding::Session().state->bytes.size(), 7u);
+     }},
+    {"ShortLastManStandingStateIsReported", nullptr, {Long(0xCD, {5, 1})},
+     [](FeatureTest& t) {
+         EXPECT_FALSE(GameLogic::LastManStanding::Session().state.has_value());
+         EXPECT_TRUE(t.Logged("Recv [0xCD 0x05] (not a last man standing state: 6 bytes)"));
+     }},
+    {"FourByteFinderFrameIsAResult", nullptr, {Long(0x8D, {})},
+     [](FeatureTest& t) { EXPECT_TRUE(t.Logged("Recv [0x8D] (malformed party finder message: 4 bytes)")); }},
+    {"FinderResultIsKept", nullptr, {Long(0x8D, {0x01, 1})},
+     [](FeatureTest&) { EXPECT_EQ(GameLogic::Party::Finder().Result(), std::optional<bool>(true)); }},
+    {"WarpListIsTaken", nullptr, {Warps(2, 44, 0)},
+     [](FeatureTest&) {
+         EXPECT_TRUE(EPOCH3B::CMoveCommandData::GetInstance()->UsesServerWarpList());
+         EXPECT_EQ(EPOCH3B::CMoveCommandData::GetInstance()->ServerWarps().size(), 2u);
+     }},
+    {"WarpListCountBeyondTheFrameIsRefused", nullptr, {Warps(2, 44, -1)},
+     [](FeatureTest& t) {
+         EXPECT_FALSE(EPOCH3B::CMoveCommandData::GetInstance()->UsesServerWarpList());
+         EXPECT_TRUE(t.Logged("Recv [0xF5][0x09] (too short:"));
+     }},
+    {"UnknownWarpSubCodeIsReported", nullptr, {Long(0xF5, {0x07, 0})},
+     [](FeatureTest& t) { EXPECT_TRUE(t.Logged("Recv [0xF5][0x07] (unknown)")); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FeaturePacketsTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
