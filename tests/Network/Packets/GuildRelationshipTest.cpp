@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, GuildRelationshipRequestTest,
                                          Case{"LengthByteTooSmall", {0xC1, 6, 0xE5, 1, 2, 0x12, 0x34}, false},
                                          Case{"LongKind", {0xC2, 7, 0xE5, 1, 2, 0x12, 0x34}, false},
                                          Case{"OtherCode", {0xC1, 7, 0xE6, 1, 2, 0x12, 0x34}, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(GuildRelationshipResultTest, ReadsTypeRequestResultAndKey)
 {

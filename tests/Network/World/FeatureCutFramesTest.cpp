@@ -227,8 +227,9 @@ TEST_P(FeatureCutFramesTest, ShortCutsChangeNothing)
         if (length != 0)
             std::memcpy(cut.get(), c.frame.data(), length);
         c.handler(std::span<const std::uint8_t>(cut.get(), length));
-        if (length < c.least)
+        if (length < c.least) {
             EXPECT_EQ(Snapshot(), before) << c.name << " cut to " << length << " bytes";
+        }
     }
 }
 
@@ -414,6 +415,6 @@ const CutCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FeatureCutFramesTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

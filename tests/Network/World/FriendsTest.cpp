@@ -237,6 +237,6 @@ const FeatureCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FriendsTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -223,6 +223,6 @@ const FeatureCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TradeVaultTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
