@@ -13,6 +13,8 @@
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "GameLogic/CharacterNotices.h"
+#include "GameLogic/Events/EventSchedule.h"
+#include "GameLogic/Events/InvasionCounter.h"
 #include "GameLogic/Items/PlayerShopPrices.h"
 #include "GameLogic/PlayerShop.h"
 #include "Gameplay/CharacterStats/ItemRecord.h"
@@ -20,6 +22,7 @@
 #include "Gameplay/Helper/VaarHelper.h"
 #include "Gameplay/Quests/QuestState.h"
 #include "Network/World/CharacterNotices.h"
+#include "Network/World/FeaturePackets.h"
 #include "Network/World/Friends.h"
 #include "Network/World/GuildWars.h"
 #include "Network/World/Guilds.h"
@@ -175,6 +178,8 @@ std::string Snapshot()
     Add(s, GameLogic::Resets::KnownPlayerLevelResets().size());
     Add(s, GameLogic::Character::ServerCombatStats().Present());
     Add(s, GameLogic::Character::ServerRateBonuses().Present());
+    Add(s, GameLogic::Events::EventEntryLevels::Instance().Received());
+    Add(s, GameLogic::Events::InvasionCounter::Instance().Count());
     return s;
 }
 
@@ -207,6 +212,8 @@ protected:
         GameLogic::Resets::KnownPlayerLevelResets().clear();
         GameLogic::Character::ServerCombatStats().Reset();
         GameLogic::Character::ServerRateBonuses().Reset();
+        GameLogic::Events::EventEntryLevels::Instance().Reset();
+        GameLogic::Events::InvasionCounter::Instance().Reset();
         UI::Mix::StartWaiting();
         // What the removing packets can take away.
         UI::Trade::TradeState().partnerItems[3] = tagITEM{};
@@ -410,6 +417,8 @@ const CutCase kCases[] = {
     {"LevelAndResets", &ReceivePlayerLevelAndResets, Frame(0xC1, 0xE0, {0x00, 0x81, 1, 0, 2, 0}), 9},
     {"HeroResets", &ReceiveHeroResetCount, Frame(0xC1, 0xFE, {3, 0}), 5},
     {"LevelUpPoints", &ReceiveLevelUpPoints, Frame(0xC1, 0xDF, {0, 9, 0, 0, 0}), 8},
+    {"EntryLevels", &ReceiveEventEntryLevels, Frame(0xC1, 0xF0, {0, 1, 3, 1, 0, 0, 10, 0, 80, 0, 0, 0, 0, 0}), 17},
+    {"InvasionCounter", &ReceiveInvasionCounter, Frame(0xC1, 0xFD, {0, 7, 1, 5, 0, 3, 0, 9, 0}), 12},
     {"CombatStats", &ReceiveServerCombatStats, Frame(0xC2, 0xFF, Filled(76, 1)), 80},
     {"RateBonuses", &ReceiveServerRateBonuses, Frame(0xC2, 0xEF, Filled(8, 1)), 12},
 };

@@ -8,6 +8,9 @@
 
 #include "Core/Time/Ticks.h"
 #include "GameLogic/EventSessions.h"
+#include "GameLogic/Events/EventSchedule.h"
+#include "GameLogic/Events/InvasionCounter.h"
+#include "Network/Protocol/ProtocolState.h"
 #include "GameLogic/JewelShop.h"
 #include "GameLogic/JewelUpgrade.h"
 #include "GameLogic/MoveCommandData.h"
@@ -65,6 +68,15 @@ protected:
         GameLogic::Party::Finder().Reset();
         EPOCH3B::CMoveCommandData::GetInstance()->RestoreDataFileWarpList();
         VAARHelper::CVaarHelper::Instance().ExpectSummonTeleport(0);
+        GameLogic::Events::EventEntryLevels::Instance().Reset();
+        GameLogic::Events::EventTimers::Instance().Reset();
+        GameLogic::Events::InvasionCounter::Instance().Reset();
+    }
+
+    void TearDown() override
+    {
+        g_bGameServerConnected = 0;
+        FeatureTest::TearDown();
     }
 };
 
@@ -186,6 +198,48 @@ const FeatureCase kCases[] = {
      [](FeatureTest& t) {
          EXPECT_FALSE(EPOCH3B::CMoveCommandData::GetInstance()->UsesServerWarpList());
          EXPECT_TRUE(t.Logged("Recv [0xF5][0x09] (too short:"));
+     }},
+    {"EntryLevelsOfNoEntriesEmptyTheList", nullptr, {Short(0xF0, {0, 0})},
+     [](FeatureTest&) {
+         EXPECT_TRUE(GameLogic::Events::EventEntryLevels::Instance().Received());
+         EXPECT_EQ(GameLogic::Events::EventEntryLevels::Instance().Count(), 0u);
+     }},
+    {"EntryLevelsOfSixteenBytesForOneEntryAreRefused", nullptr, {Short(0xF0, Bytes{0, 1, 3, 1, 0, 0, 10, 0, 80, 0, 0, 0, 0})},
+     [](FeatureTest& t) {
+         EXPECT_FALSE(GameLogic::Events::EventEntryLevels::Instance().Received());
+         EXPECT_TRUE(t.Logged("Recv [0xF0] (too short: 16 bytes)"));
+     }},
+    {"EntryLevelsOfSeventeenBytesAreTaken", nullptr, {Short(0xF0, Bytes{0, 1, 3, 1, 0, 0, 10, 0, 80, 0, 0, 0, 0, 0})},
+     [](FeatureTest&) {
+         const auto* entry = GameLogic::Events::EventEntryLevels::Instance().GetEntry(0);
+         ASSERT_NE(entry, nullptr);
+         EXPECT_EQ(entry->kind, 3);
+         EXPECT_EQ(entry->maximumLevel, 80);
+     }},
+    {"TimersWhileConnectedToAGameServer", [](FeatureTest&) { g_bGameServerConnected = 1; },
+     {Short(0xF4, {0, 1, 2, 1, 0x10, 0x0E, 0, 0})},
+     [](FeatureTest&) {
+         const auto* entry = GameLogic::Events::EventTimers::Instance().GetEntry(0);
+         ASSERT_NE(entry, nullptr);
+         EXPECT_EQ(entry->state, 1);
+         EXPECT_EQ(entry->secondsToStart, 3600u);
+     }},
+    {"InvasionCounterCutIsRefused", nullptr, {Short(0xFD, {0, 7, 1, 5, 0, 3, 0, 9})},
+     [](FeatureTest& t) {
+         EXPECT_EQ(GameLogic::Events::InvasionCounter::Instance().Count(), 0u);
+         EXPECT_TRUE(t.Logged("Recv [0xFD] (too short: 11 bytes)"));
+     }},
+    {"InvasionCounterKeepsEightOfTen", nullptr,
+     {Short(0xFD, [] {
+          Bytes rest{0, 7, 10};
+          for (int i = 0; i < 10; ++i)
+              Append(rest, {static_cast<std::uint8_t>(i), 0, 5, 0, 9, 0});
+          return rest;
+      }())},
+     [](FeatureTest&) {
+         EXPECT_EQ(GameLogic::Events::InvasionCounter::Instance().Kind(), 7);
+         EXPECT_EQ(GameLogic::Events::InvasionCounter::Instance().Count(), 8u);
+         EXPECT_TRUE(GameLogic::Events::InvasionCounter::Instance().IsVisible());
      }},
     {"UnknownWarpSubCodeIsReported", nullptr, {Long(0xF5, {0x07, 0})},
      [](FeatureTest& t) { EXPECT_TRUE(t.Logged("Recv [0xF5][0x07] (unknown)")); }},

@@ -23,8 +23,7 @@ namespace {
 const std::set<std::string_view> kExpectedUnbound = {
     // Feature packets whose game-logic models have not landed yet.
     "SwitchConquestState", "ResetRewardsState", "InspectResult", "CashPointsQr", "Market", "QuestChainState",
-    "EventEntryLevels", "EventTimers", "ChatCommandCatalogue", "MonsterDropListPage", "JewelBank",
-    "OwnItemEvolutionOptions", "InvasionCounter",
+    "ChatCommandCatalogue", "MonsterDropListPage", "JewelBank", "OwnItemEvolutionOptions",
     // Factions.
     "ReceiveDudeJoining", "ReceiveDudeSecession", "ReceiveOtherPlayerDudeInfluenceViewport",
     "ReceivePlayerDudeInfluence",

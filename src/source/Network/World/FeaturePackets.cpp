@@ -7,6 +7,8 @@
 #include "Core/Time/Ticks.h"
 #include "Core/Utilities/Log/Log.h"
 #include "GameLogic/EventSessions.h"
+#include "GameLogic/Events/EventSchedule.h"
+#include "GameLogic/Events/InvasionCounter.h"
 #include "GameLogic/JewelShop.h"
 #include "GameLogic/JewelUpgrade.h"
 #include "GameLogic/MoveCommandData.h"
@@ -218,6 +220,24 @@ void ReceiveServerWarpRequirements(std::span<const std::uint8_t> frame)
         return;
     }
     EPOCH3B::CMoveCommandData::GetInstance()->ApplyServerWarpRequirements(std::move(*list));
+}
+
+void ReceiveEventEntryLevels(std::span<const std::uint8_t> frame)
+{
+    if (!GameLogic::Events::EventEntryLevels::Instance().UpdateFromPacket(frame.data(), Bytes(frame)))
+        Trace(L"Recv [0xF0] (too short: %d bytes)", Bytes(frame));
+}
+
+void ReceiveEventTimers(std::span<const std::uint8_t> frame)
+{
+    if (!GameLogic::Events::EventTimers::Instance().UpdateFromPacket(frame.data(), Bytes(frame), TickNow()))
+        Trace(L"Recv [0xF4] (too short: %d bytes)", Bytes(frame));
+}
+
+void ReceiveInvasionCounter(std::span<const std::uint8_t> frame)
+{
+    if (!GameLogic::Events::InvasionCounter::Instance().UpdateFromPacket(frame.data(), Bytes(frame)))
+        Trace(L"Recv [0xFD] (too short: %d bytes)", Bytes(frame));
 }
 
 void ReceiveMoveMapChecksum(std::span<const std::uint8_t> frame)

@@ -3,7 +3,8 @@
 // jewel shop (CC), the coin roulette (ED), jewel upgrades and stack splits
 // (EA), the reset reward claim (CE C1), rankings, the last man standing
 // state and the party-summon notice (CD), the party finder (8D), the
-// server's warp lists (F5 09, 0B), and the two move-map packets (8E). Each
+// server's warp lists (F5 09, 0B), the event entry levels, timers and
+// invasion counter (F0, F4, FD), and the two move-map packets (8E). Each
 // parses, hands the result to its model and writes its refusal line.
 
 #include <cstdint>
@@ -28,6 +29,9 @@ void ReceivePartyFinderList(std::span<const std::uint8_t> frame);
 void ReceivePartyFinderResult(std::span<const std::uint8_t> frame);
 void ReceiveServerWarpList(std::span<const std::uint8_t> frame);
 void ReceiveServerWarpRequirements(std::span<const std::uint8_t> frame);
+void ReceiveEventEntryLevels(std::span<const std::uint8_t> frame);
+void ReceiveEventTimers(std::span<const std::uint8_t> frame);
+void ReceiveInvasionCounter(std::span<const std::uint8_t> frame);
 void ReceiveMoveMapChecksum(std::span<const std::uint8_t> frame);
 void ReceiveRequestMoveMap(std::span<const std::uint8_t> frame);
 

@@ -154,6 +154,9 @@ void BindFeatureRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceivePartyFinderResult>(dispatcher, "PartyFinderResult");
     BindSpan<&ReceiveServerWarpList>(dispatcher, "ServerWarpList");
     BindSpan<&ReceiveServerWarpRequirements>(dispatcher, "ServerWarpRequirements");
+    BindSpan<&ReceiveEventEntryLevels>(dispatcher, "EventEntryLevels");
+    BindSpan<&ReceiveEventTimers>(dispatcher, "EventTimers");
+    BindSpan<&ReceiveInvasionCounter>(dispatcher, "InvasionCounter");
     BindSpan<&ReceiveMoveMapChecksum>(dispatcher, "ReceiveMoveMapChecksum");
     BindSpan<&ReceiveRequestMoveMap>(dispatcher, "ReceiveRequestMoveMap");
 }
