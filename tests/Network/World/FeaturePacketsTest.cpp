@@ -10,6 +10,7 @@
 #include "GameLogic/EventSessions.h"
 #include "GameLogic/Events/EventSchedule.h"
 #include "GameLogic/Events/InvasionCounter.h"
+#include "GameLogic/Items/JewelBank.h"
 #include "Network/Protocol/ProtocolState.h"
 #include "GameLogic/JewelShop.h"
 #include "GameLogic/JewelUpgrade.h"
@@ -71,6 +72,7 @@ protected:
         GameLogic::Events::EventEntryLevels::Instance().Reset();
         GameLogic::Events::EventTimers::Instance().Reset();
         GameLogic::Events::InvasionCounter::Instance().Reset();
+        GameLogic::Items::JewelBank::Instance().Reset();
     }
 
     void TearDown() override
@@ -240,6 +242,21 @@ const FeatureCase kCases[] = {
          EXPECT_EQ(GameLogic::Events::InvasionCounter::Instance().Kind(), 7);
          EXPECT_EQ(GameLogic::Events::InvasionCounter::Instance().Count(), 8u);
          EXPECT_TRUE(GameLogic::Events::InvasionCounter::Instance().IsVisible());
+     }},
+    {"JewelBankRowsAreTaken", nullptr, {Short(0xFA, {0, 1, 14, 13, 0, 1, 12, 30, 0, 0x10, 0x27, 0, 0})},
+     [](FeatureTest&) {
+         const auto* row = GameLogic::Items::JewelBank::Instance().GetEntry(0);
+         ASSERT_NE(row, nullptr);
+         EXPECT_EQ(row->group, 14);
+         EXPECT_EQ(row->index, 13);
+         EXPECT_TRUE(row->bundles);
+         EXPECT_EQ(row->bundleIndex, 30);
+         EXPECT_EQ(row->count, 10000u);
+     }},
+    {"JewelBankRowCutIsRefused", nullptr, {Short(0xFA, {0, 1, 14, 13, 0, 1, 12, 30, 0, 0x10, 0x27, 0})},
+     [](FeatureTest& t) {
+         EXPECT_FALSE(GameLogic::Items::JewelBank::Instance().Received());
+         EXPECT_TRUE(t.Logged("Recv [0xFA] (too short: 15 bytes)"));
      }},
     {"UnknownWarpSubCodeIsReported", nullptr, {Long(0xF5, {0x07, 0})},
      [](FeatureTest& t) { EXPECT_TRUE(t.Logged("Recv [0xF5][0x07] (unknown)")); }},

@@ -9,6 +9,7 @@
 #include "GameLogic/EventSessions.h"
 #include "GameLogic/Events/EventSchedule.h"
 #include "GameLogic/Events/InvasionCounter.h"
+#include "GameLogic/Items/JewelBank.h"
 #include "GameLogic/JewelShop.h"
 #include "GameLogic/JewelUpgrade.h"
 #include "GameLogic/MoveCommandData.h"
@@ -238,6 +239,12 @@ void ReceiveInvasionCounter(std::span<const std::uint8_t> frame)
 {
     if (!GameLogic::Events::InvasionCounter::Instance().UpdateFromPacket(frame.data(), Bytes(frame)))
         Trace(L"Recv [0xFD] (too short: %d bytes)", Bytes(frame));
+}
+
+void ReceiveJewelBank(std::span<const std::uint8_t> frame)
+{
+    if (!GameLogic::Items::JewelBank::Instance().UpdateFromPacket(frame.data(), Bytes(frame)))
+        Trace(L"Recv [0xFA] (too short: %d bytes)", Bytes(frame));
 }
 
 void ReceiveMoveMapChecksum(std::span<const std::uint8_t> frame)

@@ -157,6 +157,7 @@ void BindFeatureRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceiveEventEntryLevels>(dispatcher, "EventEntryLevels");
     BindSpan<&ReceiveEventTimers>(dispatcher, "EventTimers");
     BindSpan<&ReceiveInvasionCounter>(dispatcher, "InvasionCounter");
+    BindSpan<&ReceiveJewelBank>(dispatcher, "JewelBank");
     BindSpan<&ReceiveMoveMapChecksum>(dispatcher, "ReceiveMoveMapChecksum");
     BindSpan<&ReceiveRequestMoveMap>(dispatcher, "ReceiveRequestMoveMap");
 }
