@@ -16,6 +16,7 @@
 #include "GameLogic/Events/EventSchedule.h"
 #include "GameLogic/Events/InvasionCounter.h"
 #include "GameLogic/Items/JewelBank.h"
+#include "GameLogic/MonsterDrops/MonsterDropList.h"
 #include "GameLogic/Items/PlayerShopPrices.h"
 #include "GameLogic/PlayerShop.h"
 #include "Gameplay/CharacterStats/ItemRecord.h"
@@ -182,6 +183,7 @@ std::string Snapshot()
     Add(s, GameLogic::Events::EventEntryLevels::Instance().Received());
     Add(s, GameLogic::Events::InvasionCounter::Instance().Count());
     Add(s, GameLogic::Items::JewelBank::Instance().Received());
+    Add(s, GameLogic::MonsterDrops::DropLists().State(44));
     return s;
 }
 
@@ -217,6 +219,8 @@ protected:
         GameLogic::Events::EventEntryLevels::Instance().Reset();
         GameLogic::Events::InvasionCounter::Instance().Reset();
         GameLogic::Items::JewelBank::Instance().Reset();
+        GameLogic::MonsterDrops::DropLists().Invalidate();
+        (void)GameLogic::MonsterDrops::DropLists().TryBeginRequest(44, 0);
         UI::Mix::StartWaiting();
         // What the removing packets can take away.
         UI::Trade::TradeState().partnerItems[3] = tagITEM{};
@@ -423,6 +427,7 @@ const CutCase kCases[] = {
     {"EntryLevels", &ReceiveEventEntryLevels, Frame(0xC1, 0xF0, {0, 1, 3, 1, 0, 0, 10, 0, 80, 0, 0, 0, 0, 0}), 17},
     {"InvasionCounter", &ReceiveInvasionCounter, Frame(0xC1, 0xFD, {0, 7, 1, 5, 0, 3, 0, 9, 0}), 12},
     {"JewelBank", &ReceiveJewelBank, Frame(0xC1, 0xFA, {0, 1, 14, 13, 0, 1, 12, 30, 0, 0x10, 0x27, 0, 0}), 16},
+    {"DropListPage", &ReceiveMonsterDropListPage, Frame(0xC2, 0xF9, {44, 0, 0, 1, 1, 0, 1, 1, 2, 0, 0x10, 0x27, 0, 0}), 18},
     {"CombatStats", &ReceiveServerCombatStats, Frame(0xC2, 0xFF, Filled(76, 1)), 80},
     {"RateBonuses", &ReceiveServerRateBonuses, Frame(0xC2, 0xEF, Filled(8, 1)), 12},
 };

@@ -14,6 +14,7 @@
 #include "Network/Protocol/ProtocolState.h"
 #include "GameLogic/JewelShop.h"
 #include "GameLogic/JewelUpgrade.h"
+#include "GameLogic/MonsterDrops/MonsterDropList.h"
 #include "GameLogic/MoveCommandData.h"
 #include "GameLogic/Roulette.h"
 #include "Gameplay/Helper/VaarHelper.h"
@@ -55,6 +56,20 @@ Bytes Warps(int count, int entrySize, int extra)
     return Long(0xF5, rest);
 }
 
+/// A drop list page of monster 44 with `rows` rows and `extra` bytes behind
+/// them (negative: the last row cut).
+Bytes DropPage(int index, int count, int total, int rows, int extra = 0)
+{
+    Bytes rest = Le16(44);
+    Append(rest, {static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(count)});
+    Append(rest, Le16(total));
+    rest.push_back(static_cast<std::uint8_t>(rows));
+    for (int i = 0; i < rows; ++i)
+        Append(rest, {1, static_cast<std::uint8_t>(index * 10 + i), 0, 0x10, 0x27, 0, 0});
+    rest.resize(static_cast<std::size_t>(static_cast<int>(rest.size()) + extra), 0);
+    return Long(0xF9, rest);
+}
+
 class FeaturePacketsTest : public FeatureTest, public testing::WithParamInterface<FeatureCase> {
 protected:
     void SetUp() override
@@ -73,6 +88,7 @@ protected:
         GameLogic::Events::EventTimers::Instance().Reset();
         GameLogic::Events::InvasionCounter::Instance().Reset();
         GameLogic::Items::JewelBank::Instance().Reset();
+        GameLogic::MonsterDrops::DropLists().Invalidate();
     }
 
     void TearDown() override
@@ -258,6 +274,30 @@ const FeatureCase kCases[] = {
          EXPECT_FALSE(GameLogic::Items::JewelBank::Instance().Received());
          EXPECT_TRUE(t.Logged("Recv [0xFA] (too short: 15 bytes)"));
      }},
+    {"DropPagesOutOfOrderComplete",
+     [](FeatureTest&) { (void)GameLogic::MonsterDrops::DropLists().TryBeginRequest(44, 1000); },
+     {DropPage(1, 2, 3, 1), DropPage(0, 2, 3, 2)},
+     [](FeatureTest&) {
+         EXPECT_EQ(GameLogic::MonsterDrops::DropLists().State(44), 2);
+         const auto rows = GameLogic::MonsterDrops::DropLists().Rows(44);
+         ASSERT_EQ(rows.size(), 3u);
+         EXPECT_EQ(rows[0].index, 0);
+         EXPECT_EQ(rows[2].index, 10);
+         EXPECT_EQ(rows[2].chance, 10000);
+     }},
+    {"DropPageNotAskedForIsReported", nullptr, {DropPage(0, 1, 1, 1)},
+     [](FeatureTest& t) { EXPECT_TRUE(t.Logged("Recv [0xF9] (drop list page 0 of monster 44 not wanted)")); }},
+    {"DropPageOfSixtyRowsCutByOneByteIsRefused",
+     [](FeatureTest&) { (void)GameLogic::MonsterDrops::DropLists().TryBeginRequest(44, 1000); },
+     {DropPage(0, 1, 60, 60, -1)},
+     [](FeatureTest& t) {
+         EXPECT_EQ(GameLogic::MonsterDrops::DropLists().State(44), 1);
+         EXPECT_TRUE(t.Logged("Recv [0xF9] (not a drop list page: 430 bytes)"));
+     }},
+    {"DropPageOfSixtyWholeRowsCompletes",
+     [](FeatureTest&) { (void)GameLogic::MonsterDrops::DropLists().TryBeginRequest(44, 1000); },
+     {DropPage(0, 1, 60, 60)},
+     [](FeatureTest&) { EXPECT_EQ(GameLogic::MonsterDrops::DropLists().Rows(44).size(), 60u); }},
     {"UnknownWarpSubCodeIsReported", nullptr, {Long(0xF5, {0x07, 0})},
      [](FeatureTest& t) { EXPECT_TRUE(t.Logged("Recv [0xF5][0x07] (unknown)")); }},
 };

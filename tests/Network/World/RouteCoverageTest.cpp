@@ -23,7 +23,7 @@ namespace {
 const std::set<std::string_view> kExpectedUnbound = {
     // Feature packets whose game-logic models have not landed yet.
     "SwitchConquestState", "ResetRewardsState", "InspectResult", "CashPointsQr", "Market", "QuestChainState",
-    "ChatCommandCatalogue", "MonsterDropListPage", "OwnItemEvolutionOptions",
+    "ChatCommandCatalogue", "OwnItemEvolutionOptions",
     // Factions.
     "ReceiveDudeJoining", "ReceiveDudeSecession", "ReceiveOtherPlayerDudeInfluenceViewport",
     "ReceivePlayerDudeInfluence",

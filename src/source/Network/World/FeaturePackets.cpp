@@ -12,6 +12,7 @@
 #include "GameLogic/Items/JewelBank.h"
 #include "GameLogic/JewelShop.h"
 #include "GameLogic/JewelUpgrade.h"
+#include "GameLogic/MonsterDrops/MonsterDropList.h"
 #include "GameLogic/MoveCommandData.h"
 #include "GameLogic/Roulette.h"
 #include "Gameplay/Helper/VaarHelper.h"
@@ -245,6 +246,19 @@ void ReceiveJewelBank(std::span<const std::uint8_t> frame)
 {
     if (!GameLogic::Items::JewelBank::Instance().UpdateFromPacket(frame.data(), Bytes(frame)))
         Trace(L"Recv [0xFA] (too short: %d bytes)", Bytes(frame));
+}
+
+void ReceiveMonsterDropListPage(std::span<const std::uint8_t> frame)
+{
+    GameLogic::MonsterDrops::MonsterDropPage page;
+    if (!GameLogic::MonsterDrops::ParseMonsterDropPage(frame.data(), Bytes(frame), page)) {
+        Trace(L"Recv [0xF9] (not a drop list page: %d bytes)", Bytes(frame));
+        return;
+    }
+    const int pageIndex = page.pageIndex;
+    const int monster = page.monster;
+    if (!GameLogic::MonsterDrops::DropLists().AcceptPage(std::move(page)))
+        Trace(L"Recv [0xF9] (drop list page %d of monster %d not wanted)", pageIndex, monster);
 }
 
 void ReceiveMoveMapChecksum(std::span<const std::uint8_t> frame)

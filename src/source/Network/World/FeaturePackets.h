@@ -4,7 +4,8 @@
 // (EA), the reset reward claim (CE C1), rankings, the last man standing
 // state and the party-summon notice (CD), the party finder (8D), the
 // server's warp lists (F5 09, 0B), the event entry levels, timers and
-// invasion counter (F0, F4, FD), the jewel bank (FA), and the two move-map packets (8E). Each
+// invasion counter (F0, F4, FD), the jewel bank (FA), monster drop
+// list pages (F9 C2), and the two move-map packets (8E). Each
 // parses, hands the result to its model and writes its refusal line.
 
 #include <cstdint>
@@ -33,6 +34,7 @@ void ReceiveEventEntryLevels(std::span<const std::uint8_t> frame);
 void ReceiveEventTimers(std::span<const std::uint8_t> frame);
 void ReceiveInvasionCounter(std::span<const std::uint8_t> frame);
 void ReceiveJewelBank(std::span<const std::uint8_t> frame);
+void ReceiveMonsterDropListPage(std::span<const std::uint8_t> frame);
 void ReceiveMoveMapChecksum(std::span<const std::uint8_t> frame);
 void ReceiveRequestMoveMap(std::span<const std::uint8_t> frame);
 

@@ -158,6 +158,7 @@ void BindFeatureRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceiveEventTimers>(dispatcher, "EventTimers");
     BindSpan<&ReceiveInvasionCounter>(dispatcher, "InvasionCounter");
     BindSpan<&ReceiveJewelBank>(dispatcher, "JewelBank");
+    BindSpan<&ReceiveMonsterDropListPage>(dispatcher, "MonsterDropListPage");
     BindSpan<&ReceiveMoveMapChecksum>(dispatcher, "ReceiveMoveMapChecksum");
     BindSpan<&ReceiveRequestMoveMap>(dispatcher, "ReceiveRequestMoveMap");
 }
