@@ -28,6 +28,7 @@
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/CharacterTableServices.h"
+#include "FeatureParsers.h"
 #include "Network/EndpointDescription.h"
 #include "Network/Login/ChatFrames.h"
 #include "Network/Login/LoginFrames.h"
@@ -149,6 +150,7 @@ void Parse(const std::uint8_t* frame, std::size_t size)
     g_delivered += vaar::net::MapEventTurnedOnBy(std::span(frame, size)).value_or(0);
     g_delivered += packets::PrepareBugReportText(std::string_view(reinterpret_cast<const char*>(frame), size)).size();
     ParseRankings(frame, size);
+    ParseFeatures(frame, size, g_delivered);
     ParseLoginRoad(frame, size);
 }
 

@@ -21,7 +21,7 @@
 namespace vaar::test {
 namespace {
 
-constexpr const char* kChannels[] = {"core", "network"};
+constexpr const char* kChannels[] = {"core", "network", "gamelogic"};
 
 void Ignore(const PacketInfo&) {}
 

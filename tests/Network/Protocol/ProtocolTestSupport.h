@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the protocol tests: captured log lines of the `core`
-// (debug console) and `network` channels, and the protocol state reset.
+// (debug console), `network` and `gamelogic` channels, and the protocol state reset.
 
 #include <memory>
 #include <string>

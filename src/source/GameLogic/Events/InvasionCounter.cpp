@@ -25,6 +25,25 @@ void InvasionCounter::Reset()
     m_count = 0;
 }
 
+bool InvasionCounter::UpdateFromPacket(const std::uint8_t* frame, int length)
+{
+    if (frame == nullptr || length < 6)
+        return false;
+    const int count = frame[5];
+    if (length < 6 * count + 6)
+        return false;
+    std::array<InvasionCounterEntry, kMaxEntries> entries{};
+    const auto kept = std::min(static_cast<std::size_t>(count), kMaxEntries);
+    for (std::size_t i = 0; i < kept; ++i) {
+        const std::uint8_t* at = frame + 6 + 6 * i;
+        entries[i] = {static_cast<std::uint16_t>(at[0] | (at[1] << 8)), static_cast<std::uint16_t>(at[2] | (at[3] << 8)),
+                      static_cast<std::uint16_t>(at[4] | (at[5] << 8))};
+    }
+    m_entries = entries;
+    Set(frame[4], entries.data(), kept);
+    return true;
+}
+
 const InvasionCounterEntry* InvasionCounter::GetEntry(std::size_t index) const
 {
     return index < m_count ? &m_entries[index] : nullptr;

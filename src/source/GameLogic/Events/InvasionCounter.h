@@ -26,6 +26,10 @@ public:
     void Set(std::uint8_t kind, const InvasionCounterEntry* entries, std::size_t count);
     /// Empties the counter.
     void Reset();
+    /// Takes a C1 FD frame: the kind at byte 4, n at byte 5, then n entries
+    /// of 6 bytes (type, remaining, total; the first eight kept). False,
+    /// and nothing changes, for a frame shorter than 6 + 6 n bytes.
+    bool UpdateFromPacket(const std::uint8_t* frame, int length);
 
     [[nodiscard]] std::uint8_t Kind() const { return m_kind; }
     [[nodiscard]] std::size_t Count() const { return m_count; }

@@ -12,6 +12,7 @@
 #include "Data/SceneData/SceneData.h"
 #include "Dotnet/Connection.h"
 #include "Dotnet/PacketIntake.h"
+#include "GameLogic/CharacterNotices.h"
 #include "GameLogic/Direction.h"
 #include "GameLogic/EventMatch.h"
 #include "GameLogic/MoveCommandData.h"
@@ -269,6 +270,8 @@ void InitGame()
     UI::Chat::ResetLogFilter();
     UI::Guild::ClearNotices();
     EPOCH3B::CMoveCommandData::GetInstance()->RestoreDataFileWarpList();
+    GameLogic::AutoReset::KnownState().Reset();
+    GameLogic::Resets::KnownPlayerLevelResets().clear();
 }
 
 void ReceiveServerConnect(std::span<const std::uint8_t> frame)

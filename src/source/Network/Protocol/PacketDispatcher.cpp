@@ -87,6 +87,18 @@ void PacketDispatcher::ReportDropped(const Resolution& resolution, std::size_t l
     auto& console = CvaarConsoleDebug::GetInstance();
     const int bytes = static_cast<int>(length);
     switch (resolution.headCode) {
+    case 0x58:
+        if (resolution.outcome == DispatchOutcome::ConditionUnmet)
+            console.Write(kNetworkDiagnostics, L"Recv [0x58] (not an auto reset state: %d bytes)", bytes);
+        break;
+    case 0xDD:
+        if (resolution.outcome == DispatchOutcome::ConditionUnmet)
+            console.Write(kNetworkDiagnostics, L"Recv [0xDD] (not a boss health: %d bytes)", bytes);
+        break;
+    case 0xFE:
+        if (resolution.outcome == DispatchOutcome::ConditionUnmet)
+            console.Write(kNetworkDiagnostics, L"Recv [0xFE] (too short: %d bytes)", bytes);
+        break;
     case 0xEB:
         if (resolution.outcome == DispatchOutcome::TooShort)
             SPDLOG_LOGGER_WARN(vaar::log::Get("network"), "NET: EB packet without a subcode dropped");

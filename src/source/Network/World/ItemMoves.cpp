@@ -19,10 +19,13 @@
 #include "Network/World/InWorldHooks.h"
 #include "Network/World/Internal/FrameFields.h"
 #include "Network/World/ItemRecord.h"
+#include "Network/World/TradeVault.h"
 #include "Text/I18N/GameTexts.h"
 #include "UI/Chat/Chat.h"
 #include "UI/Inventory/OwnItems.h"
+#include "UI/Inventory/MixWindow.h"
 #include "UI/Inventory/PickedItem.h"
+#include "UI/Shop/TradeWindow.h"
 #include "UI/Windows/WindowDrawing.h"
 #include "UI/Windows/Windows.h"
 
@@ -314,11 +317,20 @@ void ReceiveEquipmentItemExtended(std::span<const std::uint8_t> frame)
                 if (!placed)
                     RequestInventory();
             } else if (container == 1) {
-                CallHook(hooks.tradeOwnItemPlaced, target, *item);
+                if (hooks.tradeOwnItemPlaced)
+                    hooks.tradeOwnItemPlaced(target, *item);
+                else
+                    UI::Trade::OwnItemPlaced(target, *item);
             } else if (container == 2) {
-                CallHook(hooks.vaultItemPlaced, target, *item);
+                if (hooks.vaultItemPlaced)
+                    hooks.vaultItemPlaced(target, *item);
+                else
+                    UI::Storage::VaultItemPlaced(target, *item);
             } else if (container == 3 || (container >= 5 && container <= 14)) {
-                CallHook(hooks.mixItemPlaced, container, target, *item);
+                if (hooks.mixItemPlaced)
+                    hooks.mixItemPlaced(container, target, *item);
+                else
+                    UI::Mix::PlaceMovedItem(target, *item);
             } else if (container == 15 || container == 16) {
                 CallHook(hooks.luckyItemResult, true);
             }
@@ -327,7 +339,11 @@ void ReceiveEquipmentItemExtended(std::span<const std::uint8_t> frame)
     }
     if (g_bPacketAfter_EquipmentItem != 0) {
         g_bPacketAfter_EquipmentItem = 0;
-        CallHook(hooks.replayTradeExit, std::span<const std::uint8_t>(g_byPacketAfter_EquipmentItem));
+        const std::span<const std::uint8_t> exit(g_byPacketAfter_EquipmentItem, 4);
+        if (hooks.replayTradeExit)
+            hooks.replayTradeExit(exit);
+        else
+            ReceiveTradeExit(exit);
     }
     Log(L"0x24 [ReceiveEquipmentItem(%d %d)]", container, target);
 }

@@ -6,6 +6,7 @@
 #include "Network/World/BuffEffects.h"
 #include "Network/World/CombatReports.h"
 #include "Network/World/EquipmentChanges.h"
+#include "Network/World/FeatureRoutes.h"
 #include "Network/World/HeroState.h"
 #include "Network/World/ItemMoves.h"
 #include "Network/World/Movement.h"
@@ -99,6 +100,7 @@ void BindWorldRoutes(Network::Protocol::PacketDispatcher& dispatcher)
     BindSpan<&ReceiveDarkside>(dispatcher, "ReceiveDarkside");
     BindSpan<&ReceiveSkillCount>(dispatcher, "ReceiveSkillCount");
     BindSpan<&ReceiveSkillStatus>(dispatcher, "ReceiveSkillStatus");
+    BindFeatureRoutes(dispatcher);
     dispatcher.Bind("ReceiveJoinMapServer",
                     [](const ReceivedFrame& frame) { return ReceiveJoinMapServer(frame.bytes); });
 }

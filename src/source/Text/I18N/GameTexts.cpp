@@ -138,6 +138,7 @@ constexpr const wchar_t* CanTWearItem = L"Can't wear item.";
 constexpr const wchar_t* Cancel = L"Cancel";
 constexpr const wchar_t* CancelSkillQuestion = L"Would you like to cancel %ls?";
 constexpr const wchar_t* Cancelled = L"Cancelled";
+constexpr const wchar_t* CannotBeDecreasedUnderTheDefaultStatValue = L"Cannot be decreased under the default stat value.";
 constexpr const wchar_t* CannotBeSold = L"Cannot be sold.";
 constexpr const wchar_t* CannotBeTraded = L"Cannot be traded.";
 constexpr const wchar_t* CannotUse = L"Cannot Use";
@@ -288,6 +289,7 @@ constexpr const wchar_t* DSecondsLeftUntilTheEndOfZivudezevizo = L"%d seconds le
 constexpr const wchar_t* DURD = L"DUR +%d";
 constexpr const wchar_t* DURDD = L"DUR : %d/%d";
 constexpr const wchar_t* DZudIsRequired = L"%d zud is required.";
+constexpr const wchar_t* DZudSHaveBeenSpentInImplementingOfficialVAARHelper = L"%d zud(s) have been spent in implementing Official VAAR Helper";
 constexpr const wchar_t* Damage = L"Damage";
 constexpr const wchar_t* DarkHorse = L"Dark horse";
 constexpr const wchar_t* DateRcvd = L" Date Rcvd.";
@@ -477,6 +479,9 @@ constexpr const wchar_t* FrontYard = L"Front yard";
 constexpr const wchar_t* FrontYard1 = L"Front yard1";
 constexpr const wchar_t* FrontYard2 = L"Front yard2";
 constexpr const wchar_t* FruitCaption = L"( %ls fruit )";
+constexpr const wchar_t* FruitDecreaseIsFailed = L"Fruit decrease is failed.";
+constexpr const wchar_t* FruitStatDecreased = L"(%ls fruit) %d stat points have been removed.";
+constexpr const wchar_t* FruitStatIncreased = L"(%ls fruit) %d stat points have been added.";
 constexpr const wchar_t* Fullscreen = L"Fullscreen";
 constexpr const wchar_t* GGuildWindow = L"G : Guild Window";
 constexpr const wchar_t* GMSummonZone = L"GM summon zone";
@@ -583,6 +588,7 @@ constexpr const wchar_t* IfYouRefuseChatAllChatWindowsWillClose = L"If you refus
 constexpr const wchar_t* IfYouWantToLeaveYourGuild = L"If you want to leave your guild,";
 constexpr const wchar_t* IfYouWishToStayAliveChooseAnotherSquare = L"If you wish to stay alive, choose another square.";
 constexpr const wchar_t* IllusionSorcery = L"Zizadezu Zodovod";
+constexpr const wchar_t* ImpossibleSinceTheUsableFruitPointsAreAtMaximum = L"Impossible since the usable fruit points are at maximum.";
 constexpr const wchar_t* Improve = L"Improve";
 constexpr const wchar_t* InOrderToUseComboSkill = L"In order to use Combo Skill, Basic Skill and Activation Skill should be registered first";
 constexpr const wchar_t* InSCurrentlyDDEntered = L"In %ls, Currently [%d/%d] entered.";
@@ -592,6 +598,7 @@ constexpr const wchar_t* IncorrectCharacterNameWasEnteredOrSameCharacterNameExis
 constexpr const wchar_t* IncorrectGuild = L"Incorrect guild.";
 constexpr const wchar_t* IncorrectItem = L"Incorrect item";
 constexpr const wchar_t* IncorrectItemWasRegistered = L"Incorrect item was registered.";
+constexpr const wchar_t* IncorrectPassword = L"Incorrect password";
 constexpr const wchar_t* IncorrectRequestedValue = L"Incorrect requested value.";
 constexpr const wchar_t* IncorrectType = L"Incorrect type.";
 constexpr const wchar_t* IncreaseUnitSZud = L"(Increase unit:%ls zud)";
@@ -601,6 +608,7 @@ constexpr const wchar_t* Interface = L"Interface";
 constexpr const wchar_t* InvasionCounterLineDD = L"%ls %d / %d";
 constexpr const wchar_t* Inventory = L"Inventory";
 constexpr const wchar_t* InventoryIV = L"Inventory (I,V)";
+constexpr const wchar_t* InventoryIsAlreadyLocked = L"Inventory is already locked";
 constexpr const wchar_t* InventoryIsFull = L"Inventory is full.";
 constexpr const wchar_t* InventorySpaceIsInsufficient = L"Inventory space is insufficient.";
 constexpr const wchar_t* IsAllowed = L"is allowed";
@@ -616,6 +624,7 @@ constexpr const wchar_t* ItemName = L"Item Name";
 constexpr const wchar_t* ItemNameItemInfo = L"/<item name>: item info";
 constexpr const wchar_t* ItemOptionCombination = L"Item option combination";
 constexpr const wchar_t* ItemS = L"Item: %ls";
+constexpr const wchar_t* ItemWasSoldToS = L"Item was sold to %ls.";
 constexpr const wchar_t* ItemsForCombinationSystemIsLacking = L"Items for combination system is lacking.";
 constexpr const wchar_t* JToggleChatCommands = L"J : Chat Commands On/Off";
 constexpr const wchar_t* JewelBankTitle = L"Jewel Bank";
@@ -1235,6 +1244,7 @@ constexpr const wchar_t* RegistrationToOppositeAlliance = L"registration to oppo
 constexpr const wchar_t* RegularChat = L"Regular chat";
 constexpr const wchar_t* RegularCombination = L"Regular Combination";
 constexpr const wchar_t* ReinforcedItemCanTBeDropped = L"Reinforced item can't be dropped.";
+constexpr const wchar_t* ReinforcedItemCanTBeTraded = L"Reinforced item can't be traded.";
 constexpr const wchar_t* Release = L"Release";
 constexpr const wchar_t* RelocateToTheCharacterThatCarriesTheSacredItem = L"Relocate to the character that carries the sacred item.";
 constexpr const wchar_t* RemainingHoursD0D = L"Remaining hours %d:0%d";
@@ -1260,6 +1270,7 @@ constexpr const wchar_t* Restore = L"Restore";
 constexpr const wchar_t* RestoreLifeDurability = L"Restore life (durability)";
 constexpr const wchar_t* ResurrectSpirit = L"Resurrect spirit";
 constexpr const wchar_t* Resurrection = L"Resurrection";
+constexpr const wchar_t* ResurrectionFailed = L"Resurrection failed.";
 constexpr const wchar_t* RetryingInSeconds = L"Retrying in %d seconds...";
 constexpr const wchar_t* ReturnAfter = L"Return after";
 constexpr const wchar_t* Revuzuz = L"Revuzuz";
@@ -1288,6 +1299,8 @@ constexpr const wchar_t* SEventShutsDownInDSeconds = L"%ls Event shuts down (in 
 constexpr const wchar_t* SGuildChallengesYou = L"%ls guild challenges you";
 constexpr const wchar_t* SGuildFromTheAlliance = L"%ls guild from the alliance";
 constexpr const wchar_t* SGuildHasRegisteredTheOfficialSealSuccessfully = L"%ls guild has registered the official seal successfully";
+constexpr const wchar_t* SHasFailed = L"%ls has failed..";
+constexpr const wchar_t* SHasFailed2112 = L"%ls has failed.";
 constexpr const wchar_t* SInfiltrationInDSeconds = L"%ls Infiltration (in %d seconds)";
 constexpr const wchar_t* SPenetrationInDSeconds = L"%ls Penetration (in %d seconds)";
 constexpr const wchar_t* SSuccessRateD = L"%ls Success rate: %d%%";
@@ -1296,6 +1309,7 @@ constexpr const wchar_t* STEP1BattleBegins = L"<STEP 1: Battle Begins>";
 constexpr const wchar_t* STEP2StorageOfTheSacredItem = L"<STEP 2: Storage of the Sacred Item>";
 constexpr const wchar_t* STEP3OfficialSkills = L"<STEP 3: Official Skills>";
 constexpr const wchar_t* STR = L"STR";
+constexpr const wchar_t* SWasSuccessful = L"%ls was successful.";
 constexpr const wchar_t* SWhatIsYourCommand = L"%ls what is your command?";
 constexpr const wchar_t* SYourBraveryIsProvenInRaduzIvovud = L"%ls, Your bravery is proven in Raduz Ivovud.";
 constexpr const wchar_t* SZudIsLackingToRecoverLife = L"%ls zud is lacking to recover life.";
@@ -1324,6 +1338,7 @@ constexpr const wchar_t* SendOCoin = L"Send O Coin";
 constexpr const wchar_t* Sender = L" Sender";
 constexpr const wchar_t* SeniorNPC = L"Senior NPC";
 constexpr const wchar_t* Server = L"Server";
+constexpr const wchar_t* Set = L"Set";
 constexpr const wchar_t* SetItem = L"Set Item";
 constexpr const wchar_t* SetOption = L"Set option";
 constexpr const wchar_t* SetOptionsD = L"Set options: %d%%";
@@ -1373,6 +1388,7 @@ constexpr const wchar_t* StatAddNote = L"Type how many points go to each stat";
 constexpr const wchar_t* StatAddRemaining = L"Remaining";
 constexpr const wchar_t* StatAddTitle = L"Add stats";
 constexpr const wchar_t* StatAddTooltip = L"Add stats in bulk";
+constexpr const wchar_t* StatCreationFailedFromFruitCombination = L"stat creation failed from fruit combination.";
 constexpr const wchar_t* StatPointsAdded = L"Added";
 constexpr const wchar_t* StatPointsRemoved = L"Removed";
 constexpr const wchar_t* StatReInitialization = L"Stat re-initialization";
@@ -1471,6 +1487,8 @@ constexpr const wchar_t* ThisIsABlockedCharacter = L"This is a blocked character
 constexpr const wchar_t* ThisIsMoreThanTheValueOfYourResettablePoints = L"This is more than the value of your resettable points.";
 constexpr const wchar_t* ThisItemCannotBeDropped = L"This item cannot be dropped.";
 constexpr const wchar_t* ThisItemCannotBeUsedAlongWithAnItemThatSAlreadyInUse = L"This item cannot be used along with an item that's already in use.";
+constexpr const wchar_t* ThisStatCannotBeDecreasedAnyMore = L"This stat cannot be decreased any more.";
+constexpr const wchar_t* ThisStatCannotBeIncreasedAnyMore = L"This stat cannot be increased any more.";
 constexpr const wchar_t* Tie = L"Tie!";
 constexpr const wchar_t* Tied = L"Tied!!!";
 constexpr const wchar_t* TimeLeft = L"Time Left";
@@ -1492,6 +1510,7 @@ constexpr const wchar_t* TotalD = L"Total: %d%%";
 constexpr const wchar_t* TournamentResult = L"Tournament result";
 constexpr const wchar_t* Trade = L"Trade";
 constexpr const wchar_t* TradePointingPlayerTrade = L"/trade(pointing player): trade";
+constexpr const wchar_t* TradeRequestIsCanceled = L"Trade request is canceled";
 constexpr const wchar_t* Trainer = L"Trainer";
 constexpr const wchar_t* TranslateItemNames = L"Translate item names";
 constexpr const wchar_t* TransparencyAdjustment = L"Transparency Adjustment";
@@ -1676,6 +1695,7 @@ constexpr const wchar_t* YouAreChallengedToADuel = L"You are challenged to a due
 constexpr const wchar_t* YouAreCurrentGainingTheSacredItem = L"You are current gaining the sacred item.";
 constexpr const wchar_t* YouAreCurrentlyStoringTheSacredItem = L"You are currently storing the sacred item.";
 constexpr const wchar_t* YouAreDisconnectedFromTheServer = L"You are disconnected from the server.";
+constexpr const wchar_t* YouAreLackOfSItems = L"You are lack of %ls items.";
 constexpr const wchar_t* YouAreNotAllowedToDropThisExpensiveItem = L"You are not allowed to drop this expensive item";
 constexpr const wchar_t* YouAreNotAllowedToEnterMoreThanDTimesInOneDay = L"You are not allowed to enter more than %d times in one day.";
 constexpr const wchar_t* YouAreShortOfZud = L"You are short of Zud.";
@@ -1760,6 +1780,8 @@ constexpr const wchar_t* YourPartyMembersBasedOnLevel = L"your party members bas
 constexpr const wchar_t* YourRequestForAGuildWarIsRefused = L"Your request for a Guild War is refused.";
 constexpr const wchar_t* YourRequestHasBeenDenied = L"Your request has been denied.";
 constexpr const wchar_t* YourRoleAsAGuardianWillBeCancelledWhenYouWarp = L"Your role as a guardian will be cancelled when you warp.";
+constexpr const wchar_t* YourTradeHasBeenCanceled = L"Your trade has been canceled.";
+constexpr const wchar_t* YourTradeHasBeenCanceledBecauseYourInventoryIsFull = L"Your trade has been canceled because your inventory is full.";
 constexpr const wchar_t* YourWillToHelpTheArchangel = L"Your will to help the Archangel is appreciated. But be careful, young warrior for Deder Uvover is a dangerous place. May God be with you.";
 constexpr const wchar_t* Zedarivi = L"Zedarivi";
 constexpr const wchar_t* Zeruvad = L"Zeruvad";
@@ -1923,6 +1945,7 @@ const wchar_t* CanTWearItem = English::CanTWearItem;
 const wchar_t* Cancel = English::Cancel;
 const wchar_t* CancelSkillQuestion = English::CancelSkillQuestion;
 const wchar_t* Cancelled = English::Cancelled;
+const wchar_t* CannotBeDecreasedUnderTheDefaultStatValue = English::CannotBeDecreasedUnderTheDefaultStatValue;
 const wchar_t* CannotBeSold = English::CannotBeSold;
 const wchar_t* CannotBeTraded = English::CannotBeTraded;
 const wchar_t* CannotUse = English::CannotUse;
@@ -2073,6 +2096,7 @@ const wchar_t* DSecondsLeftUntilTheEndOfZivudezevizo = English::DSecondsLeftUnti
 const wchar_t* DURD = English::DURD;
 const wchar_t* DURDD = English::DURDD;
 const wchar_t* DZudIsRequired = English::DZudIsRequired;
+const wchar_t* DZudSHaveBeenSpentInImplementingOfficialVAARHelper = English::DZudSHaveBeenSpentInImplementingOfficialVAARHelper;
 const wchar_t* Damage = English::Damage;
 const wchar_t* DarkHorse = English::DarkHorse;
 const wchar_t* DateRcvd = English::DateRcvd;
@@ -2262,6 +2286,9 @@ const wchar_t* FrontYard = English::FrontYard;
 const wchar_t* FrontYard1 = English::FrontYard1;
 const wchar_t* FrontYard2 = English::FrontYard2;
 const wchar_t* FruitCaption = English::FruitCaption;
+const wchar_t* FruitDecreaseIsFailed = English::FruitDecreaseIsFailed;
+const wchar_t* FruitStatDecreased = English::FruitStatDecreased;
+const wchar_t* FruitStatIncreased = English::FruitStatIncreased;
 const wchar_t* Fullscreen = English::Fullscreen;
 const wchar_t* GGuildWindow = English::GGuildWindow;
 const wchar_t* GMSummonZone = English::GMSummonZone;
@@ -2368,6 +2395,7 @@ const wchar_t* IfYouRefuseChatAllChatWindowsWillClose = English::IfYouRefuseChat
 const wchar_t* IfYouWantToLeaveYourGuild = English::IfYouWantToLeaveYourGuild;
 const wchar_t* IfYouWishToStayAliveChooseAnotherSquare = English::IfYouWishToStayAliveChooseAnotherSquare;
 const wchar_t* IllusionSorcery = English::IllusionSorcery;
+const wchar_t* ImpossibleSinceTheUsableFruitPointsAreAtMaximum = English::ImpossibleSinceTheUsableFruitPointsAreAtMaximum;
 const wchar_t* Improve = English::Improve;
 const wchar_t* InOrderToUseComboSkill = English::InOrderToUseComboSkill;
 const wchar_t* InSCurrentlyDDEntered = English::InSCurrentlyDDEntered;
@@ -2377,6 +2405,7 @@ const wchar_t* IncorrectCharacterNameWasEnteredOrSameCharacterNameExists = Engli
 const wchar_t* IncorrectGuild = English::IncorrectGuild;
 const wchar_t* IncorrectItem = English::IncorrectItem;
 const wchar_t* IncorrectItemWasRegistered = English::IncorrectItemWasRegistered;
+const wchar_t* IncorrectPassword = English::IncorrectPassword;
 const wchar_t* IncorrectRequestedValue = English::IncorrectRequestedValue;
 const wchar_t* IncorrectType = English::IncorrectType;
 const wchar_t* IncreaseUnitSZud = English::IncreaseUnitSZud;
@@ -2386,6 +2415,7 @@ const wchar_t* Interface = English::Interface;
 const wchar_t* InvasionCounterLineDD = English::InvasionCounterLineDD;
 const wchar_t* Inventory = English::Inventory;
 const wchar_t* InventoryIV = English::InventoryIV;
+const wchar_t* InventoryIsAlreadyLocked = English::InventoryIsAlreadyLocked;
 const wchar_t* InventoryIsFull = English::InventoryIsFull;
 const wchar_t* InventorySpaceIsInsufficient = English::InventorySpaceIsInsufficient;
 const wchar_t* IsAllowed = English::IsAllowed;
@@ -2401,6 +2431,7 @@ const wchar_t* ItemName = English::ItemName;
 const wchar_t* ItemNameItemInfo = English::ItemNameItemInfo;
 const wchar_t* ItemOptionCombination = English::ItemOptionCombination;
 const wchar_t* ItemS = English::ItemS;
+const wchar_t* ItemWasSoldToS = English::ItemWasSoldToS;
 const wchar_t* ItemsForCombinationSystemIsLacking = English::ItemsForCombinationSystemIsLacking;
 const wchar_t* JToggleChatCommands = English::JToggleChatCommands;
 const wchar_t* JewelBankTitle = English::JewelBankTitle;
@@ -3020,6 +3051,7 @@ const wchar_t* RegistrationToOppositeAlliance = English::RegistrationToOppositeA
 const wchar_t* RegularChat = English::RegularChat;
 const wchar_t* RegularCombination = English::RegularCombination;
 const wchar_t* ReinforcedItemCanTBeDropped = English::ReinforcedItemCanTBeDropped;
+const wchar_t* ReinforcedItemCanTBeTraded = English::ReinforcedItemCanTBeTraded;
 const wchar_t* Release = English::Release;
 const wchar_t* RelocateToTheCharacterThatCarriesTheSacredItem = English::RelocateToTheCharacterThatCarriesTheSacredItem;
 const wchar_t* RemainingHoursD0D = English::RemainingHoursD0D;
@@ -3045,6 +3077,7 @@ const wchar_t* Restore = English::Restore;
 const wchar_t* RestoreLifeDurability = English::RestoreLifeDurability;
 const wchar_t* ResurrectSpirit = English::ResurrectSpirit;
 const wchar_t* Resurrection = English::Resurrection;
+const wchar_t* ResurrectionFailed = English::ResurrectionFailed;
 const wchar_t* RetryingInSeconds = English::RetryingInSeconds;
 const wchar_t* ReturnAfter = English::ReturnAfter;
 const wchar_t* Revuzuz = English::Revuzuz;
@@ -3073,6 +3106,8 @@ const wchar_t* SEventShutsDownInDSeconds = English::SEventShutsDownInDSeconds;
 const wchar_t* SGuildChallengesYou = English::SGuildChallengesYou;
 const wchar_t* SGuildFromTheAlliance = English::SGuildFromTheAlliance;
 const wchar_t* SGuildHasRegisteredTheOfficialSealSuccessfully = English::SGuildHasRegisteredTheOfficialSealSuccessfully;
+const wchar_t* SHasFailed = English::SHasFailed;
+const wchar_t* SHasFailed2112 = English::SHasFailed2112;
 const wchar_t* SInfiltrationInDSeconds = English::SInfiltrationInDSeconds;
 const wchar_t* SPenetrationInDSeconds = English::SPenetrationInDSeconds;
 const wchar_t* SSuccessRateD = English::SSuccessRateD;
@@ -3081,6 +3116,7 @@ const wchar_t* STEP1BattleBegins = English::STEP1BattleBegins;
 const wchar_t* STEP2StorageOfTheSacredItem = English::STEP2StorageOfTheSacredItem;
 const wchar_t* STEP3OfficialSkills = English::STEP3OfficialSkills;
 const wchar_t* STR = English::STR;
+const wchar_t* SWasSuccessful = English::SWasSuccessful;
 const wchar_t* SWhatIsYourCommand = English::SWhatIsYourCommand;
 const wchar_t* SYourBraveryIsProvenInRaduzIvovud = English::SYourBraveryIsProvenInRaduzIvovud;
 const wchar_t* SZudIsLackingToRecoverLife = English::SZudIsLackingToRecoverLife;
@@ -3109,6 +3145,7 @@ const wchar_t* SendOCoin = English::SendOCoin;
 const wchar_t* Sender = English::Sender;
 const wchar_t* SeniorNPC = English::SeniorNPC;
 const wchar_t* Server = English::Server;
+const wchar_t* Set = English::Set;
 const wchar_t* SetItem = English::SetItem;
 const wchar_t* SetOption = English::SetOption;
 const wchar_t* SetOptionsD = English::SetOptionsD;
@@ -3158,6 +3195,7 @@ const wchar_t* StatAddNote = English::StatAddNote;
 const wchar_t* StatAddRemaining = English::StatAddRemaining;
 const wchar_t* StatAddTitle = English::StatAddTitle;
 const wchar_t* StatAddTooltip = English::StatAddTooltip;
+const wchar_t* StatCreationFailedFromFruitCombination = English::StatCreationFailedFromFruitCombination;
 const wchar_t* StatPointsAdded = English::StatPointsAdded;
 const wchar_t* StatPointsRemoved = English::StatPointsRemoved;
 const wchar_t* StatReInitialization = English::StatReInitialization;
@@ -3256,6 +3294,8 @@ const wchar_t* ThisIsABlockedCharacter = English::ThisIsABlockedCharacter;
 const wchar_t* ThisIsMoreThanTheValueOfYourResettablePoints = English::ThisIsMoreThanTheValueOfYourResettablePoints;
 const wchar_t* ThisItemCannotBeDropped = English::ThisItemCannotBeDropped;
 const wchar_t* ThisItemCannotBeUsedAlongWithAnItemThatSAlreadyInUse = English::ThisItemCannotBeUsedAlongWithAnItemThatSAlreadyInUse;
+const wchar_t* ThisStatCannotBeDecreasedAnyMore = English::ThisStatCannotBeDecreasedAnyMore;
+const wchar_t* ThisStatCannotBeIncreasedAnyMore = English::ThisStatCannotBeIncreasedAnyMore;
 const wchar_t* Tie = English::Tie;
 const wchar_t* Tied = English::Tied;
 const wchar_t* TimeLeft = English::TimeLeft;
@@ -3277,6 +3317,7 @@ const wchar_t* TotalD = English::TotalD;
 const wchar_t* TournamentResult = English::TournamentResult;
 const wchar_t* Trade = English::Trade;
 const wchar_t* TradePointingPlayerTrade = English::TradePointingPlayerTrade;
+const wchar_t* TradeRequestIsCanceled = English::TradeRequestIsCanceled;
 const wchar_t* Trainer = English::Trainer;
 const wchar_t* TranslateItemNames = English::TranslateItemNames;
 const wchar_t* TransparencyAdjustment = English::TransparencyAdjustment;
@@ -3461,6 +3502,7 @@ const wchar_t* YouAreChallengedToADuel = English::YouAreChallengedToADuel;
 const wchar_t* YouAreCurrentGainingTheSacredItem = English::YouAreCurrentGainingTheSacredItem;
 const wchar_t* YouAreCurrentlyStoringTheSacredItem = English::YouAreCurrentlyStoringTheSacredItem;
 const wchar_t* YouAreDisconnectedFromTheServer = English::YouAreDisconnectedFromTheServer;
+const wchar_t* YouAreLackOfSItems = English::YouAreLackOfSItems;
 const wchar_t* YouAreNotAllowedToDropThisExpensiveItem = English::YouAreNotAllowedToDropThisExpensiveItem;
 const wchar_t* YouAreNotAllowedToEnterMoreThanDTimesInOneDay = English::YouAreNotAllowedToEnterMoreThanDTimesInOneDay;
 const wchar_t* YouAreShortOfZud = English::YouAreShortOfZud;
@@ -3545,6 +3587,8 @@ const wchar_t* YourPartyMembersBasedOnLevel = English::YourPartyMembersBasedOnLe
 const wchar_t* YourRequestForAGuildWarIsRefused = English::YourRequestForAGuildWarIsRefused;
 const wchar_t* YourRequestHasBeenDenied = English::YourRequestHasBeenDenied;
 const wchar_t* YourRoleAsAGuardianWillBeCancelledWhenYouWarp = English::YourRoleAsAGuardianWillBeCancelledWhenYouWarp;
+const wchar_t* YourTradeHasBeenCanceled = English::YourTradeHasBeenCanceled;
+const wchar_t* YourTradeHasBeenCanceledBecauseYourInventoryIsFull = English::YourTradeHasBeenCanceledBecauseYourInventoryIsFull;
 const wchar_t* YourWillToHelpTheArchangel = English::YourWillToHelpTheArchangel;
 const wchar_t* Zedarivi = English::Zedarivi;
 const wchar_t* Zeruvad = English::Zeruvad;
@@ -3709,6 +3753,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&Cancel, Row<wchar_t>(English::Cancel)},
     {&CancelSkillQuestion, Row<wchar_t>(English::CancelSkillQuestion)},
     {&Cancelled, Row<wchar_t>(English::Cancelled)},
+    {&CannotBeDecreasedUnderTheDefaultStatValue, Row<wchar_t>(English::CannotBeDecreasedUnderTheDefaultStatValue)},
     {&CannotBeSold, Row<wchar_t>(English::CannotBeSold)},
     {&CannotBeTraded, Row<wchar_t>(English::CannotBeTraded)},
     {&CannotUse, Row<wchar_t>(English::CannotUse)},
@@ -3859,6 +3904,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&DURD, Row<wchar_t>(English::DURD)},
     {&DURDD, Row<wchar_t>(English::DURDD)},
     {&DZudIsRequired, Row<wchar_t>(English::DZudIsRequired)},
+    {&DZudSHaveBeenSpentInImplementingOfficialVAARHelper, Row<wchar_t>(English::DZudSHaveBeenSpentInImplementingOfficialVAARHelper)},
     {&Damage, Row<wchar_t>(English::Damage)},
     {&DarkHorse, Row<wchar_t>(English::DarkHorse)},
     {&DateRcvd, Row<wchar_t>(English::DateRcvd)},
@@ -4048,6 +4094,9 @@ const SlotRow<wchar_t> kSlots[] = {
     {&FrontYard1, Row<wchar_t>(English::FrontYard1)},
     {&FrontYard2, Row<wchar_t>(English::FrontYard2)},
     {&FruitCaption, Row<wchar_t>(English::FruitCaption)},
+    {&FruitDecreaseIsFailed, Row<wchar_t>(English::FruitDecreaseIsFailed)},
+    {&FruitStatDecreased, Row<wchar_t>(English::FruitStatDecreased)},
+    {&FruitStatIncreased, Row<wchar_t>(English::FruitStatIncreased)},
     {&Fullscreen, Row<wchar_t>(English::Fullscreen)},
     {&GGuildWindow, Row<wchar_t>(English::GGuildWindow)},
     {&GMSummonZone, Row<wchar_t>(English::GMSummonZone)},
@@ -4154,6 +4203,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&IfYouWantToLeaveYourGuild, Row<wchar_t>(English::IfYouWantToLeaveYourGuild)},
     {&IfYouWishToStayAliveChooseAnotherSquare, Row<wchar_t>(English::IfYouWishToStayAliveChooseAnotherSquare)},
     {&IllusionSorcery, Row<wchar_t>(English::IllusionSorcery)},
+    {&ImpossibleSinceTheUsableFruitPointsAreAtMaximum, Row<wchar_t>(English::ImpossibleSinceTheUsableFruitPointsAreAtMaximum)},
     {&Improve, Row<wchar_t>(English::Improve)},
     {&InOrderToUseComboSkill, Row<wchar_t>(English::InOrderToUseComboSkill)},
     {&InSCurrentlyDDEntered, Row<wchar_t>(English::InSCurrentlyDDEntered)},
@@ -4163,6 +4213,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&IncorrectGuild, Row<wchar_t>(English::IncorrectGuild)},
     {&IncorrectItem, Row<wchar_t>(English::IncorrectItem)},
     {&IncorrectItemWasRegistered, Row<wchar_t>(English::IncorrectItemWasRegistered)},
+    {&IncorrectPassword, Row<wchar_t>(English::IncorrectPassword)},
     {&IncorrectRequestedValue, Row<wchar_t>(English::IncorrectRequestedValue)},
     {&IncorrectType, Row<wchar_t>(English::IncorrectType)},
     {&IncreaseUnitSZud, Row<wchar_t>(English::IncreaseUnitSZud)},
@@ -4172,6 +4223,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&InvasionCounterLineDD, Row<wchar_t>(English::InvasionCounterLineDD)},
     {&Inventory, Row<wchar_t>(English::Inventory)},
     {&InventoryIV, Row<wchar_t>(English::InventoryIV)},
+    {&InventoryIsAlreadyLocked, Row<wchar_t>(English::InventoryIsAlreadyLocked)},
     {&InventoryIsFull, Row<wchar_t>(English::InventoryIsFull)},
     {&InventorySpaceIsInsufficient, Row<wchar_t>(English::InventorySpaceIsInsufficient)},
     {&IsAllowed, Row<wchar_t>(English::IsAllowed)},
@@ -4187,6 +4239,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&ItemNameItemInfo, Row<wchar_t>(English::ItemNameItemInfo)},
     {&ItemOptionCombination, Row<wchar_t>(English::ItemOptionCombination)},
     {&ItemS, Row<wchar_t>(English::ItemS)},
+    {&ItemWasSoldToS, Row<wchar_t>(English::ItemWasSoldToS)},
     {&ItemsForCombinationSystemIsLacking, Row<wchar_t>(English::ItemsForCombinationSystemIsLacking)},
     {&JToggleChatCommands, Row<wchar_t>(English::JToggleChatCommands)},
     {&JewelBankTitle, Row<wchar_t>(English::JewelBankTitle)},
@@ -4806,6 +4859,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&RegularChat, Row<wchar_t>(English::RegularChat)},
     {&RegularCombination, Row<wchar_t>(English::RegularCombination)},
     {&ReinforcedItemCanTBeDropped, Row<wchar_t>(English::ReinforcedItemCanTBeDropped)},
+    {&ReinforcedItemCanTBeTraded, Row<wchar_t>(English::ReinforcedItemCanTBeTraded)},
     {&Release, Row<wchar_t>(English::Release)},
     {&RelocateToTheCharacterThatCarriesTheSacredItem, Row<wchar_t>(English::RelocateToTheCharacterThatCarriesTheSacredItem)},
     {&RemainingHoursD0D, Row<wchar_t>(English::RemainingHoursD0D)},
@@ -4831,6 +4885,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&RestoreLifeDurability, Row<wchar_t>(English::RestoreLifeDurability)},
     {&ResurrectSpirit, Row<wchar_t>(English::ResurrectSpirit)},
     {&Resurrection, Row<wchar_t>(English::Resurrection)},
+    {&ResurrectionFailed, Row<wchar_t>(English::ResurrectionFailed)},
     {&RetryingInSeconds, Row<wchar_t>(English::RetryingInSeconds)},
     {&ReturnAfter, Row<wchar_t>(English::ReturnAfter)},
     {&Revuzuz, Row<wchar_t>(English::Revuzuz)},
@@ -4859,6 +4914,8 @@ const SlotRow<wchar_t> kSlots[] = {
     {&SGuildChallengesYou, Row<wchar_t>(English::SGuildChallengesYou)},
     {&SGuildFromTheAlliance, Row<wchar_t>(English::SGuildFromTheAlliance)},
     {&SGuildHasRegisteredTheOfficialSealSuccessfully, Row<wchar_t>(English::SGuildHasRegisteredTheOfficialSealSuccessfully)},
+    {&SHasFailed, Row<wchar_t>(English::SHasFailed)},
+    {&SHasFailed2112, Row<wchar_t>(English::SHasFailed2112)},
     {&SInfiltrationInDSeconds, Row<wchar_t>(English::SInfiltrationInDSeconds)},
     {&SPenetrationInDSeconds, Row<wchar_t>(English::SPenetrationInDSeconds)},
     {&SSuccessRateD, Row<wchar_t>(English::SSuccessRateD)},
@@ -4867,6 +4924,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&STEP2StorageOfTheSacredItem, Row<wchar_t>(English::STEP2StorageOfTheSacredItem)},
     {&STEP3OfficialSkills, Row<wchar_t>(English::STEP3OfficialSkills)},
     {&STR, Row<wchar_t>(English::STR)},
+    {&SWasSuccessful, Row<wchar_t>(English::SWasSuccessful)},
     {&SWhatIsYourCommand, Row<wchar_t>(English::SWhatIsYourCommand)},
     {&SYourBraveryIsProvenInRaduzIvovud, Row<wchar_t>(English::SYourBraveryIsProvenInRaduzIvovud)},
     {&SZudIsLackingToRecoverLife, Row<wchar_t>(English::SZudIsLackingToRecoverLife)},
@@ -4895,6 +4953,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&Sender, Row<wchar_t>(English::Sender)},
     {&SeniorNPC, Row<wchar_t>(English::SeniorNPC)},
     {&Server, Row<wchar_t>(English::Server)},
+    {&Set, Row<wchar_t>(English::Set)},
     {&SetItem, Row<wchar_t>(English::SetItem)},
     {&SetOption, Row<wchar_t>(English::SetOption)},
     {&SetOptionsD, Row<wchar_t>(English::SetOptionsD)},
@@ -4944,6 +5003,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&StatAddRemaining, Row<wchar_t>(English::StatAddRemaining)},
     {&StatAddTitle, Row<wchar_t>(English::StatAddTitle)},
     {&StatAddTooltip, Row<wchar_t>(English::StatAddTooltip)},
+    {&StatCreationFailedFromFruitCombination, Row<wchar_t>(English::StatCreationFailedFromFruitCombination)},
     {&StatPointsAdded, Row<wchar_t>(English::StatPointsAdded)},
     {&StatPointsRemoved, Row<wchar_t>(English::StatPointsRemoved)},
     {&StatReInitialization, Row<wchar_t>(English::StatReInitialization)},
@@ -5042,6 +5102,8 @@ const SlotRow<wchar_t> kSlots[] = {
     {&ThisIsMoreThanTheValueOfYourResettablePoints, Row<wchar_t>(English::ThisIsMoreThanTheValueOfYourResettablePoints)},
     {&ThisItemCannotBeDropped, Row<wchar_t>(English::ThisItemCannotBeDropped)},
     {&ThisItemCannotBeUsedAlongWithAnItemThatSAlreadyInUse, Row<wchar_t>(English::ThisItemCannotBeUsedAlongWithAnItemThatSAlreadyInUse)},
+    {&ThisStatCannotBeDecreasedAnyMore, Row<wchar_t>(English::ThisStatCannotBeDecreasedAnyMore)},
+    {&ThisStatCannotBeIncreasedAnyMore, Row<wchar_t>(English::ThisStatCannotBeIncreasedAnyMore)},
     {&Tie, Row<wchar_t>(English::Tie)},
     {&Tied, Row<wchar_t>(English::Tied)},
     {&TimeLeft, Row<wchar_t>(English::TimeLeft)},
@@ -5063,6 +5125,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&TournamentResult, Row<wchar_t>(English::TournamentResult)},
     {&Trade, Row<wchar_t>(English::Trade)},
     {&TradePointingPlayerTrade, Row<wchar_t>(English::TradePointingPlayerTrade)},
+    {&TradeRequestIsCanceled, Row<wchar_t>(English::TradeRequestIsCanceled)},
     {&Trainer, Row<wchar_t>(English::Trainer)},
     {&TranslateItemNames, Row<wchar_t>(English::TranslateItemNames)},
     {&TransparencyAdjustment, Row<wchar_t>(English::TransparencyAdjustment)},
@@ -5247,6 +5310,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&YouAreCurrentGainingTheSacredItem, Row<wchar_t>(English::YouAreCurrentGainingTheSacredItem)},
     {&YouAreCurrentlyStoringTheSacredItem, Row<wchar_t>(English::YouAreCurrentlyStoringTheSacredItem)},
     {&YouAreDisconnectedFromTheServer, Row<wchar_t>(English::YouAreDisconnectedFromTheServer)},
+    {&YouAreLackOfSItems, Row<wchar_t>(English::YouAreLackOfSItems)},
     {&YouAreNotAllowedToDropThisExpensiveItem, Row<wchar_t>(English::YouAreNotAllowedToDropThisExpensiveItem)},
     {&YouAreNotAllowedToEnterMoreThanDTimesInOneDay, Row<wchar_t>(English::YouAreNotAllowedToEnterMoreThanDTimesInOneDay)},
     {&YouAreShortOfZud, Row<wchar_t>(English::YouAreShortOfZud)},
@@ -5331,6 +5395,8 @@ const SlotRow<wchar_t> kSlots[] = {
     {&YourRequestForAGuildWarIsRefused, Row<wchar_t>(English::YourRequestForAGuildWarIsRefused)},
     {&YourRequestHasBeenDenied, Row<wchar_t>(English::YourRequestHasBeenDenied)},
     {&YourRoleAsAGuardianWillBeCancelledWhenYouWarp, Row<wchar_t>(English::YourRoleAsAGuardianWillBeCancelledWhenYouWarp)},
+    {&YourTradeHasBeenCanceled, Row<wchar_t>(English::YourTradeHasBeenCanceled)},
+    {&YourTradeHasBeenCanceledBecauseYourInventoryIsFull, Row<wchar_t>(English::YourTradeHasBeenCanceledBecauseYourInventoryIsFull)},
     {&YourWillToHelpTheArchangel, Row<wchar_t>(English::YourWillToHelpTheArchangel)},
     {&Zedarivi, Row<wchar_t>(English::Zedarivi)},
     {&Zeruvad, Row<wchar_t>(English::Zeruvad)},

@@ -4,6 +4,7 @@ namespace UI::Siege {
 namespace {
 
 int g_resets = 0;
+int g_localPlayerChecks = 0;
 
 }  // namespace
 
@@ -15,6 +16,16 @@ void ResetMiniMap()
 int MiniMapResets()
 {
     return g_resets;
+}
+
+void EnsureLocalPlayerMiniMap()
+{
+    ++g_localPlayerChecks;
+}
+
+int LocalPlayerMiniMapChecks()
+{
+    return g_localPlayerChecks;
 }
 
 }  // namespace UI::Siege
