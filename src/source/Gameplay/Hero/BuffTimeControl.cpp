@@ -151,6 +151,13 @@ void BuffTimeControl::GetStringTime(std::uint32_t n, std::wstring& text, bool se
     text = buffer.data();
 }
 
+std::wstring BuffTimeControl::GetStringTime(std::uint32_t seconds)
+{
+    std::wstring text;
+    GetStringTime(seconds, text, true);
+    return text;
+}
+
 void BuffTimeControl::GetBuffStringTime(eBuffState state, std::wstring& text) const
 {
     for (const auto& [key, info] : m_timers)

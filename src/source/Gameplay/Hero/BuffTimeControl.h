@@ -62,6 +62,8 @@ public:
     /// Formats `n` (seconds in seconds mode, else minutes) into `text`, at
     /// most 100 characters; minutes mode leaves `text` for 0.
     static void GetStringTime(std::uint32_t n, std::wstring& text, bool secondsMode);
+    /// The seconds-mode text of `seconds`.
+    [[nodiscard]] static std::wstring GetStringTime(std::uint32_t seconds);
     /// The remaining time of the countdown started by `state` (the last of
     /// several), in seconds mode; `text` unchanged with none.
     void GetBuffStringTime(eBuffState state, std::wstring& text) const;
