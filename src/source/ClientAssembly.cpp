@@ -13,6 +13,7 @@
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
 #include "Client/UiStartup.h"
+#include "Client/WorldSceneStartup.h"
 #include "Client/WorldStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Login/LoginRoutes.h"
@@ -42,6 +43,7 @@ void AssembleClient()
     Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());
     Network::World::BindWorldRoutes(Network::Protocol::PacketDispatcher::Instance());
     client::InstallScenes();
+    client::InstallWorldScene();
     client::InstallUi();
 }
 

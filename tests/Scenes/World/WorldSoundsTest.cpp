@@ -128,7 +128,8 @@ TEST_P(AmbientKeepTest, OnlyTheWorldsOwnLoopsSurvive)
         const bool kept = std::find(c.kept.begin(), c.kept.end(), sound) != c.kept.end();
         EXPECT_EQ(sink.Has(kStop + std::to_string(sound)), !kept) << "sound " << sound;
     }
-    EXPECT_EQ(sink.Count(kStop), 19 - static_cast<long>(c.kept.size()) -
+    // Eighteen ambient sounds in all; the five middle loops of world 51 are not listed.
+    EXPECT_EQ(sink.Count(kStop), 18 - static_cast<long>(c.kept.size()) -
                                      (c.world == 51 ? 5 : 0));
 }
 

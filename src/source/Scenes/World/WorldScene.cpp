@@ -9,7 +9,6 @@
 #include "Core/Input/LegacyMouse.h"
 #include "Core/Platform/DebugConsole.h"
 #include "Core/Platform/ErrorReport.h"
-#include "Core/Platform/TextConversion.h"
 #include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/WindowState.h"
 #include "Core/Utilities/Log/Log.h"
@@ -99,13 +98,13 @@ void InitializeMainScene()
     *InitMainScene = true;
     CurrentProtocolState = kJoinRequested;
     gCharacterManager.ForgetHeroMasterLevel();
-    std::string name;
+    const wchar_t* name = L"";
     if (CharactersClient != nullptr && *SelectedHero >= 0 && *SelectedHero < kMaxCharactersClient)
-        name = Core::Platform::WideToUtf8(CharactersClient[*SelectedHero].Name);
+        name = CharactersClient[*SelectedHero].Name;
     if (s.sendSelectCharacter)
-        s.sendSelectCharacter(name.c_str());
+        s.sendSelectCharacter(name);
     if (s.cacheCharacter)
-        s.cacheCharacter(name.c_str());
+        s.cacheCharacter(name);
     Run(s.createMainSceneInterface);
     g_Camera.angle[2] = -45.0f;
     ClearInput(1);

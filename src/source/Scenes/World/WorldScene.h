@@ -30,10 +30,10 @@
 struct WorldSceneServices {
     // Entry step, in its order.
     std::function<void()> resetKeyConfiguration;
-    /// Sends the select-character request with the chosen name (UTF-8).
-    std::function<void(const char* name)> sendSelectCharacter;
+    /// Sends the select-character request with the chosen name.
+    std::function<void(const wchar_t* name)> sendSelectCharacter;
     /// Remembers the name for a later reconnect.
-    std::function<void(const char* name)> cacheCharacter;
+    std::function<void(const wchar_t* name)> cacheCharacter;
     /// Switches the scene UI coordinator to the world.
     std::function<void()> createMainSceneInterface;
     /// Clears the chat and system logs; resets the slide ticker, the map name

@@ -36,7 +36,7 @@ WorldSoundFrame CurrentWorldSoundFrame()
 {
     WorldSoundFrame frame;
     frame.world = gMapManager.WorldActive;
-    frame.heroTile = HeroTile();
+    frame.heroTile = Engine::Object::WorldObjects::HeroTile();
     // The weather keeps only the rain it heads for; rain is on while it is
     // above 0.
     frame.raining = RainTarget > 0;

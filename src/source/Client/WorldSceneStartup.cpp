@@ -1,0 +1,64 @@
+#include "Client/WorldSceneStartup.h"
+
+#include <string>
+
+#include "Core/Input/Ime.h"
+#include "Core/Input/LegacyMouse.h"
+#include "Data/Config/GameConfig.h"
+#include "Dotnet/Connection.h"
+#include "Dotnet/PacketIntake.h"
+#include "Gameplay/Hero/BuffInfo.h"
+#include "Network/Login/InGameReconnect.h"
+#include "Network/Packets/PacketFunctions_ClientToServer.h"
+#include "Scenes/Frame/SceneManager.h"
+#include "Scenes/World/WorldScene.h"
+#include "UI/Social/Social.h"
+#include "UI/Windows/SceneUICoordinator.h"
+#include "UI/Windows/UIManager.h"
+#include "UI/Windows/WindowSystem.h"
+
+namespace vaar::client {
+namespace {
+
+constexpr unsigned kChatInputBox = 35;
+
+std::u16string ToUtf16(const wchar_t* text)
+{
+    std::u16string out;
+    for (const wchar_t* c = text; c != nullptr && *c != L'\0'; ++c)
+        out.push_back(static_cast<char16_t>(*c));
+    return out;
+}
+
+/// The window system's part of the world update: the windows move, and a
+/// press on the world with no window under it drops the keyboard focus.
+void UpdateWindows()
+{
+    auto& system = vaar::ui::window::CSystem::GetInstance();
+    (void)system.Update();
+    if (MouseLButton && !system.CheckMouseUse() && g_dwMouseUseUIID == 0 && !system.IsVisible(kChatInputBox))
+        SaveIMEStatus();
+}
+
+}  // namespace
+
+void InstallWorldScene()
+{
+    (void)TheBuffStateSystem();
+    WorldSceneServices& s = GetWorldSceneServices();
+    s.sendSelectCharacter = [](const wchar_t* name) {
+        if (SocketClient == nullptr || SocketClient->ToGameServer() == nullptr)
+            return;
+        const std::u16string utf16 = ToUtf16(name);
+        SocketClient->ToGameServer()->SendSelectCharacter(utf16.c_str());
+    };
+    s.cacheCharacter = [](const wchar_t* name) { Network::Login::ReconnectManager::Instance().CacheCharacter(name); };
+    s.createMainSceneInterface = [] { CSceneUICoordinator::Instance().CreateMainScene(); };
+    s.reconnectActive = [] { return Network::Login::ReconnectManager::Instance().IsRunning(); };
+    s.updateWindows = &UpdateWindows;
+    s.renderWindows = [] { (void)vaar::ui::window::CSystem::GetInstance().Render(); };
+    s.renderInformation = &RenderInfomation;
+    s.renderScalePercent = [] { return static_cast<int>(GameConfig::GetInstance().Values().renderScale); };
+}
+
+}  // namespace vaar::client
