@@ -10,6 +10,7 @@
 #include "Gameplay/Hero/BuffInfo.h"
 #include "Network/Login/InGameReconnect.h"
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
+#include "Network/World/WorldHooks.h"
 #include "Scenes/Frame/SceneManager.h"
 #include "Scenes/World/WorldScene.h"
 #include "UI/Social/Social.h"
@@ -45,6 +46,12 @@ void UpdateWindows()
 void InstallWorldScene()
 {
     (void)TheBuffStateSystem();
+    // The server's buff reports start and stop the hero's countdowns.
+    Network::World::WorldHooks& world = Network::World::GetWorldHooks();
+    world.startBuffTimer = [](int buff, std::uint32_t durationMs) {
+        TheBuffTimeControl().RegisterBuffTime(static_cast<eBuffState>(buff), durationMs / 1000u);
+    };
+    world.stopBuffTimer = [](int buff) { (void)TheBuffTimeControl().UnRegisterBuffTime(static_cast<eBuffState>(buff)); };
     WorldSceneServices& s = GetWorldSceneServices();
     s.sendSelectCharacter = [](const wchar_t* name) {
         if (SocketClient == nullptr || SocketClient->ToGameServer() == nullptr)
