@@ -39,6 +39,7 @@ protected:
         WindowHeight = kHeight;
         GetWorldSceneServices() = {};
         FrameProfiler::ResetForTests();
+        CameraManager::Instance().Initialize();
     }
 
     void TearDown() override
@@ -78,6 +79,7 @@ TEST_F(WorldSceneGpuTest, AfterTheJoinAnswerTheWorldIsOnTheScreen)
         FrameProfiler::PublishFrame();
     }
     FrameProfiler::g_TimingForLog = false;
+    EXPECT_GT(GetRenderer().GetFrameStats().drawCalls, 0u);
     ASSERT_EQ(pixels.width, kWidth);
     int lit = 0;
     for (int y = 0; y < kHeight; ++y)

@@ -51,6 +51,7 @@ protected:
         s.updateWindows = [this] { ++windowUpdates; };
         s.renderWindows = [this] { ++windowDraws; };
         SetRendererOverride(&renderer);
+        CameraManager::Instance().Initialize();
     }
 
     void TearDown() override

@@ -6,15 +6,21 @@
 #include <utility>
 
 #include "Audio/DSPlaySound.h"
+#include "Core/Input/Ime.h"
 #include "Core/Input/LegacyMouse.h"
+#include "Core/LegacyFonts/LegacyFonts.h"
+#include "Core/Platform/WindowsCompat.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Gameplay/CharacterStats/PartyList.h"
 #include "Gameplay/Interface/LegacyInput.h"
+#include "Network/Protocol/PacketDebugRing.h"
 #include "Render/Drawing/ColorPrimitives.h"
 #include "Render/Drawing/LegacyRenderState.h"
 #include "Text/LegacyText/UIRenderText.h"
 
+std::uint32_t OldTime = 0;
+std::uint32_t TotalPacketSize = 0;
 int g_iChatInputType = 0;
 bool WhisperEnable = true;
 int g_iGoalEffect = 0;
@@ -286,4 +292,82 @@ void BackSelectModel(std::span<const bool> inUse)
 void ForwardSelectModel(std::span<const bool> inUse)
 {
     StepSelectModel(inUse, 1);
+}
+
+std::wstring DisplayedInputText(int line)
+{
+    if (line < 0 || line >= kInputLines)
+        return {};
+    std::wstring text(InputText[line]);
+    const std::uint8_t mode = InputTextHide[line];
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (mode == 1 || (mode == 2 && i >= 7))
+            text[i] = L'*';
+    return text;
+}
+
+std::wstring InputCaretText(int line)
+{
+    if (line >= 0 && line < kInputLines && InputTextHide[line] != 0)
+        return L"**";
+    if (line >= 0 && line < kInputLines && InputTextIME[line][0] != L'\0')
+        return InputTextIME[line];
+    return L"_";
+}
+
+void RenderInputText(int x, int y, int line, int)
+{
+    if (g_iChatInputType != 0 || line < 0 || line >= kInputLines)
+        return;
+    auto& renderText = CUIRenderText::GetInstance();
+    const std::wstring text = DisplayedInputText(line);
+    renderText.SetTextColor(255, 230, 210, 255);
+    renderText.SetBgColor(0, 0, 0, 0);
+    renderText.RenderText(x, y, text.c_str(), InputTextWidth, 0, 1);
+    if (line != InputIndex)
+        return;
+    const tagSIZE size = renderText.MeasureText(text.c_str(), static_cast<int>(text.size()));
+    const int width = size.cx < InputTextWidth ? size.cx : InputTextWidth;
+    Input::IME::SetCompositionWindow(static_cast<float>(x + width), static_cast<float>(y));
+    if (InputFrame++ % 2 == 0) {
+        const std::wstring caret = InputCaretText(line);
+        renderText.RenderText(x + width, y, caret.c_str());
+    }
+}
+
+void RenderDebugWindow()
+{
+    auto& renderText = CUIRenderText::GetInstance();
+    renderText.SetFont(g_hFont);
+    renderText.SetTextColor(255, 255, 255, 255);
+    renderText.SetBgColor(0, 0, 0, 255);
+    const std::uint32_t now = GetTickCount();
+    if (now - OldTime >= 1000) {
+        TotalPacketSize = 0;
+        OldTime = now;
+    }
+}
+
+int DebugByteX(const std::uint8_t* line, int index)
+{
+    const bool shifted = line[0] != 0xC2 && line[2] == 0;
+    if (shifted && index >= 2)
+        return 64 + (index - 2) * 16;
+    return index * 16;
+}
+
+void RenderDebugText(int y)
+{
+    auto& renderText = CUIRenderText::GetInstance();
+    const int lines = DebugTextCount < kDebugTextSlots ? DebugTextCount : kDebugTextSlots;
+    for (int line = 0; line < lines; ++line) {
+        const auto& bytes = DebugText[static_cast<std::size_t>(line)];
+        const int stored = DebugTextLength[static_cast<std::size_t>(line)];
+        const int length = stored < kDebugTextBytes ? stored : kDebugTextBytes;
+        for (int i = 0; i < length; ++i) {
+            wchar_t pair[8] = {};
+            std::swprintf(pair, std::size(pair), L"%0.2x", bytes[static_cast<std::size_t>(i)]);
+            renderText.RenderText(DebugByteX(bytes.data(), i), y + line * 12, pair);
+        }
+    }
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 struct CHARACTER;
 
@@ -93,6 +94,32 @@ struct PartyBar {
 
 /// A framed tooltip line at (x, y) in white; the blend mode is kept.
 void RenderTipText(int x, int y, const wchar_t* text);
+
+/// The text input line `line` as drawn: asterisks for hidden characters
+/// (mode 1 all, mode 2 from the eighth on); empty for a line out of range.
+[[nodiscard]] std::wstring DisplayedInputText(int line);
+/// The caret of the edited line: the composition text, "_" without one,
+/// "**" for a hidden line.
+[[nodiscard]] std::wstring InputCaretText(int line);
+/// Draws input line `line` at (x, y), clipped to InputTextWidth, in the
+/// classic chat input only; for the edited line places the input method's
+/// composition window at the text's end and draws the caret on every other
+/// call. The last argument is not read.
+void RenderInputText(int x, int y, int line, int);
+
+/// The debug window step: game font, white on black, and once a second the
+/// packet counter back to 0.
+void RenderDebugWindow();
+/// Up to ten debug byte lines (the packet view's ring, PacketDebugRing.h)
+/// as hex pairs, 16 units apart, one line every 12 units from `y`.
+void RenderDebugText(int y);
+/// The x of byte `index` in a debug line: a line whose first byte is not
+/// 0xC2 and whose third byte is 0 starts its bytes from the third at 64.
+[[nodiscard]] int DebugByteX(const std::uint8_t* line, int index);
+
+/// The debug window's packet counter and its last reset (tick milliseconds).
+extern std::uint32_t OldTime;
+extern std::uint32_t TotalPacketSize;
 
 /// Celebrates a goal: every character is offered to MoveBattleSoccerEffect,
 /// then g_iGoalEffect becomes 0.
