@@ -9,6 +9,7 @@
 #include "Client/MapDataStartup.h"
 #include "Client/ModelStartup.h"
 #include "Client/MonsterDataStartup.h"
+#include "Client/OptionsStartup.h"
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
@@ -42,6 +43,7 @@ void AssembleClient()
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());
     Network::World::BindWorldRoutes(Network::Protocol::PacketDispatcher::Instance());
+    client::InstallOptionsSaving();
     client::InstallScenes();
     client::InstallWorldScene();
     client::InstallUi();
