@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Core/Shell/FrameTiming.h"
@@ -17,6 +18,7 @@
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Object/WorldObjects/ObjectBlocks.h"
+#include "Engine/Object/WorldObjects/ObjectDrawing.h"
 #include "Network/Protocol/ProtocolState.h"
 #include "Render/Drawing/DrawCallLog.h"
 #include "Render/Models/ModelFixture.h"
@@ -61,6 +63,8 @@ void WorldSceneFrame(benchmark::State& state)
     WindowHeight = 720;
     AllocateModelSlots();
     vaar::test::BuildModel(Square(), Models[kType]);
+    Models[kType].TextureBitmaps[0] = 0;  // the white texture
+    Models[kType].ScrolledMesh = 255;
     DeleteAllObjects();
     std::uint32_t seed = 4242;
     auto next = [&seed] {
@@ -83,6 +87,7 @@ void WorldSceneFrame(benchmark::State& state)
     *EnableMainRender = true;
     CurrentProtocolState = 61;
     LoadingWorld = 0;
+    CameraManager::Instance().Initialize();
 
     FrameProfiler::ResetForTests();
     FrameProfiler::g_TimingForLog = true;
@@ -92,6 +97,7 @@ void WorldSceneFrame(benchmark::State& state)
     for (auto _ : state) {
         log.lines.clear();
         MoveMainScene();
+        BeginObjectDraws();  // as the scene frame does before the draw
         benchmark::DoNotOptimize(RenderMainScene());
         FrameProfiler::PublishFrame();
         for (std::size_t pass = 0; pass < sums.size(); ++pass)
@@ -99,6 +105,10 @@ void WorldSceneFrame(benchmark::State& state)
     }
     vaar::SetRendererOverride(nullptr);
     FrameProfiler::g_TimingForLog = false;
+    std::size_t objectDraws = 0;
+    for (const std::string& line : log.lines)
+        objectDraws += line.find(" reorderable 1 ") != std::string::npos ? 1 : 0;
+    state.counters["object draws"] = benchmark::Counter(static_cast<double>(objectDraws));
     const auto frames = static_cast<double>(state.iterations());
     for (const FrameProfiler::Pass pass :
          {FrameProfiler::Pass::UIUpdate, FrameProfiler::Pass::MoveFx, FrameProfiler::Pass::UpdateFx,

@@ -5,12 +5,18 @@
 #include "Core/Input/Ime.h"
 #include "Core/Input/LegacyMouse.h"
 #include "Data/Config/GameConfig.h"
+#include "Data/OptionsSaving/OptionsSaving.h"
 #include "Dotnet/Connection.h"
+#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterTable.h"
+#include "Gameplay/Interface/LegacyInterface.h"
 #include "Dotnet/PacketIntake.h"
 #include "Gameplay/Hero/BuffInfo.h"
 #include "Network/Login/InGameReconnect.h"
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
 #include "Network/World/WorldHooks.h"
+#include "Scenes/Cameras/CameraProjection.h"
+#include "Scenes/Cameras/CameraState.h"
 #include "Scenes/Frame/SceneManager.h"
 #include "Scenes/World/WorldScene.h"
 #include "UI/Social/Social.h"
@@ -41,6 +47,20 @@ void UpdateWindows()
         SaveIMEStatus();
 }
 
+/// The point 100 units above a party member's head on the legacy screen.
+bool PartyMemberScreenPoint(int index, int& x, int& y)
+{
+    if (CharactersClient == nullptr || index < 0 || index >= kMaxCharactersClient)
+        return false;
+    const OBJECT& object = CharactersClient[index].Object;
+    if (!object.Live)
+        return false;
+    const float point[3] = {object.Position[0], object.Position[1],
+                            object.Position[2] + object.BoundingBoxMax[2] + 100.0f};
+    CameraProjection::WorldToScreen(g_Camera, point, x, y);
+    return true;
+}
+
 }  // namespace
 
 void InstallWorldScene()
@@ -53,6 +73,8 @@ void InstallWorldScene()
     };
     world.stopBuffTimer = [](int buff) { (void)TheBuffTimeControl().UnRegisterBuffTime(static_cast<eBuffState>(buff)); };
     WorldSceneServices& s = GetWorldSceneServices();
+    s.resetKeyConfiguration = &Data::OptionsSaving::ResetKeyConfiguration;
+    s.saveOptionsIfDue = &Data::OptionsSaving::SaveOptionsIfDue;
     s.sendSelectCharacter = [](const wchar_t* name) {
         if (SocketClient == nullptr || SocketClient->ToGameServer() == nullptr)
             return;
@@ -66,6 +88,10 @@ void InstallWorldScene()
     s.renderWindows = [] { (void)vaar::ui::window::CSystem::GetInstance().Render(); };
     s.renderInformation = &RenderInfomation;
     s.renderScalePercent = [] { return static_cast<int>(GameConfig::GetInstance().Values().renderScale); };
+
+    LegacyInterfaceServices& legacy = GetLegacyInterfaceServices();
+    legacy.inputEnabled = [] { return g_pUIManager != nullptr && g_pUIManager->IsInputEnable(); };
+    legacy.partyMemberScreenPoint = &PartyMemberScreenPoint;
 }
 
 }  // namespace vaar::client

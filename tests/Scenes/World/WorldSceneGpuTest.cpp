@@ -74,6 +74,7 @@ TEST_F(WorldSceneGpuTest, AfterTheJoinAnswerTheWorldIsOnTheScreen)
         pixels = Frame([](IVaarRenderer& renderer) {
             renderer.SetClearColor(0.0f, 0.0f, 0.0f, 1.0f);
             MoveMainScene();
+            BeginObjectDraws();  // as the scene frame does before the draw
             EXPECT_TRUE(RenderMainScene());
         });
         FrameProfiler::PublishFrame();

@@ -141,9 +141,7 @@ void RenderGameWorldPass(std::uint8_t& drawStage, std::int32_t width, std::int32
             const FrameProfiler::Scope pass(FrameProfiler::Pass::Terrain);
             RenderTerrain(true);
         }
-        {
-            const FrameProfiler::Scope pass(FrameProfiler::Pass::Items);
-        }
+        // Ground items ("Items"), fish, mounts and leaves join here.
         if (!gMapManager.InVuzavUduroz())
             Scenes::PostProcessing::RenderPetsWithoutBloom(GetWorldPassHooks().renderPets);
         if (effectsOn && GetWorldPassHooks().renderEffects) {
