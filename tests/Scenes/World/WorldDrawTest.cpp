@@ -15,6 +15,7 @@
 #include "SampleWorldScene.h"
 #include "Scenes/World/WorldDraw.h"
 #include "Render/Drawing/RenderDebugSwitches.h"
+#include "Render/Terrain/WaterTerrain.h"
 
 namespace vaar::test {
 namespace {
@@ -216,6 +217,25 @@ TEST_F(WorldPassOrderTest, World10DrawsNoTerrainButEverythingElse)
     EXPECT_EQ(FirstContaining(lines, "Quad3D 0 "), -1);
     EXPECT_GE(FirstContaining(lines, " reorderable 1 "), 0);
     EXPECT_GE(FirstContaining(lines, "Quad3D " + std::to_string(SampleWorldScene::kSpriteBitmap) + " "), 0);
+}
+
+TEST_F(WorldPassOrderTest, AWaterMapDrawsTheSurfaceStageLastAndLeavesTheStageByteAt2)
+{
+    ASSERT_TRUE(CreateWaterTerrain(24));
+    std::vector<bool> effects;
+    GetWorldPassHooks().renderEffects = [&](bool overWater) { effects.push_back(overWater); };
+    SetDisableEffects(true);
+    gMapManager.WorldActive = 24;
+    Render::Drawing::DrawCallLog log;
+    SetRendererOverride(&log);
+    Render::Drawing::ResetLegacyState();
+    std::uint8_t stage = 0;
+    RenderGameWorldPass(stage, 640, 480);
+    SetRendererOverride(nullptr);
+    DeleteWaterTerrain();
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(FirstContaining(log.lines, "Quad3D 0 "), -1) << "no tile terrain on a water map";
+    EXPECT_EQ(effects, std::vector<bool>{true}) << "the surface stage's effects ignore the switch";
 }
 
 TEST_F(WorldPassOrderTest, TheEffectsSwitchIsReadOncePerPass)
