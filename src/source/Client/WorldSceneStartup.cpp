@@ -7,14 +7,16 @@
 #include "Data/Config/GameConfig.h"
 #include "Data/OptionsSaving/OptionsSaving.h"
 #include "Dotnet/Connection.h"
-#include "Engine/Object/Character.h"
-#include "Engine/Object/CharacterTable.h"
-#include "Gameplay/Interface/LegacyInterface.h"
 #include "Dotnet/PacketIntake.h"
+#include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterDrawing/CharacterEffectServices.h"
+#include "Engine/Object/CharacterTable.h"
 #include "Gameplay/Hero/BuffInfo.h"
+#include "Gameplay/Interface/LegacyInterface.h"
 #include "Network/Login/InGameReconnect.h"
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
 #include "Network/World/WorldHooks.h"
+#include "Render/Drawing/RenderDebugSwitches.h"
 #include "Scenes/Cameras/CameraProjection.h"
 #include "Scenes/Cameras/CameraState.h"
 #include "Scenes/Frame/SceneManager.h"
@@ -88,6 +90,8 @@ void InstallWorldScene()
     s.renderWindows = [] { (void)vaar::ui::window::CSystem::GetInstance().Render(); };
     s.renderInformation = &RenderInfomation;
     s.renderScalePercent = [] { return static_cast<int>(GameConfig::GetInstance().Values().renderScale); };
+
+    Engine::Object::GetCharacterEffectServices().wingShadowDisabledDebug = &IsWingShadowDisabledDebug;
 
     LegacyInterfaceServices& legacy = GetLegacyInterfaceServices();
     legacy.inputEnabled = [] { return g_pUIManager != nullptr && g_pUIManager->IsInputEnable(); };
