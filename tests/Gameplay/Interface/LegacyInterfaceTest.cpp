@@ -154,7 +154,12 @@ TEST_F(MoveInterfaceTest, ADirectionStopsTheWholeStep)
 {
     int steps = 0;
     auto& s = GetLegacyInterfaceServices();
-    s.siegeSkillSwitch = [&] { ++steps; };
+    int slot = 2;
+    s.siegeSkillSlot = [&] {
+        ++steps;
+        return std::optional<int>{};
+    };
+    s.heroSkillSlot = [&slot] { return &slot; };
     s.macroKeys = [&] { ++steps; };
     MoveInterface();
     EXPECT_EQ(steps, 2);
@@ -162,6 +167,31 @@ TEST_F(MoveInterfaceTest, ADirectionStopsTheWholeStep)
     Click(200, 420);
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(InputIndex, 5);
+}
+
+TEST(SiegeSkillSwitchTest, ShiftSwapsToTheSiegeSlotAndBack)
+{
+    ResetSiegeSkillSwitch();
+    int slot = 3;
+    SiegeSkillSwitch(true, 9, slot);
+    EXPECT_EQ(slot, 9);
+    slot = 4;  // the hero picks another slot while Shift is held
+    SiegeSkillSwitch(true, 9, slot);
+    EXPECT_EQ(slot, 9) << "the first remembered slot stays";
+    SiegeSkillSwitch(false, 9, slot);
+    EXPECT_EQ(slot, 3);
+    SiegeSkillSwitch(false, 9, slot);
+    EXPECT_EQ(slot, 3) << "nothing remembered any more";
+}
+
+TEST(SiegeSkillSwitchTest, NothingHappensWithoutTheSiegeSkill)
+{
+    ResetSiegeSkillSwitch();
+    int slot = 3;
+    SiegeSkillSwitch(true, std::nullopt, slot);
+    EXPECT_EQ(slot, 3);
+    SiegeSkillSwitch(false, 9, slot);
+    EXPECT_EQ(slot, 3);
 }
 
 TEST(RenderInterfaceTest, NameWindowRecordingLeavesOnlyTheMapName)

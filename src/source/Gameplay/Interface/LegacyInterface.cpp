@@ -7,6 +7,7 @@
 
 #include "Audio/DSPlaySound.h"
 #include "Core/Input/Ime.h"
+#include "Core/Input/KeyState.h"
 #include "Core/Input/LegacyMouse.h"
 #include "Core/LegacyFonts/LegacyFonts.h"
 #include "Core/Platform/WindowsCompat.h"
@@ -37,6 +38,10 @@ constexpr int kScreenWidth = 640;
 constexpr int kBarBottomLimit = 433;
 
 constexpr int kGoalJoints = 36;
+constexpr int kShiftKey = 16;
+constexpr int kNoRememberedSlot = 0xFF;
+
+int g_rememberedSkillSlot = kNoRememberedSlot;
 constexpr float kGoalRadius = 100.0f;
 
 template <typename F, typename... A>
@@ -114,12 +119,33 @@ void MoveInterface()
     const LegacyInterfaceServices& s = GetLegacyInterfaceServices();
     if (Call(s.isDirection))
         return;
-    if (s.siegeSkillSwitch)
-        s.siegeSkillSwitch();
+    if (s.siegeSkillSlot && s.heroSkillSlot) {
+        if (int* slot = s.heroSkillSlot())
+            SiegeSkillSwitch(Core::Input::IsKeyDown(kShiftKey), s.siegeSkillSlot(), *slot);
+    }
     if (s.macroKeys)
         s.macroKeys();
     if (Call(s.inputEnabled))
         ChatInputButtons();
+}
+
+void SiegeSkillSwitch(bool shiftHeld, std::optional<int> siegeSlot, int& skillSlot)
+{
+    if (!siegeSlot)
+        return;
+    if (shiftHeld) {
+        if (g_rememberedSkillSlot == kNoRememberedSlot)
+            g_rememberedSkillSlot = skillSlot;
+        skillSlot = *siegeSlot;
+    } else if (g_rememberedSkillSlot != kNoRememberedSlot) {
+        skillSlot = g_rememberedSkillSlot;
+        g_rememberedSkillSlot = kNoRememberedSlot;
+    }
+}
+
+void ResetSiegeSkillSwitch()
+{
+    g_rememberedSkillSlot = kNoRememberedSlot;
 }
 
 void RenderInterface(bool)

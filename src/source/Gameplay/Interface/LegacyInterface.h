@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -24,8 +25,12 @@ struct CHARACTER;
 struct LegacyInterfaceServices {
     /// A scripted direction runs: the interface step does nothing.
     std::function<bool()> isDirection;
-    /// The castle-siege skill switch on Shift (runs only while no direction).
-    std::function<void()> siegeSkillSwitch;
+    /// The hot-key slot of the siege skill while the hero may use it now
+    /// (siege running, siege skills allowed, a siege side of 6, 7, 8 or 12,
+    /// a guild status, enough siege kills); none otherwise.
+    std::function<std::optional<int>()> siegeSkillSlot;
+    /// The hero's current skill slot.
+    std::function<int*()> heroSkillSlot;
     /// The macro keys (Alt with 1 to 9 and 0).
     std::function<void()> macroKeys;
     /// Whether the interface takes input now.
@@ -60,6 +65,14 @@ extern int SelectModel;
 
 /// The per-frame interface step of the world scene.
 void MoveInterface();
+
+/// The castle-siege skill switch: while the hero may use the siege skill
+/// (`siegeSlot` set), holding Shift remembers `skillSlot` (once) and makes
+/// the siege slot current; releasing Shift puts the remembered slot back and
+/// forgets it. Nothing without a siege slot.
+void SiegeSkillSwitch(bool shiftHeld, std::optional<int> siegeSlot, int& skillSlot);
+/// Forgets a remembered slot: for tests.
+void ResetSiegeSkillSwitch();
 /// The overlays after the world; the argument is not read.
 void RenderInterface(bool);
 /// The health bars of party members in view.
