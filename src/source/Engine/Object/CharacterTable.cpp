@@ -386,6 +386,8 @@ void DeleteCharacter(int key)
 
 void ClearCharacters(int keepKey)
 {
+    if (CharactersClient == nullptr)
+        return;
     Engine::Object::CharacterTableServices& services = GetCharacterTableServices();
     for (int i = 0; i < kMaxCharactersClient; ++i) {
         CHARACTER& c = CharactersClient[i];
