@@ -12,6 +12,7 @@
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Render/Lighting/DynamicLights.h"
+#include "Render/Look/LookValue.h"
 #include "Render/Lighting/LightMood.h"
 #include "Render/Lighting/ShadowCasters.h"
 #include "Render/Renderer/IVaarRenderer.h"
@@ -65,7 +66,7 @@ double LookValueOf(LookValue value)
 {
     if (const LookValueSource& source = Source())
         return source(value);
-    return Data::Maps::Info(value).defaultValue;
+    return Render::Look::Value(value);
 }
 
 void BuildSceneLighting(const SceneLightingInputs& in, vaar::SceneLighting& out)

@@ -5,8 +5,8 @@
 // reference point are pinned, pets are drawn outside the bloom and the scene
 // geometry ends with the map's colour grading.
 //
-// Look values come through a LookValueSource (the look profile of the
-// current world); until one is set every value is its table default. The
+// Look values are those in force for the current world (Render/Look); a
+// LookValueSource set for a test or a tool takes their place. The
 // reference point is the hero's position while a hero exists in the world
 // scene, else the camera's. Main thread only.
 
@@ -24,7 +24,7 @@ namespace Scenes::Lighting {
 
 /// The value of a look value for the current world.
 using LookValueSource = std::function<double(Data::Maps::LookValue value)>;
-/// Sets where look values come from; empty means the table defaults.
+/// Sets where look values come from; empty means the look in force.
 void SetLookValueSource(LookValueSource source);
 [[nodiscard]] double LookValueOf(Data::Maps::LookValue value);
 
