@@ -11,11 +11,11 @@
 
 #include "Render/Drawing/DrawCallLog.h"
 #include "Render/Drawing/DrawParity.h"
+#include "Render/Drawing/RenderDebugSwitches.h"
 #include "Render/Renderer/IVaarRenderer.h"
+#include "Render/Terrain/WaterTerrain.h"
 #include "SampleWorldScene.h"
 #include "Scenes/World/WorldDraw.h"
-#include "Render/Drawing/RenderDebugSwitches.h"
-#include "Render/Terrain/WaterTerrain.h"
 
 namespace vaar::test {
 namespace {

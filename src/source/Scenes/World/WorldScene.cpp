@@ -1,7 +1,7 @@
 #include "Scenes/World/WorldScene.h"
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 
 #include <spdlog/spdlog.h>
 
@@ -22,7 +22,6 @@
 #include "Engine/Object/WorldObjects/ObjectMovement.h"
 #include "Gameplay/Interface/LegacyInput.h"
 #include "Gameplay/Interface/LegacyInterface.h"
-#include "UI/Windows/UIManager.h"
 #include "Network/Protocol/ProtocolState.h"
 #include "Render/Drawing/BitmapPrimitives.h"
 #include "Render/Drawing/LegacyView.h"
@@ -39,10 +38,11 @@
 #include "Scenes/Cameras/ICamera.h"
 #include "Scenes/Cameras/OpenglWindow.h"
 #include "Scenes/SceneServices.h"
-#include "World/ObjectDescriptions/ObjectDescriptions.h"
 #include "Scenes/World/SceneLighting.h"
 #include "Scenes/World/WorldDraw.h"
 #include "UI/Scaling/Scaling.h"
+#include "UI/Windows/UIManager.h"
+#include "World/ObjectDescriptions/ObjectDescriptions.h"
 
 namespace {
 
