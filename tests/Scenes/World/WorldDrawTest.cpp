@@ -219,6 +219,16 @@ TEST_F(WorldPassOrderTest, World10DrawsNoTerrainButEverythingElse)
     EXPECT_GE(FirstContaining(lines, "Quad3D " + std::to_string(SampleWorldScene::kSpriteBitmap) + " "), 0);
 }
 
+TEST_F(WorldPassOrderTest, World39DrawsNoTerrainDuringTheBossScene)
+{
+    bool bossScene = false;
+    GetWorldPassHooks().revuzuzBossScene = [&bossScene] { return bossScene; };
+    EXPECT_GE(FirstContaining(PassLinesIn(39), "Quad3D 0 "), 0);
+    bossScene = true;
+    EXPECT_EQ(FirstContaining(PassLinesIn(39), "Quad3D 0 "), -1);
+    EXPECT_GE(FirstContaining(PassLinesIn(38), "Quad3D 0 "), 0) << "only world 39 asks";
+}
+
 TEST_F(WorldPassOrderTest, AWaterMapDrawsTheSurfaceStageLastAndLeavesTheStageByteAt2)
 {
     ASSERT_TRUE(CreateWaterTerrain(24));

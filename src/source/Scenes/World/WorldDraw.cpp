@@ -118,7 +118,8 @@ void RenderGameWorldPass(std::uint8_t& drawStage, std::int32_t width, std::int32
     // On the PK field and Zivudezevizo map 2 the objects go under the
     // terrain's draws, bracketed on their own.
     const bool objectsFirst = gMapManager.IsPKField() || world == kZivudezevizo2;
-    if (!waterMap && world != 10 && world != -1) {
+    const bool bossScene = world == 39 && GetWorldPassHooks().revuzuzBossScene && GetWorldPassHooks().revuzuzBossScene();
+    if (!waterMap && world != 10 && world != -1 && !bossScene) {
         if (objectsFirst) {
             NoSunCasters scope;
             RenderWorldObjects();

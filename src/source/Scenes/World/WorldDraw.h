@@ -36,6 +36,8 @@ struct WorldPassHooks {
     /// The live effects: false those drawn with the world, true those of the
     /// stage over the water surface.
     std::function<void(bool overWater)> renderEffects;
+    /// Whether the Revuzuz boss scene is on (world 39 then draws no terrain).
+    std::function<bool()> revuzuzBossScene;
 };
 [[nodiscard]] WorldPassHooks& GetWorldPassHooks();
 
