@@ -14,6 +14,7 @@
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
 #include "Client/UiStartup.h"
+#include "Client/WorldSceneStartup.h"
 #include "Client/WorldStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Events/EventRoutes.h"
@@ -48,6 +49,7 @@ void AssembleClient()
     client::InstallOptionsSaving();
     Network::Events::BindEventRoutes(Network::Protocol::PacketDispatcher::Instance());
     client::InstallScenes();
+    client::InstallWorldScene();
     client::InstallUi();
 }
 

@@ -161,6 +161,16 @@ TEST_F(DSPlaySoundTest, AudioPlayerClampsAndAppliesTheMusicVolume)
     EXPECT_EQ(audio.calls, (Calls{"StopMusic null force"}));
 }
 
+TEST_F(DSPlaySoundTest, EffectVolumeLevelIsClampedToTenSteps)
+{
+    SetEffectVolumeLevel(4);  // no back end: nothing happens
+    RecordingAudio audio;
+    for (const ClampCase c : {ClampCase{4, 4}, ClampCase{-3, 0}, ClampCase{15, 10}, ClampCase{10, 10}}) {
+        SetEffectVolumeLevel(c.volume);
+        EXPECT_FLOAT_EQ(audio.sfx, static_cast<float>(c.expected) / 10.0f) << c.volume;
+    }
+}
+
 TEST_F(DSPlaySoundTest, MusicCallsDoNothing)
 {
     RecordingAudio audio;

@@ -33,6 +33,8 @@ public:
     std::vector<std::vector<float>> multiplied;
     std::vector<std::vector<std::uint8_t>> textureUpdates;
     std::set<std::uint32_t> registered;
+    std::vector<SceneLighting> sceneLighting;
+    std::vector<DynamicLightsUniform> dynamicLights;
     int cachedWindowHeight = 0;
     TTF_TextEngine* textEngine = nullptr;
     TTF_Font* fonts[4] = {};
@@ -120,6 +122,21 @@ public:
     void Begin2DPass() override { Call("Begin2DPass"); }
     void End2DPass() override { Call("End2DPass"); }
     void ClearScreen() override { Call("ClearScreen"); }
+    void SetSceneLighting(const SceneLighting& lighting) override
+    {
+        Call("SetSceneLighting");
+        sceneLighting.push_back(lighting);
+    }
+    void SetDynamicLights(const DynamicLightsUniform& block) override
+    {
+        Call("SetDynamicLights", block.dynamicLightCount);
+        dynamicLights.push_back(block);
+    }
+    // The scale in hundredths.
+    void BeginWorldPass(float scale) override { Call("BeginWorldPass", static_cast<int>(scale * 100.0f + 0.5f)); }
+    void EndWorldPass() override { Call("EndWorldPass"); }
+    void EndSceneGeometry() override { Call("EndSceneGeometry"); }
+
     void ClearDepthBuffer() override { Call("ClearDepthBuffer"); }
 
     void SetMatrixMode(std::int32_t mode) override { Call("SetMatrixMode", mode); }

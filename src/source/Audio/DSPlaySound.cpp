@@ -213,6 +213,14 @@ int GetMp3PlayPosition()
     return 0;
 }
 
+void SetEffectVolumeLevel(int level)
+{
+    if (g_platformAudio == nullptr)
+        return;
+    const int clamped = level < 0 ? 0 : (level > 10 ? 10 : level);
+    g_platformAudio->SetSFXVolume(static_cast<float>(clamped) / 10.0f);
+}
+
 namespace AudioPlayer {
 
 int ClampVolume(int volume)

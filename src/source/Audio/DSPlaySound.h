@@ -66,6 +66,10 @@ void StopMusic();
 /// Always 0.
 [[nodiscard]] int GetMp3PlayPosition();
 
+/// Sets the sound-effect volume of the back end to `level` clamped to 0..10,
+/// over 10; nothing without a back end. Start-up and the options window.
+void SetEffectVolumeLevel(int level);
+
 /// Applies the configured music volume to the back end.
 namespace AudioPlayer {
 

@@ -16,8 +16,8 @@ bool StartAudio(Core::TeardownStack& teardown)
         return true;
     }
     AudioPlayer::Initialize();
-    const int effects = AudioPlayer::ClampVolume(GameConfig::GetInstance().Values().soundVolume);
-    g_platformAudio->SetSFXVolume(static_cast<float>(effects) / 10.0f);
+    // A configured level outside 0..10 counts as the default 5.
+    SetEffectVolumeLevel(AudioPlayer::ClampVolume(GameConfig::GetInstance().Values().soundVolume));
     teardown.Push("audio", [] {
         AudioPlayer::Shutdown();
         StopPlatformAudio();

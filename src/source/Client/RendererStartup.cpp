@@ -13,6 +13,7 @@
 #include "Core/Utilities/Log/Log.h"
 #include "Data/Config/GameConfig.h"
 #include "Render/Drawing/LegacyView.h"
+#include "Render/Drawing/RenderDebugSwitches.h"
 #include "Render/Renderer/ConsoleCommands.h"
 #include "Render/Renderer/IVaarRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
@@ -60,6 +61,13 @@ bool StartRenderer(Core::TeardownStack& teardown)
     Core::GraphicsPreferences::SetImageOutput(&RendererImageOutput());
     teardown.Push("image output", [] { Core::GraphicsPreferences::SetImageOutput(nullptr); });
     Render::Renderer::AddConsoleCommands(CvaarConsoleDebug::GetInstance());
+    Render::Drawing::AddRenderDebugCommands(CvaarConsoleDebug::GetInstance());
+    SetDisableEffects(values.disableEffects);
+    SetDisableParticles(values.disableParticles);
+    SetDisableSkillEffectModels(values.disableSkillEffectModels);
+    SetDisableBoids(values.disableBoids);
+    SetDisableWingShadow(values.disableWingShadow);
+    SetDisableBodyShadows(values.disableBodyShadows);
 
     Core::FrameSteps& steps = Core::GetFrameSteps();
     steps.waitForSwapchain = [] { GetRenderer().WaitForSwapchain(); };

@@ -64,14 +64,13 @@ TEST(ObjectRecordTest, InitializeKeepsBuffsLinkAndKeyFrames)
     EXPECT_EQ(o.Interpolation.m_vecInterpolatesPos.size(), 1u);
 }
 
-TEST(ObjectRecordTest, BuffCountsRegistrations)
+TEST(ObjectRecordTest, BuffKeepsEachStateOnce)
 {
     Buff buffs;
     buffs.RegisterBuff(55);
     buffs.RegisterBuff(55);
-    buffs.UnRegisterBuff(55);
-    EXPECT_TRUE(buffs.isBuff(55));
-    buffs.UnRegisterBuff(55);
+    EXPECT_EQ(buffs.GetBuffCount(55), 1u);
+    buffs.UnRegisterBuff(55);  // one removal takes it away whatever was registered
     EXPECT_FALSE(buffs.isBuff(55));
     buffs.UnRegisterBuff(99);  // not active: nothing
     buffs.RegisterBuff(86);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Render/Drawing/RenderDebugSwitches.h"
 #include "Render/Effects/EffectDrawer.h"
 #include "Render/Effects/Pools/Sprites.h"
 #include "Render/Textures/GlobalBitmap.h"
@@ -71,6 +72,18 @@ TEST_F(SpritesTest, ASpriteIsDescribedFromItsBitmapAndSubType)
     EXPECT_FLOAT_EQ(sprite.rotation, 30.0f);
     ASSERT_EQ(m_drawer.states.size(), 1u);
     EXPECT_EQ(m_drawer.states[0].blend, 5) << "sub-type 1 darkens";
+}
+
+TEST_F(SpritesTest, TheSpritesSwitchDrawsNothingAndKeepsTheFlags)
+{
+    ASSERT_TRUE(vaar::test::PutBitmap(kBitmap, 32, 16, 4, L"Data\\Effect\\Glow.tga"));
+    (void)Create(250.0f, 1);
+    SetDisableSprites(true);
+    RenderSprites(0);
+    SetDisableSprites(false);
+    EXPECT_TRUE(m_drawer.sprites.empty());
+    RenderSprites(0);
+    EXPECT_EQ(m_drawer.sprites.size(), 1u) << "the sprite was not marked drawn while switched off";
 }
 
 TEST_F(SpritesTest, SubTypesChooseTheirBlend)

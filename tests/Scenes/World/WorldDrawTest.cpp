@@ -11,7 +11,9 @@
 
 #include "Render/Drawing/DrawCallLog.h"
 #include "Render/Drawing/DrawParity.h"
+#include "Render/Drawing/RenderDebugSwitches.h"
 #include "Render/Renderer/IVaarRenderer.h"
+#include "Render/Terrain/WaterTerrain.h"
 #include "SampleWorldScene.h"
 #include "Scenes/World/WorldDraw.h"
 
@@ -150,6 +152,116 @@ TEST_F(WorldDrawTest, EveryPassStartsFromTheFramesSpriteFlags)
     counter.sprites = 0;
     RenderGameWorld(stage, 640, 480);
     EXPECT_EQ(counter.sprites, 0) << "without a check the frame's flags hold";
+}
+
+}  // namespace
+}  // namespace vaar::test
+
+namespace vaar::test {
+namespace {
+
+class WorldPassOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_scene.Build(); }
+    void TearDown() override
+    {
+        GetWorldPassHooks() = {};
+        SetDisableEffects(false);
+        SetRendererOverride(nullptr);
+        m_scene.Clear();
+    }
+
+    static std::vector<std::string> PassLinesIn(int world)
+    {
+        gMapManager.WorldActive = world;
+        Render::Drawing::DrawCallLog log;
+        SetRendererOverride(&log);
+        Render::Drawing::ResetLegacyState();
+        std::uint8_t stage = 0;
+        RenderGameWorldPass(stage, 640, 480);
+        SetRendererOverride(nullptr);
+        return log.lines;
+    }
+
+    static std::ptrdiff_t FirstContaining(const std::vector<std::string>& lines, const std::string& text)
+    {
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return found == lines.end() ? -1 : found - lines.begin();
+    }
+
+    SampleWorldScene m_scene;
+};
+
+TEST_F(WorldPassOrderTest, TheFieldMapsDrawObjectsBeforeTerrainAndOnlyOnce)
+{
+    for (const int world : {63, 66}) {
+        const std::vector<std::string> lines = PassLinesIn(world);
+        const std::ptrdiff_t object = FirstContaining(lines, " reorderable 1 ");
+        const std::ptrdiff_t terrain = FirstContaining(lines, "Quad3D 0 ");
+        ASSERT_GE(object, 0) << world;
+        ASSERT_GE(terrain, 0) << world;
+        EXPECT_LT(object, terrain) << "world " << world;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find(" reorderable 1 ") != std::string::npos; }),
+                  3)
+            << "world " << world;
+    }
+    const std::vector<std::string> ordinary = PassLinesIn(Tools::SampleData::kSampleWorld);
+    EXPECT_LT(FirstContaining(ordinary, "Quad3D 0 "), FirstContaining(ordinary, " reorderable 1 "));
+}
+
+TEST_F(WorldPassOrderTest, World10DrawsNoTerrainButEverythingElse)
+{
+    const std::vector<std::string> lines = PassLinesIn(10);
+    EXPECT_EQ(FirstContaining(lines, "Quad3D 0 "), -1);
+    EXPECT_GE(FirstContaining(lines, " reorderable 1 "), 0);
+    EXPECT_GE(FirstContaining(lines, "Quad3D " + std::to_string(SampleWorldScene::kSpriteBitmap) + " "), 0);
+}
+
+TEST_F(WorldPassOrderTest, World39DrawsNoTerrainDuringTheBossScene)
+{
+    bool bossScene = false;
+    GetWorldPassHooks().revuzuzBossScene = [&bossScene] { return bossScene; };
+    EXPECT_GE(FirstContaining(PassLinesIn(39), "Quad3D 0 "), 0);
+    bossScene = true;
+    EXPECT_EQ(FirstContaining(PassLinesIn(39), "Quad3D 0 "), -1);
+    EXPECT_GE(FirstContaining(PassLinesIn(38), "Quad3D 0 "), 0) << "only world 39 asks";
+}
+
+TEST_F(WorldPassOrderTest, AWaterMapDrawsTheSurfaceStageLastAndLeavesTheStageByteAt2)
+{
+    ASSERT_TRUE(CreateWaterTerrain(24));
+    std::vector<bool> effects;
+    GetWorldPassHooks().renderEffects = [&](bool overWater) { effects.push_back(overWater); };
+    SetDisableEffects(true);
+    gMapManager.WorldActive = 24;
+    Render::Drawing::DrawCallLog log;
+    SetRendererOverride(&log);
+    Render::Drawing::ResetLegacyState();
+    std::uint8_t stage = 0;
+    RenderGameWorldPass(stage, 640, 480);
+    SetRendererOverride(nullptr);
+    DeleteWaterTerrain();
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(FirstContaining(log.lines, "Quad3D 0 "), -1) << "no tile terrain on a water map";
+    EXPECT_EQ(effects, std::vector<bool>{true}) << "the surface stage's effects ignore the switch";
+}
+
+TEST_F(WorldPassOrderTest, TheEffectsSwitchIsReadOncePerPass)
+{
+    std::vector<bool> effects;
+    int pets = 0;
+    GetWorldPassHooks().renderEffects = [&](bool overWater) { effects.push_back(overWater); };
+    GetWorldPassHooks().renderPets = [&] { ++pets; };
+    (void)PassLinesIn(Tools::SampleData::kSampleWorld);
+    EXPECT_EQ(effects, std::vector<bool>{false});
+    EXPECT_EQ(pets, 1);
+    SetDisableEffects(true);
+    effects.clear();
+    (void)PassLinesIn(Tools::SampleData::kSampleWorld);
+    EXPECT_TRUE(effects.empty());
+    EXPECT_EQ(pets, 2) << "pets are not effects";
 }
 
 }  // namespace

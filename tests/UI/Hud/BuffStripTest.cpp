@@ -77,11 +77,13 @@ protected:
         Start(GetParam());
         auto& db = BuffDatabase::GetInstance();
         db.Clear();
+        // Each state its own buff type, so that timed states keep their own
+        // countdowns.
         for (int state = 1; state < 256; ++state)
-            db.Define({static_cast<std::uint8_t>(state), kBuff, 0, 0, 0, false});
+            db.Define({static_cast<std::uint8_t>(state), kBuff, 0, 0, 0, false, static_cast<std::uint8_t>(state)});
         for (int state : {30, 40})
-            db.Define({static_cast<std::uint8_t>(state), kDebuff, 0, 0, 0, false});
-        db.Define({5, kBuff, 7, 0, 0, false});  // cancelled by skill 7
+            db.Define({static_cast<std::uint8_t>(state), kDebuff, 0, 0, 0, false, static_cast<std::uint8_t>(state)});
+        db.Define({5, kBuff, 7, 0, 0, false, 5});  // cancelled by skill 7
         skills.resize(720);
         std::wcscpy(skills[7].Name, L"Zevida Ward");
         previousSkills = SkillAttribute;
@@ -190,9 +192,9 @@ TEST_P(BuffStripTest, NoBuffsGivesZeroCountAndHiddenTooltip)
 TEST_P(BuffStripTest, HoverShowsNameDescriptionAndTime)
 {
     TheBuffStateValueControl().SetBuffInfo(12, L"Zevida Blessing", {L"Defense +10%%"});
-    TheBuffTimeControl().SetRemaining(12, 3661 * 1000);
+    TheBuffTimeControl().RegisterBuffTime(12, 3661);
     TheBuffStateValueControl().SetBuffInfo(5, L"Lena Ward", {L"Guards the hero"});
-    TheBuffTimeControl().SetRemaining(5, 59 * 1000);
+    TheBuffTimeControl().RegisterBuffTime(5, 59);
     const Buff buffs = Buffs({5, 12});
     strip.SyncRmlModel(buffs);
     Update();

@@ -1,5 +1,7 @@
 #include "Data/Buffs/BuffDatabase.h"
 
+#include <utility>
+
 namespace Data::Buffs {
 
 BuffDatabase& BuffDatabase::GetInstance()
@@ -13,6 +15,20 @@ std::optional<BuffDefinition> BuffDatabase::Find(int number) const
     if (number < 0 || number > 255)
         return std::nullopt;
     return m_definitions[number];
+}
+
+const BuffTexts* BuffDatabase::FindTexts(int number) const
+{
+    if (number < 0 || number > 255 || !m_texts[number])
+        return nullptr;
+    return &*m_texts[number];
+}
+
+void BuffDatabase::DefineTexts(int number, BuffTexts texts)
+{
+    if (number < 0 || number > 255)
+        return;
+    m_texts[number] = std::move(texts);
 }
 
 void BuffDatabase::Define(const BuffDefinition& definition)
@@ -52,6 +68,8 @@ void BuffDatabase::Clear()
 {
     for (auto& definition : m_definitions)
         definition.reset();
+    for (auto& texts : m_texts)
+        texts.reset();
 }
 
 }  // namespace Data::Buffs

@@ -1,60 +1,134 @@
 #include "Engine/Object/Buff.h"
 
+#include <cwchar>
+#include <iterator>
+#include <span>
+
+namespace {
+
+Buff::BuffTypeSource g_typeSource = nullptr;
+
+constexpr eBuffState kFamily14[] = {14, 15, 16, 17};
+constexpr eBuffState kFamily21[] = {21, 22, 23, 24, 25, 26, 27};
+constexpr eBuffState kFamily29[] = {119, 29, 30, 31};
+constexpr eBuffState kFamily40[] = {40, 41, 42, 43, 87, 88, 101, 102};
+constexpr eBuffState kFamily44[] = {44, 45, 46, 47, 48, 49, 89, 90};
+constexpr eBuffState kFamily50[] = {50, 51, 52, 53, 54};
+
+/// The states that `state` takes away before it is registered; empty for a
+/// state outside every family (87 to 90 are members, never starters).
+std::span<const eBuffState> FamilyOf(eBuffState state)
+{
+    if (state >= 14 && state <= 17)
+        return kFamily14;
+    if (state >= 21 && state <= 27)
+        return kFamily21;
+    if ((state >= 29 && state <= 31) || state == 119)
+        return kFamily29;
+    if ((state >= 40 && state <= 43) || state == 101 || state == 102)
+        return kFamily40;
+    if (state >= 44 && state <= 49)
+        return kFamily44;
+    if (state >= 50 && state <= 54)
+        return kFamily50;
+    return {};
+}
+
+}  // namespace
+
+std::shared_ptr<Buff> Buff::Make()
+{
+    return std::make_shared<Buff>();
+}
+
 void Buff::RegisterBuff(eBuffState state)
 {
-    for (Entry& entry : m_states) {
-        if (entry.state == state) {
-            ++entry.count;
-            return;
-        }
-    }
-    m_states.push_back({state, 1});
+    m_states.try_emplace(state, 1u);
+}
+
+void Buff::RegisterBuff(std::initializer_list<eBuffState> states)
+{
+    for (const eBuffState state : states)
+        RegisterBuff(state);
 }
 
 void Buff::UnRegisterBuff(eBuffState state)
 {
-    for (auto it = m_states.begin(); it != m_states.end(); ++it) {
-        if (it->state != state)
-            continue;
-        if (--it->count == 0)
-            m_states.erase(it);
-        return;
-    }
+    m_states.erase(state);
+}
+
+void Buff::UnRegisterBuff(std::initializer_list<eBuffState> states)
+{
+    for (const eBuffState state : states)
+        UnRegisterBuff(state);
+}
+
+void Buff::TokenBuff(eBuffState state)
+{
+    for (const eBuffState member : FamilyOf(state))
+        UnRegisterBuff(member);
+    RegisterBuff(state);
 }
 
 bool Buff::isBuff(eBuffState state) const
 {
-    return GetBuffCount(state) != 0;
+    return m_states.contains(state);
+}
+
+bool Buff::isBuff(std::initializer_list<eBuffState> states) const
+{
+    for (const eBuffState state : states)
+        if (isBuff(state))
+            return true;
+    return false;
 }
 
 std::uint32_t Buff::GetBuffCount(eBuffState state) const
 {
-    for (const Entry& entry : m_states)
-        if (entry.state == state)
-            return entry.count;
-    return 0;
+    const auto found = m_states.find(state);
+    return found == m_states.end() ? 0u : found->second;
+}
+
+eBuffState Buff::GetBuff(std::size_t position) const
+{
+    // Walks the ordered map without allocating: the HUD asks every frame.
+    if (position >= m_states.size())
+        return 0;
+    auto it = m_states.begin();
+    std::advance(it, static_cast<std::ptrdiff_t>(position));
+    return it->first;
 }
 
 std::vector<eBuffState> Buff::States() const
 {
     std::vector<eBuffState> states;
     states.reserve(m_states.size());
-    for (const Entry& entry : m_states)
-        states.push_back(entry.state);
+    for (const auto& [state, count] : m_states)
+        states.push_back(state);
     return states;
 }
 
-eBuffState Buff::GetBuff(std::size_t position) const
+bool Buff::IsEqualBuffType(int type, wchar_t* name) const
 {
-    // The set keeps registration order; the state with exactly `position`
-    // smaller states is the one asked for. No allocation: the HUD asks
-    // every frame.
-    for (const Entry& entry : m_states) {
-        std::size_t smaller = 0;
-        for (const Entry& other : m_states)
-            smaller += other.state < entry.state ? 1 : 0;
-        if (smaller == position)
-            return entry.state;
+    if (m_states.empty() || g_typeSource == nullptr)
+        return false;
+    for (const auto& [state, count] : m_states) {
+        int stateType = 0;
+        const wchar_t* stateName = nullptr;
+        if (!g_typeSource(state, stateType, stateName) || stateType != type)
+            continue;
+        if (name != nullptr) {
+            constexpr std::size_t kNameCapacity = 50;
+            const wchar_t* source = stateName != nullptr ? stateName : L"";
+            std::wcsncpy(name, source, kNameCapacity - 1);
+            name[kNameCapacity - 1] = L'\0';
+        }
+        return true;
     }
-    return 0;
+    return false;
+}
+
+void Buff::SetBuffTypeSource(BuffTypeSource source)
+{
+    g_typeSource = source;
 }

@@ -48,6 +48,7 @@
 #include "Scenes/Loading/LoadingScene.h"
 #include "Scenes/Login/LoginScene.h"
 #include "Scenes/SceneServices.h"
+#include "Scenes/World/SceneLighting.h"
 #include "Scenes/World/WorldScene.h"
 #include "UI/Hud/Overlays.h"
 #include "UI/Social/Social.h"

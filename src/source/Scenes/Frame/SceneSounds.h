@@ -1,15 +1,13 @@
 #pragma once
-// The per-frame lighting, connection and sound steps of the scene draw, in
-// least form: the dynamic lights submitted, the game connection watched, and
-// the world's ambient sounds and music started and stopped. They join here
-// later; until then the steps do nothing.
+// The per-frame connection and sound steps of the scene draw: the game
+// connection watched, and the world's ambient sounds and music started and
+// stopped (Scenes/World/WorldSounds.h). The dynamic lights go through
+// Scenes/World/SceneLighting.h.
+// The connection watch joins here later; until then it does nothing.
 //
 // Main thread only.
 
 namespace Scenes::Lighting {
-
-/// Hands the frame's dynamic lights to the renderer.
-void SubmitDynamicLights();
 
 /// Starts the world's ambient sounds, stops the inactive ones and manages
 /// the background music.

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "Core/FrameProfiler/FrameProfiler.h"
 #include "Engine/Object/CharacterDrawing/CharacterDrawing.h"
+#include "Engine/Object/ObjectEditor.h"
 #include "Engine/Object/WorldObjects/ObjectDrawing.h"
 #include "Render/Drawing/Deferred/DeferredDraws.h"
 #include "Render/Drawing/Deferred/MakeLegacyCall.h"
@@ -11,12 +13,16 @@
 #include "Render/Drawing/DrawParity.h"
 #include "Render/Drawing/LegacyRenderState.h"
 #include "Render/Drawing/Primitives3D.h"
+#include "Render/Drawing/RenderDebugSwitches.h"
 #include "Render/Effects/Pools/Sprites.h"
+#include "Render/Lighting/DynamicLights.h"
 #include "Render/Models/Drawing/GroundShadows.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Render/Terrain/TerrainDrawing.h"
 #include "Render/Terrain/WaterTerrain.h"
 #include "Scenes/Cameras/OpenglWindow.h"
+#include "Scenes/World/SceneLighting.h"
+#include "World/MapManager/MapManager.h"
 
 namespace {
 
@@ -54,6 +60,20 @@ void OpenRecorderWhenDeferred(std::optional<Render::Drawing::DeferredDraws>& rec
     }
 }
 
+constexpr int kZivudezevizo2 = 66;
+
+/// The world objects inside a reorderable scope, under light source 0.
+void RenderWorldObjects()
+{
+    const FrameProfiler::Scope pass(FrameProfiler::Pass::Objects);
+    const std::uint8_t source = Render::Lighting::CurrentLightSource();
+    Render::Lighting::SetCurrentLightSource(0);
+    MakeLegacyCall(LegacyCall::BeginReorderableDraws, 0);
+    RenderObjects();
+    MakeLegacyCall(LegacyCall::EndReorderableDraws, 0);
+    Render::Lighting::SetCurrentLightSource(source);
+}
+
 /// The stage over the water surface of a water map.
 void RenderWaterStage(std::uint8_t& drawStage, std::int32_t width, std::int32_t height)
 {
@@ -66,8 +86,16 @@ void RenderWaterStage(std::uint8_t& drawStage, std::int32_t width, std::int32_t 
         RenderWaterTerrain();
         {
             NoSunCasters scope;
+            // The stage's effects are drawn whatever the effects switch says.
+            if (GetWorldPassHooks().renderEffects) {
+                const FrameProfiler::Scope pass(FrameProfiler::Pass::Effects);
+                GetWorldPassHooks().renderEffects(true);
+            }
             BeginSprite();
-            RenderSprites(drawStage);
+            {
+                const FrameProfiler::Scope pass(FrameProfiler::Pass::Sprites);
+                RenderSprites(drawStage);
+            }
             EndSprite();
         }
         if (recorder) {
@@ -82,24 +110,51 @@ void RenderWaterStage(std::uint8_t& drawStage, std::int32_t width, std::int32_t 
 
 void RenderGameWorldPass(std::uint8_t& drawStage, std::int32_t width, std::int32_t height)
 {
+    const bool effectsOn = !IsEffectsDisabledDebug();
     std::optional<Render::Drawing::DeferredDraws> recorder;
     OpenRecorderWhenDeferred(recorder);
     const bool waterMap = ActiveWaterTerrain() != nullptr;
-    if (!waterMap) {
+    const int world = gMapManager.WorldActive;
+    // On the PK field and Zivudezevizo map 2 the objects go under the
+    // terrain's draws, bracketed on their own.
+    const bool objectsFirst = gMapManager.IsPKField() || world == kZivudezevizo2;
+    const bool bossScene = world == 39 && GetWorldPassHooks().revuzuzBossScene && GetWorldPassHooks().revuzuzBossScene();
+    if (!waterMap && world != 10 && world != -1 && !bossScene) {
+        if (objectsFirst) {
+            NoSunCasters scope;
+            RenderWorldObjects();
+        }
+        const FrameProfiler::Scope pass(FrameProfiler::Pass::Terrain);
         RenderTerrain(false);
     }
     {
         NoSunCasters scope;
-        MakeLegacyCall(LegacyCall::BeginReorderableDraws, 0);
-        RenderObjects();
-        MakeLegacyCall(LegacyCall::EndReorderableDraws, 0);
+        if (!objectsFirst)
+            RenderWorldObjects();
 
-        MakeLegacyCall(LegacyCall::BeginCharacterDraws, 0);
-        RenderCharactersClient();
-        MakeLegacyCall(LegacyCall::EndCharacterDraws, 0);
+        {
+            const FrameProfiler::Scope pass(FrameProfiler::Pass::Chars);
+            MakeLegacyCall(LegacyCall::BeginCharacterDraws, 0);
+            RenderCharactersClient();
+            MakeLegacyCall(LegacyCall::EndCharacterDraws, 0);
+        }
+        if (EditFlag != 0) {
+            const FrameProfiler::Scope pass(FrameProfiler::Pass::Terrain);
+            RenderTerrain(true);
+        }
+        // Ground items ("Items"), fish, mounts and leaves join here.
+        if (!gMapManager.InVuzavUduroz())
+            Scenes::PostProcessing::RenderPetsWithoutBloom(GetWorldPassHooks().renderPets);
+        if (effectsOn && GetWorldPassHooks().renderEffects) {
+            const FrameProfiler::Scope pass(FrameProfiler::Pass::Effects);
+            GetWorldPassHooks().renderEffects(false);
+        }
 
         BeginSprite();
-        RenderSprites(0);
+        {
+            const FrameProfiler::Scope pass(FrameProfiler::Pass::Sprites);
+            RenderSprites(0);
+        }
         EndSprite();
     }
     if (recorder) {
@@ -108,6 +163,12 @@ void RenderGameWorldPass(std::uint8_t& drawStage, std::int32_t width, std::int32
     if (waterMap) {
         RenderWaterStage(drawStage, width, height);
     }
+}
+
+WorldPassHooks& GetWorldPassHooks()
+{
+    static WorldPassHooks hooks;
+    return hooks;
 }
 
 void RenderGameWorld(std::uint8_t& drawStage, std::int32_t width, std::int32_t height)

@@ -1,5 +1,6 @@
 #include "Render/Effects/Pools/Sprites.h"
 
+#include "Render/Drawing/RenderDebugSwitches.h"
 #include "Render/Effects/EffectDrawer.h"
 #include "Render/Textures/GlobalBitmap.h"
 
@@ -110,6 +111,8 @@ void SetSpritesDrawnThisFrame(const SpriteDrawnFlags& flags)
 
 void RenderSprites(std::uint8_t pass)
 {
+    if (IsSpritesDisabledDebug())
+        return;
     for (std::size_t slot = 0; slot < s_sprites.size(); ++slot) {
         const FrameSprite& sprite = s_sprites[slot];
         bool& drawn = s_spriteDrawn[slot];

@@ -11,6 +11,7 @@
 
 #include "Core/Shell/SceneState.h"
 #include "Render/Drawing/LegacyRenderState.h"
+#include "Render/Drawing/RenderDebugSwitches.h"
 #include "Render/Lighting/DynamicLights.h"
 #include "Render/Lighting/ShadowCasters.h"
 #include "Render/Look/LookValue.h"
@@ -190,7 +191,7 @@ private:
 
 bool ModelShadowsEnabled()
 {
-    return s_modelShadows;
+    return s_modelShadows && !IsBodyShadowsDisabledDebug();
 }
 
 void SetModelShadowsEnabled(bool on)

@@ -20,9 +20,11 @@ struct ShadowProjection;
 
 namespace Render::ModelDrawing {
 
-/// Whether model ground shadows are drawn (the option and debug switch);
-/// on by default.
+/// Whether model ground shadows are drawn: false while the options' shadow
+/// setting is off, else the negation of the body-shadow debug switch
+/// (Render/Drawing/RenderDebugSwitches.h); on by default.
 [[nodiscard]] bool ModelShadowsEnabled();
+/// The options' shadow setting.
 void SetModelShadowsEnabled(bool on);
 
 /// Reads cloth `index` of the array that RenderBodyShadow was given: its
