@@ -11,6 +11,7 @@
 #include "Engine/Object/CharacterDrawing/CharacterEffectServices.h"
 #include "Engine/Object/CharacterDrawing/LinkedPartRules.h"
 #include "Engine/Object/CharacterDrawing/WingCarriedModels.h"
+#include "Engine/Object/WorldObjects/ItemObjects.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
 #include "World/MapManager/MapManager.h"
@@ -100,7 +101,15 @@ void EvaluateSlot(CHARACTER& c, Attachments::Slot& slot)
     PoseLinkedPart(&c, slot.Type, slot.OnBack, posed, Attachments::Bones(slot));
     model->Scale = placement.Scale;
     std::memcpy(model->Origin, placement.Position, sizeof model->Origin);
-    GetCharacterEffectServices().spawnLinkedPartEffects(c, slot.Type, Attachments::Bones(slot), placement.Offset);
+    OBJECT* partObject = ItemObjectOf(slot.Type);
+    if (partObject != nullptr) {
+        partObject->Type = slot.Type;
+        partObject->Buff = o.Buff;
+        std::memcpy(partObject->Position, placement.Position, sizeof partObject->Position);
+        std::memcpy(partObject->Angle, placement.Angle, sizeof partObject->Angle);
+    }
+    GetCharacterEffectServices().spawnLinkedPartEffects(c, slot.Type, partObject, Attachments::Bones(slot),
+                                                        placement.Offset);
 }
 
 }  // namespace
