@@ -176,6 +176,11 @@ struct CharacterEffectServices {
 };
 
 [[nodiscard]] CharacterEffectServices& GetCharacterEffectServices();
+/// Points the drawing entries at the world objects' part-object drawing:
+/// body and monster models, body parts and their shadow pass, linked parts,
+/// and cloth shadows (the client does this at start-up; tests that draw for
+/// real do it themselves). Linked-part shadows stay recorded.
+void UsePartObjectDrawing();
 /// Back to the least forms: for tests.
 void ResetCharacterEffectServices();
 
