@@ -132,6 +132,39 @@ TEST_F(LinkedPartsTest, PlansWingThenHeldWeaponsAndPosesThem)
     EXPECT_FLOAT_EQ(spawned[1].position[0], 500.0f) << "the sword's template stands at the sword";
 }
 
+TEST_F(LinkedPartsTest, TemplateTakesItemDefaultsAndTheCharactersDrawState)
+{
+    CHARACTER* c = Armed(2);
+    c->Object.Buff.RegisterBuff(61);
+    c->Object.ShadowState = 3;
+    c->Object.RenderShadow = true;
+    OBJECT* sword = ItemObjectOf(kSword);
+    sword->StateValue = 41;  // a look's own value survives the frame
+    sword->Light[0] = 5.0f;
+    UpdateAttachedParts(c);
+    EXPECT_FLOAT_EQ(sword->Scale, 0.8f);
+    EXPECT_FLOAT_EQ(sword->Light[0], 0.3f);
+    EXPECT_EQ(sword->HiddenMesh, -1);
+    EXPECT_EQ(sword->ShadowState, 3);
+    EXPECT_TRUE(sword->RenderShadow);
+    EXPECT_TRUE(sword->Buff.isBuff(61)) << "the character's buffs";
+    EXPECT_FALSE(sword->ForceShadow);
+    EXPECT_EQ(sword->StateValue, 41);
+}
+
+TEST_F(LinkedPartsTest, ShadowCopyMakesNoEffects)
+{
+    CHARACTER* c = Armed(2);
+    c->Object.ForceShadow = true;
+    int spawned = 0;
+    Engine::Object::GetCharacterEffectServices().spawnLinkedPartEffects =
+        [&spawned](CHARACTER&, int, OBJECT*, float (*)[3][4], const float*) { ++spawned; };
+    UpdateAttachedParts(c);
+    EXPECT_EQ(PlannedTypes(c).size(), 3u) << "still planned and posed";
+    EXPECT_EQ(spawned, 0);
+    EXPECT_TRUE(ItemObjectOf(kSword)->ForceShadow);
+}
+
 TEST_F(LinkedPartsTest, SafeZoneCarriesWeaponsOnTheBack)
 {
     CHARACTER* c = Armed(2);

@@ -22,3 +22,7 @@ void PrepareCharacterForDraw(CHARACTER* c);
 void RenderCharactersClient();
 /// Draws one character; `selected` is 1 for the highlighted one.
 void RenderCharacter(const CHARACTER* c, const OBJECT* o, int selected);
+/// The per-frame update of a preview character outside the table (the
+/// character creation window, the photo viewer): its bones, carried parts,
+/// cloth, part effects and draw preparation, ready for RenderCharacter.
+void UpdatePreviewCharacter(CHARACTER* c);

@@ -24,6 +24,40 @@ OBJECT* ItemObjectOf(int modelType)
     return &templates[modelType];
 }
 
+void ItemObjectAttribute(OBJECT* object)
+{
+    if (object == nullptr)
+        return;
+    OBJECT& o = *object;
+    o.Light[0] = o.Light[1] = o.Light[2] = 0.3f;
+    o.AlphaEnable = false;
+    o.ForceShadow = false;
+    o.LightEnable = true;
+    o.AnimationFrame = 0.0f;
+    o.PriorAnimationFrame = 0.0f;
+    o.Velocity = 0.0f;
+    o.CollisionRange = 50.0f;
+    o.CurrentAction = 0;
+    o.PriorAction = 0;
+    o.HiddenMesh = -1;
+    o.Gravity = 0.0f;
+    o.Alpha = 1.0f;
+    o.BlendMesh = -1;
+    o.BlendMeshLight = 1.0f;
+    o.BlendMeshTexCoordU = 0.0f;
+    o.BlendMeshTexCoordV = 0.0f;
+    o.Buff.ClearBuff();
+    const int type = o.Type;
+    if ((type >= 2742 && type <= 3779) || type == 8886)
+        o.Scale = 0.7f;
+    else if (type == 7353 || type == 8395)
+        o.Scale = 0.5f;
+    else if (type == 8375)
+        o.Scale = 1.0f;
+    else
+        o.Scale = 0.8f;
+}
+
 namespace Engine::Object::WorldObjects {
 
 void ResetItemObjectsForTests()

@@ -14,6 +14,11 @@ inline constexpr int kItemObjectCount = 8192;
 /// pointer stays valid for the program's life.
 [[nodiscard]] OBJECT* ItemObjectOf(int modelType);
 
+/// Gives an item object its drawing defaults: a dim light, opaque, lit by
+/// the terrain, no hidden or blended mesh, first frame of action 0, buffs
+/// cleared, and the scale of its model type (0.8 for most items).
+void ItemObjectAttribute(OBJECT* object);
+
 namespace Engine::Object::WorldObjects {
 
 /// Every template back to a fresh object: for tests.
