@@ -18,6 +18,7 @@
 #include "Engine/Object/CharacterDrawing/LinkedParts.h"
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Render/Effects/EffectDrawer.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
 #include "World/MapManager/MapManager.h"
@@ -369,6 +370,56 @@ TEST_F(CharacterDrawingTest, PreviewCharacterUpdatesOutsideTheTable)
     EXPECT_FLOAT_EQ(Models[kPlayerModelType].Origin[0], 321.0f) << "the model is placed at the preview";
     EXPECT_FLOAT_EQ(preview.PartLight[0], 1.0f) << "prepared for drawing";
     UpdatePreviewCharacter(nullptr);
+}
+
+class DecalNoter final : public Render::EffectDrawing::EffectDrawer {
+public:
+    void SetState(const Render::EffectDrawing::EffectState& state) override { blends.push_back(state.blend); }
+    void DrawSprite(const Render::EffectDrawing::SpriteDraw&) override {}
+    void DrawQuads(const Render::EffectDrawing::QuadsDraw&) override {}
+    void DrawDecal(const Render::EffectDrawing::DecalDraw& decal) override { decals.push_back(decal); }
+    void DrawCircle(const Render::EffectDrawing::CircleDraw&) override {}
+    void DrawPlane(const Render::EffectDrawing::PlaneDraw&) override {}
+
+    std::vector<int> blends;
+    std::vector<Render::EffectDrawing::DecalDraw> decals;
+};
+
+TEST_F(CharacterDrawingTest, SiegeBodyStandsOnItsAuroraUnlessInvisible)
+{
+    DecalNoter noter;
+    Render::EffectDrawing::SetEffectDrawer(&noter);
+    CHARACTER* c = Make(2, kPlayerModelType, 1);
+    c->Object.SubType = 195;
+    c->Object.Position[0] = 700.0f;
+    c->Object.Position[1] = 900.0f;
+    WorldTime = 1000.0;
+    RenderCharactersClient();
+    const auto auroras = Calls("RenderAurora");
+    ASSERT_EQ(auroras.size(), 1u);
+    EXPECT_DOUBLE_EQ(auroras[0].args[1], 700.0);
+    EXPECT_DOUBLE_EQ(auroras[0].args[2], 900.0);
+    ASSERT_EQ(noter.decals.size(), 2u);
+    EXPECT_EQ(noter.blends, (std::vector<int>{4})) << "additive";
+    const float q = 0.5f + 0.3f * std::sin(1.5f);
+    for (const auto& decal : noter.decals) {
+        EXPECT_EQ(decal.texture, 32312);
+        EXPECT_FLOAT_EQ(decal.position[0], 700.0f);
+        EXPECT_FLOAT_EQ(decal.position[2], 5.0f) << "5 above the terrain";
+        EXPECT_NEAR(decal.light[0], q, 1e-5f);
+    }
+    EXPECT_FLOAT_EQ(noter.decals[0].size, 1.5f);
+    EXPECT_FLOAT_EQ(noter.decals[0].rotation, 10.0f);
+    EXPECT_FLOAT_EQ(noter.decals[1].size, 1.0f);
+    EXPECT_FLOAT_EQ(noter.decals[1].rotation, -10.0f);
+
+    Engine::Object::ClearAnimationCallLog();
+    noter.decals.clear();
+    c->Object.Buff.RegisterBuff(18);
+    RenderCharactersClient();
+    EXPECT_TRUE(Calls("RenderAurora").empty());
+    EXPECT_TRUE(noter.decals.empty());
+    Render::EffectDrawing::SetEffectDrawer(nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "Engine/Object/CharacterManager.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/PhysicsCloth.h"
+#include "Render/Drawing/LegacyRenderState.h"
+#include "Render/Effects/EffectDrawer.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
 #include "Render/Renderer/RendererScopes.h"
@@ -271,6 +273,32 @@ int PartModel(const CHARACTER& c, const _PART_t& part)
     return part.Type;
 }
 
+// The siege aurora under a body of sub-type 195 and its two turning decals.
+void SiegeAurora(const OBJECT& o)
+{
+    auto& services = GetCharacterEffectServices();
+    services.renderSiegeAurora(o.Position[0], o.Position[1]);
+    const float t = static_cast<float>(WorldTime);
+    const float q = 0.5f + 0.3f * std::sin(0.0015f * t);
+    Render::EffectDrawing::EffectDrawer& drawer = Render::EffectDrawing::ActiveEffectDrawer();
+    Render::EffectDrawing::EffectState additive;
+    additive.blend = 4;
+    drawer.SetState(additive);
+    const float lift = services.terrainHeight(o.Position[0], o.Position[1]) + 5.0f;
+    for (const auto& [size, turn] : {std::pair{1.5f, 0.01f}, std::pair{1.0f, -0.01f}}) {
+        Render::EffectDrawing::DecalDraw decal;
+        decal.texture = 32312;
+        decal.position[0] = o.Position[0];
+        decal.position[1] = o.Position[1];
+        decal.position[2] = lift;
+        decal.size = size;
+        decal.rotation = turn * t;
+        decal.light[0] = decal.light[1] = decal.light[2] = q;
+        drawer.DrawDecal(decal);
+    }
+    DisableAlphaBlend();
+}
+
 // Step 9; true when the guild mark may follow (the last two rules).
 bool DrawBody(const CHARACTER& c, OBJECT& o, const float* light, int selected)
 {
@@ -297,6 +325,8 @@ bool DrawBody(const CHARACTER& c, OBJECT& o, const float* light, int selected)
         drawSubTypeBody(0);
         if (sub == 199)
             services.renderParts(*mutableCharacter);
+        else if (!o.Buff.isBuff(kBuffInvisible))
+            SiegeAurora(o);
         return false;
     }
     if (o.Kind == 4 && body && gMapManager.WorldActive == 0) {

@@ -166,6 +166,9 @@ CharacterEffectServices LeastForms()
         RecordAnimationCall(second ? "RenderBodyColor2" : "RenderBodyColor",
                             {SlotOf(&o), static_cast<double>(flags), bodyLight, static_cast<double>(texture)});
     };
+    s.renderSiegeAurora = [](float x, float y) {
+        RecordAnimationCall("RenderAurora", {-3.0, static_cast<double>(x), static_cast<double>(y)});
+    };
     s.guildMarkKnown = [](int) { return false; };
     s.renderGuild = [](const CHARACTER& c, int armourType, const float* offset) {
         std::vector<double> args{SlotOf(c), static_cast<double>(armourType)};

@@ -150,6 +150,8 @@ struct CharacterEffectServices {
     std::function<void()> endShadowPass;
     /// One colour pass over the body model (`second` for the second kind).
     std::function<void(OBJECT&, int flags, float bodyLight, int texture, bool second)> renderBodyColor;
+    /// The siege aurora under a character standing at (x, y).
+    std::function<void(float x, float y)> renderSiegeAurora;
     std::function<bool(int guildKey)> guildMarkKnown;
     std::function<void(const CHARACTER&, int armourType, const float* offset)> renderGuild;
     CharacterStep nextGradeObjectRender;
