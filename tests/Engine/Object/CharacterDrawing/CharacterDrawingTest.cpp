@@ -422,4 +422,33 @@ TEST_F(CharacterDrawingTest, SiegeBodyStandsOnItsAuroraUnlessInvisible)
     Render::EffectDrawing::SetEffectDrawer(nullptr);
 }
 
+TEST_F(CharacterDrawingTest, SelectionPickBoxStandsAroundTheCharacter)
+{
+    CHARACTER* c = Make(2, kPlayerModelType, 1);
+    c->Object.Position[0] = 500.0f;
+    c->Object.Position[1] = 600.0f;
+    c->Object.Position[2] = 7.0f;
+    struct Case {
+        float extent;
+        float height;
+    };
+    for (const Case k : {Case{0.0f, 300.0f}, Case{150.0f, 300.0f}, Case{180.0f, 360.0f}}) {
+        Models[kPlayerModelType].Extent = k.extent;
+        OBB_t box{};
+        BuildCharacterScenePickOBB(&c->Object, box);
+        EXPECT_FLOAT_EQ(box.origin[0], 428.0f);
+        EXPECT_FLOAT_EQ(box.origin[1], 528.0f);
+        EXPECT_FLOAT_EQ(box.origin[2], 7.0f);
+        EXPECT_FLOAT_EQ(box.edge0[0], 144.0f);
+        EXPECT_FLOAT_EQ(box.edge1[1], 144.0f);
+        EXPECT_FLOAT_EQ(box.edge0[1], 0.0f);
+        EXPECT_FLOAT_EQ(box.edge2[2], k.height) << k.extent;
+    }
+    Models[kPlayerModelType].Extent = 0.0f;
+    OBB_t untouched{};
+    untouched.origin[0] = 1.0f;
+    BuildCharacterScenePickOBB(nullptr, untouched);
+    EXPECT_FLOAT_EQ(untouched.origin[0], 1.0f);
+}
+
 }  // namespace

@@ -575,3 +575,18 @@ void UpdatePreviewCharacter(CHARACTER* c)
     Engine::Object::UpdatePlayerBodyParts(c);
     PrepareCharacterForDraw(c);
 }
+
+void BuildCharacterScenePickOBB(const OBJECT* o, OBB_t& box)
+{
+    if (o == nullptr)
+        return;
+    const BMD* model = ModelOf(o->Type);
+    const float measured = model != nullptr ? 2.0f * model->Extent : 0.0f;
+    box = OBB_t{};
+    box.origin[0] = o->Position[0] - 72.0f;
+    box.origin[1] = o->Position[1] - 72.0f;
+    box.origin[2] = o->Position[2];
+    box.edge0[0] = 144.0f;
+    box.edge1[1] = 144.0f;
+    box.edge2[2] = measured > 300.0f ? measured : 300.0f;
+}
