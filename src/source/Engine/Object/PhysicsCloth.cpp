@@ -23,6 +23,7 @@ bool CPhysicsCloth::Create(OBJECT* owner, int bone, float x, float y, float z, i
     Spheres.clear();
     m_particles.clear();
     m_previous.clear();
+    m_anchors.clear();
     m_built = true;
     return true;
 }
@@ -38,6 +39,7 @@ bool CPhysicsCloth::CreateMesh(OBJECT* owner, int mesh, int bone, std::uint32_t 
     Spheres.clear();
     m_particles.clear();
     m_previous.clear();
+    m_anchors.clear();
     m_built = true;
     return true;
 }
@@ -60,6 +62,9 @@ int CPhysicsCloth::Move2(float step, int count)
     if (m_built && !Mesh && Columns > 1 && Rows > 1 && StepResult != 0) {
         if (m_particles.empty())
             Hang();
+        // The owner stands still during the frame's sub-steps: its edge once.
+        for (int c = 0; c < Columns; ++c)
+            Anchor(c, &m_anchors[static_cast<std::size_t>(c) * 3]);
         for (int i = 0; i < count; ++i)
             Simulate(step);
     }
@@ -107,6 +112,7 @@ void CPhysicsCloth::Hang()
         }
     }
     m_previous = m_particles;
+    m_anchors.assign(static_cast<std::size_t>(Columns) * 3, 0.0f);
 }
 
 void CPhysicsCloth::Simulate(float step)
@@ -120,18 +126,17 @@ void CPhysicsCloth::Simulate(float step)
     const float gust = windStrength * (1.0f + 0.5f * std::sin(static_cast<float>(Steps) * 0.7f));
     const float wind[3] = {std::sin(heading) * gust, -std::cos(heading) * gust, 0.0f};
     const std::size_t columns = static_cast<std::size_t>(Columns);
-    for (std::size_t c = 0; c < columns; ++c) {
-        float top[3];
-        Anchor(static_cast<int>(c), top);
-        for (int i = 0; i < 3; ++i)
-            m_particles[c * 3 + i] = m_previous[c * 3 + i] = top[i];
-    }
-    for (std::size_t k = columns * 3; k < m_particles.size(); k += 3)
+    float* const points = m_particles.data();
+    float* const previous = m_previous.data();
+    for (std::size_t k = 0; k < columns * 3; ++k)
+        points[k] = previous[k] = m_anchors[k];
+    const std::size_t total = m_particles.size();
+    for (std::size_t k = columns * 3; k < total; k += 3)
         for (int i = 0; i < 3; ++i) {
-            const float now = m_particles[k + i];
+            const float now = points[k + i];
             const float force = (i == 2 ? kGravity : 0.0f) + wind[i];
-            m_particles[k + i] = now + (now - m_previous[k + i]) * kDamping + force * dt * dt;
-            m_previous[k + i] = now;
+            points[k + i] = now + (now - previous[k + i]) * kDamping + force * dt * dt;
+            previous[k + i] = now;
         }
     // Keep each particle its spacing below the one above and beside it.
     const float down = Height / static_cast<float>(Rows - 1);
@@ -139,8 +144,8 @@ void CPhysicsCloth::Simulate(float step)
     for (int pass = 0; pass < 3; ++pass)
         for (std::size_t r = 1; r < static_cast<std::size_t>(Rows); ++r)
             for (std::size_t c = 0; c < columns; ++c) {
-                float* p = &m_particles[(r * columns + c) * 3];
-                const float* up = &m_particles[((r - 1) * columns + c) * 3];
+                float* p = points + (r * columns + c) * 3;
+                const float* up = points + ((r - 1) * columns + c) * 3;
                 float d[3] = {p[0] - up[0], p[1] - up[1], p[2] - up[2]};
                 const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
                 if (length > 1e-4f)
@@ -148,7 +153,7 @@ void CPhysicsCloth::Simulate(float step)
                         p[i] = up[i] + d[i] * (down / length);
                 if (c == 0)
                     continue;
-                float* left = &m_particles[(r * columns + c - 1) * 3];
+                float* left = points + (r * columns + c - 1) * 3;
                 float e[3] = {p[0] - left[0], p[1] - left[1], p[2] - left[2]};
                 const float apart = std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]);
                 if (apart > 1e-4f) {

@@ -84,4 +84,5 @@ private:
     bool m_built = false;
     std::vector<float> m_particles;
     std::vector<float> m_previous;
+    std::vector<float> m_anchors;  // the hanging edge of this frame
 };
