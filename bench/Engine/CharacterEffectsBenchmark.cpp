@@ -2,8 +2,9 @@
 // plans, animates and poses every character's linked parts), for 100 and 400 characters on a
 // player-sized skeleton (60 bones). "dressed" characters hold a glowing
 // sword and a shield, wear a long cape with wings (six cloths) and have
-// their parts planned; "bare" characters are the same bodies with no linked
-// parts, no cloth and no glows. The neighbours' effect steps do nothing.
+// their parts planned, and their sword and body looks fill the sprite and
+// effect pools; "bare" characters are the same bodies with no linked parts,
+// no cloth and no glows. The neighbours' recorded steps do nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,9 @@
 #include "Engine/Object/CharacterDrawing/CharacterEffectServices.h"
 #include "Engine/Object/CharacterDrawing/CharacterEffects.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Render/Effects/Pools/EffectRequests.h"
+#include "Render/Effects/Pools/Particles.h"
+#include "Render/Effects/Pools/Sprites.h"
 #include "Render/Models/ModelFixture.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
@@ -28,6 +32,7 @@
 namespace {
 
 constexpr int kBones = 60;
+constexpr int kSword = 1229;  // a sword with a hand-made glow
 std::vector<float (*)[3][4]> s_poses;
 
 vaar::test::ModelRecipe Skeleton()
@@ -48,10 +53,15 @@ vaar::test::ModelRecipe Skeleton()
     return recipe;
 }
 
-void Quiet()
+// The recording seams go quiet; the bare bodies also lose the linked-part
+// and character type looks, which the dressed ones make for real.
+void Quiet(bool dressed)
 {
     auto& s = Engine::Object::GetCharacterEffectServices();
-    s.spawnLinkedPartEffects = [](CHARACTER&, int, const float (*)[3][4], const float*) {};
+    if (!dressed) {
+        s.spawnLinkedPartEffects = [](CHARACTER&, int, OBJECT*, float (*)[3][4], const float*) {};
+        s.characterTypeEffects = [](CHARACTER&, OBJECT&, BMD*) { return false; };
+    }
     s.stepPartCloth = [](OBJECT&, _PART_t&, int, int, bool) {};
     s.refreshStunSkull = [](OBJECT&, const float*) {};
     s.updateParts = [](CHARACTER&) {};
@@ -60,7 +70,6 @@ void Quiet()
     s.updateRenderObjectEffects = [](OBJECT&) {};
     s.updateTransformSkinEffects = [](OBJECT&) {};
     s.createBattleCastleVisual = [](CHARACTER&, OBJECT&) {};
-    s.characterTypeEffects = [](CHARACTER&, OBJECT&, BMD*) { return false; };
     s.mapMonsterEffects = [](CHARACTER&, OBJECT&, BMD*) { return false; };
     s.mapProcessMonsterEffects = [](CHARACTER&, OBJECT&, BMD*) {};
     s.finishDrawnFrame = [](CHARACTER&) {};
@@ -76,10 +85,10 @@ void SetUpWorld(int count, bool dressed)
 {
     AllocateModelSlots();
     vaar::test::BuildModel(Skeleton(), Models[kPlayerModelType]);
-    vaar::test::BuildModel(Skeleton(), Models[1210]);
+    vaar::test::BuildModel(Skeleton(), Models[kSword]);
     Models[kPlayerModelType].Scale = 1.0f;
     Engine::Object::ResetCharactersForTests();
-    Quiet();
+    Quiet(dressed);
     gMapManager.WorldActive = 0;
     SceneFlag = 5;
     WorldTime = 1000.0;
@@ -104,7 +113,7 @@ void SetUpWorld(int count, bool dressed)
         c->Weapons[0].Type = c->Weapons[1].Type = c->Wing.Type = c->Companion.Type = -1;
         if (dressed) {
             c->Class = 4;
-            c->Weapons[0].Type = 1210;
+            c->Weapons[0].Type = kSword;
             c->Weapons[0].LinkBone = 33;
             c->Weapons[0].Level = 9;
             c->Weapons[1].Type = 4280;
@@ -129,7 +138,10 @@ void TearDownWorld(int count)
     Engine::Object::ResetCharacterEffectServices();
     Engine::Object::ResetAnimationServices();
     Models[kPlayerModelType].Release();
-    Models[1210].Release();
+    Models[kSword].Release();
+    ClearSprites();
+    Render::EffectPools::ClearParticles();
+    Render::EffectPools::ClearEffectRequests();
 }
 
 void BM_CharacterEffectsFrame(benchmark::State& state)
@@ -138,6 +150,11 @@ void BM_CharacterEffectsFrame(benchmark::State& state)
     const bool dressed = state.range(1) != 0;
     SetUpWorld(count, dressed);
     for (auto _ : state) {
+        // A frame starts with empty sprite and particle pools and a fresh
+        // request record.
+        ClearSprites();
+        Render::EffectPools::ClearParticles();
+        Render::EffectPools::ClearEffectRequests();
         UpdateCharacterEffects();
         Engine::Object::Attachments::BeginFrame();
         WorldTime += 40.0;

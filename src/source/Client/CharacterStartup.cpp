@@ -5,6 +5,7 @@
 #include "Engine/Object/Animation/AnimationTaskPool.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterDrawing/CharacterCloth.h"
+#include "Engine/Object/CharacterDrawing/CharacterEffectServices.h"
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/CharacterTableServices.h"
@@ -19,9 +20,13 @@ bool StartCharacters(Core::TeardownStack& teardown)
     Hero = CharactersClient;
     // A character that goes away or changes its look drops its cloth.
     Engine::Object::GetCharacterTableServices().deleteCloth = [](CHARACTER& c) { DeleteCloth(&c, &c.Object, nullptr); };
+    // Bodies, body parts and carried parts are drawn by the world objects'
+    // part-object drawing.
+    Engine::Object::UsePartObjectDrawing();
     teardown.Push("characters", [] {
         ReleaseCharacters();
         Engine::Object::DestroyCharacterMachine();
+        Engine::Object::ResetCharacterEffectServices();
     });
     // The workers always start; the setting only decides whether frames use them.
     AnimationTaskPool::Instance().Initialize(0);

@@ -89,6 +89,7 @@ struct ObjectFields {
     std::int32_t CreateTime = 0;     // world time (ms) a character's body was set up
     std::int32_t StartTime = 0;      // clock (ms) at which a timed state began
     float Scale = 0.0f;
+    float BouncePhase = 0.0f;        // bounce phase; a pulse scale that one item look keeps between frames
     float BlendMeshLight = 0.0f;
     float BlendMeshTexCoordU = 0.0f;
     float BlendMeshTexCoordV = 0.0f;

@@ -5,10 +5,13 @@
 // code; body parts keep theirs the same way (_PART_t::PartCloth).
 //
 // This is the least form: it keeps the parameters it was built with, the
-// collision spheres and the wind, and counts its steps, draws and lights;
-// the particle physics joins later behind the same calls. Move2 answers
-// `StepResult` (1 unless set), so callers' failure paths can be driven.
-// Main thread only.
+// collision spheres and the wind, and counts its steps, draws and lights. A
+// grid cloth also keeps a simple hanging sheet of particles: the top row
+// follows its bone of the owner's pose, the rest falls under gravity and
+// the wind and keeps its spacing, so that a cape sways with its owner (the
+// collision spheres and the drawing join later behind the same calls).
+// Move2 answers `StepResult` (1 unless set), so callers' failure paths can
+// be driven. Main thread only.
 
 #include <cstdint>
 #include <vector>
@@ -61,6 +64,11 @@ public:
     int WindRange = 0;
     int WindBase = 0;
 
+    /// The grid's particles: Rows x Columns points of three floats in world
+    /// units, row 0 the hanging edge; empty for mesh cloths and until the
+    /// first step.
+    [[nodiscard]] const std::vector<float>& Particles() const { return m_particles; }
+
     // Least-form state.
     int StepResult = 1;
     int Steps = 0;
@@ -69,5 +77,12 @@ public:
     int Lights = 0;
 
 private:
+    void Anchor(int column, float out[3]) const;
+    void Hang();
+    void Simulate(float step);
+
     bool m_built = false;
+    std::vector<float> m_particles;
+    std::vector<float> m_previous;
+    std::vector<float> m_anchors;  // the hanging edge of this frame
 };

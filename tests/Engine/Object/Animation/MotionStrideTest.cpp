@@ -371,3 +371,77 @@ TEST_F(MotionStrideTest, StraightLegIsLeftAlone)
 
 }  // namespace
 }  // namespace AnimationTest
+
+namespace AnimationTest {
+namespace {
+
+class WingsOnBackTest : public MotionStrideTest {
+protected:
+    // A wing matrix turned a quarter about z, standing at (10, 0, 120).
+    static void QuarterTurnedWing(float wing[3][4])
+    {
+        const float m[3][4] = {{0, -1, 0, 10}, {1, 0, 0, 0}, {0, 0, 1, 120}};
+        std::memcpy(wing, m, sizeof m);
+    }
+};
+
+TEST_F(WingsOnBackTest, TwistTurnsTheWingsAboutTheSpine)
+{
+    BMD& body = Body();
+    Pose bones = StandingPose(body);
+    CHARACTER* c = Standing();
+    c->Object.HeadAngle[0] = 400.0f;  // 40 degrees once wrapped
+    c->TurnLag = 18.0f;                // twist 0.3 x 40 + 18 = 30
+    float wing[3][4];
+    QuarterTurnedWing(wing);
+    Characters::PlaceWingsOnBack(c, kSpine, Matrices(bones), wing);
+    const float a = -30.0f * 3.14159265f / 180.0f;
+    EXPECT_NEAR(wing[0][3], std::cos(a) * 10.0f, 1e-4f);
+    EXPECT_NEAR(wing[1][3], std::sin(a) * 10.0f, 1e-4f);
+    EXPECT_NEAR(wing[2][3], 120.0f, 1e-4f) << "height unchanged";
+    EXPECT_NEAR(wing[0][1], -std::cos(a), 1e-4f) << "the rotation turns too";
+}
+
+TEST_F(WingsOnBackTest, NothingWithoutTwistOrWithTheFeelOff)
+{
+    BMD& body = Body();
+    Pose bones = StandingPose(body);
+    CHARACTER* c = Standing();
+    float wing[3][4];
+    float original[3][4];
+    QuarterTurnedWing(wing);
+    QuarterTurnedWing(original);
+    Characters::PlaceWingsOnBack(c, kSpine, Matrices(bones), wing);
+    EXPECT_EQ(std::memcmp(wing, original, sizeof wing), 0) << "no twist";
+    c->TurnLag = 10.0f;
+    Characters::Detail::s_enhancedMovement = false;
+    Characters::PlaceWingsOnBack(c, kSpine, Matrices(bones), wing);
+    EXPECT_EQ(std::memcmp(wing, original, sizeof wing), 0) << "the feel is off";
+    Characters::PlaceWingsOnBack(c, kSpine, nullptr, wing);
+    EXPECT_EQ(std::memcmp(wing, original, sizeof wing), 0) << "no pose";
+}
+
+TEST_F(WingsOnBackTest, FlyingCompanionTakesTheBonesOwnRotation)
+{
+    BMD& body = Body();
+    Pose bones = StandingPose(body);
+    CHARACTER* c = Standing();
+    Characters::Detail::s_enhancedMovement = false;
+    float wing[3][4];
+    QuarterTurnedWing(wing);
+    c->Companion.Type = 7864;
+    Characters::PlaceWingsOnBack(c, kSpine, Matrices(bones), wing);
+    // The spine's parent stands unturned and the spine's own base rotation is
+    // none: the wings stand straight, where they were.
+    EXPECT_NEAR(wing[0][0], 1.0f, 1e-5f);
+    EXPECT_NEAR(wing[0][1], 0.0f, 1e-5f);
+    EXPECT_NEAR(wing[1][1], 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(wing[0][3], 10.0f);
+    // The root bone has no parent: left alone.
+    QuarterTurnedWing(wing);
+    Characters::PlaceWingsOnBack(c, kRoot, Matrices(bones), wing);
+    EXPECT_FLOAT_EQ(wing[0][1], -1.0f);
+}
+
+}  // namespace
+}  // namespace AnimationTest

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "CharacterDrawingFixture.h"
+#include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/SceneState.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterAttachments.h"
@@ -16,6 +18,9 @@
 #include "Engine/Object/CharacterDrawing/LinkedParts.h"
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Render/Effects/EffectDrawer.h"
+#include "Render/Models/ModelTable.h"
+#include "Render/Models/ZzzBMD.h"
 #include "World/MapManager/MapManager.h"
 
 namespace {
@@ -278,6 +283,172 @@ TEST_F(CharacterDrawingTest, PartLightFollowsTheMurderLevel)
     PrepareCharacterForDraw(c);
     EXPECT_FLOAT_EQ(c->PartLight[0], 1.0f);
     EXPECT_FLOAT_EQ(c->PartLight[1], 0.1f);
+}
+
+TEST_F(CharacterDrawingTest, Kind77GlowsAndWearsItsSecondBody)
+{
+    CHARACTER* c = Make(2, kMonsterModel, 2);
+    c->MonsterIndex = 77;
+    WorldTime = 2500.0;
+    PrepareCharactersForDraw();
+    const float t = 2500.0f;
+    EXPECT_NEAR(c->Object.BlendMeshLight, 0.3f + 0.3f * (1.0f - (std::sin(0.001f * t) + 1.0f) / 2.0f), 1e-5f);
+
+    RenderCharactersClient();
+    // The body, then its two outline shells with the first mesh as look
+    // mesh, then the next model type, highlighted like the body.
+    std::vector<std::array<double, 3>> draws;
+    for (const AnimationCall& call : Calls("RenderObject"))
+        draws.push_back({call.args[1], call.args[2], call.args[3]});
+    ASSERT_EQ(draws.size(), 4u);
+    EXPECT_EQ(draws[1], (std::array<double, 3>{kMonsterModel, 2, 0}));
+    EXPECT_EQ(draws[2], (std::array<double, 3>{kMonsterModel, 3, 0}));
+    EXPECT_EQ(draws[3], (std::array<double, 3>{kMonsterModel + 1, 0, 0}));
+    EXPECT_EQ(c->Object.Type, kMonsterModel) << "the object itself is untouched";
+    EXPECT_EQ(c->Object.BlendMesh, 0) << "the fixture's default";
+}
+
+struct WarmCase {
+    const char* name;
+    int kind;
+    std::array<float, 3> during;
+    std::array<float, 3> after;
+};
+
+class WarmBodyTest : public CharacterDrawingTest, public testing::WithParamInterface<WarmCase> {};
+
+TEST_P(WarmBodyTest, BodyLightOfTheTwoPasses)
+{
+    const WarmCase& k = GetParam();
+    CHARACTER* c = Make(2, kMonsterModel, 2);
+    c->MonsterIndex = k.kind;
+    BMD& model = Models[kMonsterModel];
+    model.LightColor[0] = 0.2f;
+    model.LightColor[1] = 0.3f;
+    model.LightColor[2] = 0.4f;
+    std::vector<std::array<float, 3>> seen;
+    GetCharacterEffectServices().renderBodyColor = [&seen, &model](OBJECT&, int, float, int, bool) {
+        seen.push_back({model.LightColor[0], model.LightColor[1], model.LightColor[2]});
+    };
+    RenderCharactersClient();
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& light : seen)
+        EXPECT_EQ(light, k.during);
+    EXPECT_EQ((std::array<float, 3>{model.LightColor[0], model.LightColor[1], model.LightColor[2]}), k.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WarmBodyTest,
+                         testing::Values(WarmCase{"Kind493", 493, {1.0f, 0.6f, 0.3f}, {0.2f, 0.3f, 0.4f}},
+                                         WarmCase{"Kind502", 502, {1.0f, 0.6f, 0.3f}, {0.2f, 0.3f, 0.4f}},
+                                         WarmCase{"Kind501RedThenWarm", 501, {1.0f, 0.0f, 0.0f},
+                                                  {1.0f, 0.6f, 0.3f}}),
+                         ::CharacterDrawingTest::CaseName());
+
+TEST_F(CharacterDrawingTest, PreviewCharacterUpdatesOutsideTheTable)
+{
+    CHARACTER preview;
+    preview.Initialize();
+    OBJECT& o = preview.Object;
+    o.Live = true;
+    o.Type = kPlayerModelType;
+    o.Kind = 1;
+    o.Scale = 1.0f;
+    o.Alpha = 1.0f;
+    o.Position[0] = 321.0f;
+    for (_PART_t& part : preview.BodyParts)
+        part.Type = -1;
+    preview.BodyParts[BODYPART_ARMOR].Type = 9448;
+    preview.Weapons[0].Type = preview.Weapons[1].Type = preview.Wing.Type = preview.Companion.Type = -1;
+    UpdatePreviewCharacter(&preview);
+    std::vector<std::string> names;
+    for (const AnimationCall& call : Engine::Object::AnimationCallLog())
+        names.push_back(call.name);
+    const std::vector<std::string> expected{"SpawnNextGradeWeaponEffects", "UpdateTransformSkinEffects", "UpdateParts",
+                                            "StepPartClothShadow", "StepPartCloth"};
+    ASSERT_GE(names.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), names.begin())) << names.front();
+    EXPECT_FLOAT_EQ(Models[kPlayerModelType].Origin[0], 321.0f) << "the model is placed at the preview";
+    EXPECT_FLOAT_EQ(preview.PartLight[0], 1.0f) << "prepared for drawing";
+    UpdatePreviewCharacter(nullptr);
+}
+
+class DecalNoter final : public Render::EffectDrawing::EffectDrawer {
+public:
+    void SetState(const Render::EffectDrawing::EffectState& state) override { blends.push_back(state.blend); }
+    void DrawSprite(const Render::EffectDrawing::SpriteDraw&) override {}
+    void DrawQuads(const Render::EffectDrawing::QuadsDraw&) override {}
+    void DrawDecal(const Render::EffectDrawing::DecalDraw& decal) override { decals.push_back(decal); }
+    void DrawCircle(const Render::EffectDrawing::CircleDraw&) override {}
+    void DrawPlane(const Render::EffectDrawing::PlaneDraw&) override {}
+
+    std::vector<int> blends;
+    std::vector<Render::EffectDrawing::DecalDraw> decals;
+};
+
+TEST_F(CharacterDrawingTest, SiegeBodyStandsOnItsAuroraUnlessInvisible)
+{
+    DecalNoter noter;
+    Render::EffectDrawing::SetEffectDrawer(&noter);
+    CHARACTER* c = Make(2, kPlayerModelType, 1);
+    c->Object.SubType = 195;
+    c->Object.Position[0] = 700.0f;
+    c->Object.Position[1] = 900.0f;
+    WorldTime = 1000.0;
+    RenderCharactersClient();
+    const auto auroras = Calls("RenderAurora");
+    ASSERT_EQ(auroras.size(), 1u);
+    EXPECT_DOUBLE_EQ(auroras[0].args[1], 700.0);
+    EXPECT_DOUBLE_EQ(auroras[0].args[2], 900.0);
+    ASSERT_EQ(noter.decals.size(), 2u);
+    EXPECT_EQ(noter.blends, (std::vector<int>{4})) << "additive";
+    const float q = 0.5f + 0.3f * std::sin(1.5f);
+    for (const auto& decal : noter.decals) {
+        EXPECT_EQ(decal.texture, 32312);
+        EXPECT_FLOAT_EQ(decal.position[0], 700.0f);
+        EXPECT_FLOAT_EQ(decal.position[2], 5.0f) << "5 above the terrain";
+        EXPECT_NEAR(decal.light[0], q, 1e-5f);
+    }
+    EXPECT_FLOAT_EQ(noter.decals[0].size, 1.5f);
+    EXPECT_FLOAT_EQ(noter.decals[0].rotation, 10.0f);
+    EXPECT_FLOAT_EQ(noter.decals[1].size, 1.0f);
+    EXPECT_FLOAT_EQ(noter.decals[1].rotation, -10.0f);
+
+    Engine::Object::ClearAnimationCallLog();
+    noter.decals.clear();
+    c->Object.Buff.RegisterBuff(18);
+    RenderCharactersClient();
+    EXPECT_TRUE(Calls("RenderAurora").empty());
+    EXPECT_TRUE(noter.decals.empty());
+    Render::EffectDrawing::SetEffectDrawer(nullptr);
+}
+
+TEST_F(CharacterDrawingTest, SelectionPickBoxStandsAroundTheCharacter)
+{
+    CHARACTER* c = Make(2, kPlayerModelType, 1);
+    c->Object.Position[0] = 500.0f;
+    c->Object.Position[1] = 600.0f;
+    c->Object.Position[2] = 7.0f;
+    struct Case {
+        float extent;
+        float height;
+    };
+    for (const Case k : {Case{0.0f, 300.0f}, Case{150.0f, 300.0f}, Case{180.0f, 360.0f}}) {
+        Models[kPlayerModelType].Extent = k.extent;
+        OBB_t box{};
+        BuildCharacterScenePickOBB(&c->Object, box);
+        EXPECT_FLOAT_EQ(box.origin[0], 428.0f);
+        EXPECT_FLOAT_EQ(box.origin[1], 528.0f);
+        EXPECT_FLOAT_EQ(box.origin[2], 7.0f);
+        EXPECT_FLOAT_EQ(box.edge0[0], 144.0f);
+        EXPECT_FLOAT_EQ(box.edge1[1], 144.0f);
+        EXPECT_FLOAT_EQ(box.edge0[1], 0.0f);
+        EXPECT_FLOAT_EQ(box.edge2[2], k.height) << k.extent;
+    }
+    Models[kPlayerModelType].Extent = 0.0f;
+    OBB_t untouched{};
+    untouched.origin[0] = 1.0f;
+    BuildCharacterScenePickOBB(nullptr, untouched);
+    EXPECT_FLOAT_EQ(untouched.origin[0], 1.0f);
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ TEST_F(CharacterEffectsTest, PassKeepsItsOrderInsideTheBloomExclusion)
     CHARACTER* hidden = Make(3, kMonsterModel, 2);
     hidden->Object.Visible = false;
     Make(5, kMonsterModel, 2);
+    // The type effects answer "not mine", so that the map hooks run too.
+    GetCharacterEffectServices().characterTypeEffects = [](CHARACTER& c, OBJECT&, BMD*) {
+        Engine::Object::RecordAnimationCall("UpdateCharacterTypeEffects", {static_cast<double>(&c - CharactersClient)});
+        return false;
+    };
 
     UpdateCharacterEffects();
 

@@ -12,6 +12,7 @@
 #include "Engine/Object/CharacterAttachments.h"
 #include "Engine/Object/CharacterDrawing/CharacterEffectServices.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Engine/Object/WorldObjects/ItemObjects.h"
 #include "Render/Models/ModelFixture.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
@@ -93,6 +94,18 @@ protected:
 TEST_F(LinkedPartsTest, PlansWingThenHeldWeaponsAndPosesThem)
 {
     CHARACTER* c = Armed(2);
+    struct Spawned {
+        int type;
+        OBJECT* partObject;
+        float position[3];
+    };
+    std::vector<Spawned> spawned;
+    Engine::Object::GetCharacterEffectServices().spawnLinkedPartEffects =
+        [&spawned](CHARACTER&, int type, OBJECT* partObject, float (*)[3][4], const float*) {
+            Spawned s{type, partObject, {}};
+            std::memcpy(s.position, partObject->Position, sizeof s.position);
+            spawned.push_back(s);
+        };
     UpdateAttachedParts(c);
     EXPECT_EQ(PlannedTypes(c), (std::vector<int>{kWing, kSword, kShield}));
     EXPECT_EQ(c->Wing.LinkBone, 47) << "a wing that is no linked cape hangs on bone 47";
@@ -109,7 +122,47 @@ TEST_F(LinkedPartsTest, PlansWingThenHeldWeaponsAndPosesThem)
     EXPECT_FLOAT_EQ(sword->Pose.Position[0], 500.0f);
     // Bone 1 of the chain lies 10 above bone 0: the bones were evaluated.
     EXPECT_NE(At::Bones(*sword)[1][2][3], 0.0f);
-    EXPECT_EQ(Calls("SpawnLinkedPartEffects").size(), 3u);
+    // Each posed part spawns its effects once, through its item object
+    // template placed where the part is.
+    ASSERT_EQ(spawned.size(), 3u);
+    for (const Spawned& s : spawned) {
+        EXPECT_EQ(s.partObject, ItemObjectOf(s.type));
+        EXPECT_EQ(s.partObject->Type, s.type);
+    }
+    EXPECT_FLOAT_EQ(spawned[1].position[0], 500.0f) << "the sword's template stands at the sword";
+}
+
+TEST_F(LinkedPartsTest, TemplateTakesItemDefaultsAndTheCharactersDrawState)
+{
+    CHARACTER* c = Armed(2);
+    c->Object.Buff.RegisterBuff(61);
+    c->Object.ShadowState = 3;
+    c->Object.RenderShadow = true;
+    OBJECT* sword = ItemObjectOf(kSword);
+    sword->StateValue = 41;  // a look's own value survives the frame
+    sword->Light[0] = 5.0f;
+    UpdateAttachedParts(c);
+    EXPECT_FLOAT_EQ(sword->Scale, 0.8f);
+    EXPECT_FLOAT_EQ(sword->Light[0], 0.3f);
+    EXPECT_EQ(sword->HiddenMesh, -1);
+    EXPECT_EQ(sword->ShadowState, 3);
+    EXPECT_TRUE(sword->RenderShadow);
+    EXPECT_TRUE(sword->Buff.isBuff(61)) << "the character's buffs";
+    EXPECT_FALSE(sword->ForceShadow);
+    EXPECT_EQ(sword->StateValue, 41);
+}
+
+TEST_F(LinkedPartsTest, ShadowCopyMakesNoEffects)
+{
+    CHARACTER* c = Armed(2);
+    c->Object.ForceShadow = true;
+    int spawned = 0;
+    Engine::Object::GetCharacterEffectServices().spawnLinkedPartEffects =
+        [&spawned](CHARACTER&, int, OBJECT*, float (*)[3][4], const float*) { ++spawned; };
+    UpdateAttachedParts(c);
+    EXPECT_EQ(PlannedTypes(c).size(), 3u) << "still planned and posed";
+    EXPECT_EQ(spawned, 0);
+    EXPECT_TRUE(ItemObjectOf(kSword)->ForceShadow);
 }
 
 TEST_F(LinkedPartsTest, SafeZoneCarriesWeaponsOnTheBack)

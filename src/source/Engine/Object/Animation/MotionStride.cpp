@@ -11,6 +11,7 @@
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Object.h"
+#include "Core/Math/LegacyMath.h"
 #include "Render/Models/ModelLimits.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Terrain/ZzzLodTerrain.h"
@@ -352,6 +353,57 @@ void PlaceFeet(const OBJECT* object, const BMD& model, BoneMatrix34* bones)
     }
     for (int f = 0; f < 2; ++f)
         BendLeg(model, bones, legs[f], (rise[f] + drop) / scale);
+}
+
+}  // namespace Engine::Characters
+
+namespace Engine::Characters {
+
+void PlaceWingsOnBack(const CHARACTER* c, int bone, const BoneMatrix34* bones, float wing[3][4])
+{
+    if (c == nullptr || bones == nullptr || wing == nullptr || Models == nullptr)
+        return;
+    const BMD& body = Models[kPlayerModelType];
+    const int companion = c->Companion.Type;
+    if ((companion == 7864 || companion == 7865) && body.Bones != nullptr && bone >= 0 && bone < body.NumBones &&
+        bone < kMaxBones) {
+        const Bone_t& b = body.Bones[bone];
+        const bool stored = b.Keys != nullptr && b.Keys[0].Quaternion != nullptr;
+        if (b.Parent >= 0 && b.Parent < kMaxBones && !b.Dummy && stored) {
+            float base[3][4];
+            QuaternionMatrix(b.Keys[0].Quaternion[0], base);
+            base[0][3] = base[1][3] = base[2][3] = 0.0f;
+            float turned[3][4];
+            R_ConcatTransforms(bones[b.Parent], base, turned);
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 3; ++k)
+                    wing[r][k] = turned[r][k];
+        }
+    }
+    if (!Detail::s_enhancedMovement)
+        return;
+    float head = std::fmod(c->Object.HeadAngle[0], 360.0f);
+    if (head > 180.0f)
+        head -= 360.0f;
+    else if (head < -180.0f)
+        head += 360.0f;
+    const float twist = 0.3f * head + c->TurnLag;
+    const int spine = BonesOf(body).spine1;
+    if (twist == 0.0f || spine < 0 || spine >= kMaxBones)
+        return;
+    const float a = -twist * 3.14159265f / 180.0f;
+    const float cs = std::cos(a);
+    const float sn = std::sin(a);
+    const float px = bones[spine][0][3];
+    const float py = bones[spine][1][3];
+    // Rotate the whole matrix (rotation rows and the translation) about the
+    // vertical line through (px, py).
+    for (int k = 0; k < 4; ++k) {
+        const float x = wing[0][k] - (k == 3 ? px : 0.0f);
+        const float y = wing[1][k] - (k == 3 ? py : 0.0f);
+        wing[0][k] = cs * x - sn * y + (k == 3 ? px : 0.0f);
+        wing[1][k] = sn * x + cs * y + (k == 3 ? py : 0.0f);
+    }
 }
 
 }  // namespace Engine::Characters

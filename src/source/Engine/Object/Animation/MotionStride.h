@@ -13,6 +13,7 @@
 
 #include "Render/Models/ZzzBMD.h"
 
+class CHARACTER;
 struct OBJECT;
 
 namespace Engine::Characters {
@@ -46,6 +47,16 @@ void ResetStrides();
 
 /// Places the feet of a character's model-space pose on the ground.
 void PlaceFeet(const OBJECT* object, const BMD& model, BoneMatrix34* bones);
+
+/// Turns the wings of a player body with its upper body: while the
+/// character rides a flying companion (items 13/2, 13/3) the wing matrix
+/// takes the rotation of link bone `bone` from its parent's current matrix
+/// and the bone's stored base rotation (its translation stays); with
+/// EnhancedMovement on, the matrix also turns about the vertical axis through
+/// the spine by the upper body's twist (a share of the head turn plus the
+/// turn lag). `bones` is the body's model-space pose; nothing happens
+/// without one. Main thread.
+void PlaceWingsOnBack(const CHARACTER* c, int bone, const BoneMatrix34* bones, float wing[3][4]);
 
 /// The two-bone leg solve in model space: raises the leg's foot by `raise`
 /// (units of the model), reaching at most kLegStretch of the leg's length;

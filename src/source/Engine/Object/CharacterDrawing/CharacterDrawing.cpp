@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "Core/Random/Random.h"
 #include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/SceneState.h"
+#include "Engine/Object/Animation/AnimationTaskPool.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterDrawing/CharacterCloth.h"
 #include "Engine/Object/CharacterDrawing/CharacterEffectServices.h"
@@ -16,6 +18,8 @@
 #include "Engine/Object/CharacterManager.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/PhysicsCloth.h"
+#include "Render/Drawing/LegacyRenderState.h"
+#include "Render/Effects/EffectDrawer.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
 #include "Render/Renderer/RendererScopes.h"
@@ -120,7 +124,27 @@ bool MonsterShadowPass(const CHARACTER& c, OBJECT& o)
     return !(kind <= 21 && (world == kWorldDarkness || o.Alpha < 0.3f));
 }
 
-void ColourPasses(const CHARACTER& c, OBJECT& o)
+// Kind 77 wears a second body: a copy with its first mesh as the look mesh
+// drawn as two outline shells, then a copy of the next model type. The copies
+// draw the random looks of the object they copy.
+void SecondBodyCopies(const OBJECT& o, int selected)
+{
+    auto& services = GetCharacterEffectServices();
+    static OBJECT copy;
+    copy = o;
+    copy.BlendMesh = 0;
+    {
+        const Random::DrawnAs same(&copy, &o);
+        services.renderObject(copy, 2, 0);
+        services.renderObject(copy, 3, 0);
+    }
+    copy = o;
+    copy.Type = o.Type + 1;
+    const Random::DrawnAs same(&copy, &o);
+    services.renderObject(copy, selected, 0);
+}
+
+void ColourPasses(const CHARACTER& c, OBJECT& o, int selected)
 {
     auto color = [&](int flags, float light, int texture = -1) {
         GetCharacterEffectServices().renderBodyColor(o, flags, light, texture, false);
@@ -143,10 +167,24 @@ void ColourPasses(const CHARACTER& c, OBJECT& o)
     } else if (kind == 77) {
         const float t = static_cast<float>(std::fmod(WorldTime, 10000.0));
         color(68, (1.0f + std::sin(0.001f * t)) * 0.35f + 0.3f);
+        SecondBodyCopies(o, selected);
         RenderCloths(o, nullptr);
     } else if (Between(kind, 493, 502)) {
+        // These bodies glow warm (kind 501 red) for the two passes.
+        BMD* model = ModelOf(o.Type);
+        float saved[3] = {1.0f, 0.6f, 0.3f};
+        const float glow[3] = {1.0f, kind == 501 ? 0.0f : 0.6f, kind == 501 ? 0.0f : 0.3f};
+        if (model != nullptr)
+            for (int i = 0; i < 3; ++i) {
+                if (kind != 501)
+                    saved[i] = model->LightColor[i];
+                model->LightColor[i] = glow[i];
+            }
         color(72, 1.0f);
         color(68, 1.0f);
+        if (model != nullptr)
+            for (int i = 0; i < 3; ++i)
+                model->LightColor[i] = saved[i];
     } else if (kind == 71 || kind == 74 || kind == 301) {
         RenderCloths(o, nullptr);
     }
@@ -235,6 +273,32 @@ int PartModel(const CHARACTER& c, const _PART_t& part)
     return part.Type;
 }
 
+// The siege aurora under a body of sub-type 195 and its two turning decals.
+void SiegeAurora(const OBJECT& o)
+{
+    auto& services = GetCharacterEffectServices();
+    services.renderSiegeAurora(o.Position[0], o.Position[1]);
+    const float t = static_cast<float>(WorldTime);
+    const float q = 0.5f + 0.3f * std::sin(0.0015f * t);
+    Render::EffectDrawing::EffectDrawer& drawer = Render::EffectDrawing::ActiveEffectDrawer();
+    Render::EffectDrawing::EffectState additive;
+    additive.blend = 4;
+    drawer.SetState(additive);
+    const float lift = services.terrainHeight(o.Position[0], o.Position[1]) + 5.0f;
+    for (const auto& [size, turn] : {std::pair{1.5f, 0.01f}, std::pair{1.0f, -0.01f}}) {
+        Render::EffectDrawing::DecalDraw decal;
+        decal.texture = 32312;
+        decal.position[0] = o.Position[0];
+        decal.position[1] = o.Position[1];
+        decal.position[2] = lift;
+        decal.size = size;
+        decal.rotation = turn * t;
+        decal.light[0] = decal.light[1] = decal.light[2] = q;
+        drawer.DrawDecal(decal);
+    }
+    DisableAlphaBlend();
+}
+
 // Step 9; true when the guild mark may follow (the last two rules).
 bool DrawBody(const CHARACTER& c, OBJECT& o, const float* light, int selected)
 {
@@ -261,6 +325,8 @@ bool DrawBody(const CHARACTER& c, OBJECT& o, const float* light, int selected)
         drawSubTypeBody(0);
         if (sub == 199)
             services.renderParts(*mutableCharacter);
+        else if (!o.Buff.isBuff(kBuffInvisible))
+            SiegeAurora(o);
         return false;
     }
     if (o.Kind == 4 && body && gMapManager.WorldActive == 0) {
@@ -353,6 +419,10 @@ void PrepareCharacterForDraw(CHARACTER* c)
         if (o.Buff.isBuff(105))
             o.Position[2] += 2.0f * FPS_ANIMATION_FACTOR;
     }
+    if (c->MonsterIndex == 77) {
+        const float t = static_cast<float>(std::fmod(WorldTime, 10000.0));
+        o.BlendMeshLight = 0.3f + 0.3f * (1.0f - (std::sin(0.001f * t) + 1.0f) / 2.0f);
+    }
     if (c->PkLevel < 5) {
         for (int i = 0; i < 3; ++i)
             c->PartLight[i] = light[i] + o.Light[i];
@@ -439,9 +509,9 @@ void RenderCharacter(const CHARACTER* c, const OBJECT* constObject, int selected
         PlayerShadowPass(*c, o);
     } else if (o.Kind != 8 && kind != 25) {
         if (MonsterShadowPass(*c, o))
-            ColourPasses(*c, o);
+            ColourPasses(*c, o, selected);
     } else if (o.Kind == 8) {
-        ColourPasses(*c, o);
+        ColourPasses(*c, o, selected);
     }
 
     // Wing-carried models.
@@ -473,4 +543,50 @@ void RenderCharacter(const CHARACTER* c, const OBJECT* constObject, int selected
     if (!services.mapMonsterVisual(*mutableCharacter, o, mutableModel))
         services.mapProcessMonsterVisual(*mutableCharacter, o, mutableModel);
     services.renderPet(*mutableCharacter);
+}
+
+void UpdatePreviewCharacter(CHARACTER* c)
+{
+    if (c == nullptr)
+        return;
+    auto& services = GetCharacterEffectServices();
+    OBJECT& o = c->Object;
+    BMD* model = ModelOf(o.Type);
+    if (model != nullptr)
+        model->HeightOffset = 0.0f;
+    AnimateCharacterBones(&o);
+    if (model != nullptr) {
+        model->PlayingAction = o.CurrentAction;
+        model->Scale = o.Scale;
+        for (int i = 0; i < 3; ++i)
+            model->Origin[i] = o.Position[i];
+    }
+    Engine::Object::PrepareHeldWeapons(c);
+    Engine::Object::UpdateAttachedParts(c);
+    const bool body = o.Type == kPlayerBody;
+    if (body && c->Companion.Type == 7863 && !gMapManager.HidesPlayerIdentity())
+        Engine::Object::SpawnImpLight(c, &o);
+    if (!gMapManager.InVuzavUduroz() && (!gMapManager.IsDevoduRedore() || c->SafeZone != 0))
+        services.spawnNextGradeWeaponEffects(*c);
+    UpdateCharacterCloth(c);
+    services.updateTransformSkinEffects(o);
+    if (body)
+        services.updateParts(*c);
+    Engine::Object::UpdatePlayerBodyParts(c);
+    PrepareCharacterForDraw(c);
+}
+
+void BuildCharacterScenePickOBB(const OBJECT* o, OBB_t& box)
+{
+    if (o == nullptr)
+        return;
+    const BMD* model = ModelOf(o->Type);
+    const float measured = model != nullptr ? 2.0f * model->Extent : 0.0f;
+    box = OBB_t{};
+    box.origin[0] = o->Position[0] - 72.0f;
+    box.origin[1] = o->Position[1] - 72.0f;
+    box.origin[2] = o->Position[2];
+    box.edge0[0] = 144.0f;
+    box.edge1[1] = 144.0f;
+    box.edge2[2] = measured > 300.0f ? measured : 300.0f;
 }

@@ -12,6 +12,7 @@
 // CharacterEffectServices. Main thread only.
 
 class CHARACTER;
+struct OBB_t;
 struct OBJECT;
 
 /// Prepares every drawn character (light, bounds, per-kind tweaks).
@@ -22,3 +23,11 @@ void PrepareCharacterForDraw(CHARACTER* c);
 void RenderCharactersClient();
 /// Draws one character; `selected` is 1 for the highlighted one.
 void RenderCharacter(const CHARACTER* c, const OBJECT* o, int selected);
+/// The picking box of a character in the character-selection scene: 144
+/// units square around its position, as high as twice its model's measured
+/// extent and at least 300. Nothing without an object.
+void BuildCharacterScenePickOBB(const OBJECT* o, OBB_t& box);
+/// The per-frame update of a preview character outside the table (the
+/// character creation window, the photo viewer): its bones, carried parts,
+/// cloth, part effects and draw preparation, ready for RenderCharacter.
+void UpdatePreviewCharacter(CHARACTER* c);

@@ -1,12 +1,19 @@
 #include "Engine/Object/CharacterDrawing/CharacterEffectServices.h"
 
 #include <chrono>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "Engine/Object/Animation/AnimationServices.h"
 #include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterDrawing/CharacterTypeEffects.h"
+#include "Engine/Object/CharacterDrawing/LinkedPartEffects.h"
+#include "Engine/Object/CharacterDrawing/LinkedPartRules.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Core/Shell/FrameTiming.h"
+#include "Render/Effects/Pools/Sprites.h"
+#include "Render/Models/ZzzBMD.h"
 
 namespace Engine::Object {
 namespace {
@@ -43,8 +50,19 @@ CharacterEffectServices LeastForms()
     };
     s.spawnHelperNpcPlateLights = RecordedObject("SpawnHelperNpcPlateLights");
     s.refreshStunSkull = [](OBJECT& o, const float*) { RecordAnimationCall("RefreshStunSkull", {SlotOf(&o)}); };
-    s.spawnLinkedPartEffects = [](CHARACTER& c, int type, const float (*)[3][4], const float*) {
-        RecordAnimationCall("SpawnLinkedPartEffects", {SlotOf(c), static_cast<double>(type)});
+    s.spawnLinkedPartEffects = [](CHARACTER& c, int type, OBJECT* partObject, float (*bones)[3][4],
+                                  const float* offset) { SpawnLinkedPartEffects(&c, type, partObject, bones, offset); };
+    s.spawnPartObjectEffect = [](BMD* model, OBJECT& partObject, int, const float (*bones)[3][4]) {
+        // Without item effect data only these two models glow: a pulsing
+        // light at the bones' origin.
+        if ((partObject.Type != 9556 && partObject.Type != 9557) || model == nullptr || bones == nullptr)
+            return;
+        const float origin[3] = {0.0f, 0.0f, 0.0f};
+        float p[3];
+        model->TransformPosition(bones[0], origin, p, true);
+        const float h = static_cast<float>(std::sin(WorldTime * 0.002)) * 0.3f + 0.7f;
+        const float light[3] = {h, h, h};
+        (void)CreateSprite(32049, p, 1.0f, light, &partObject);
     };
     s.bossHeadPosition = [](float* out) { out[0] = out[1] = out[2] = 0.0f; };
     s.equalItemModelType = [](int type) { return type; };
@@ -80,9 +98,23 @@ CharacterEffectServices LeastForms()
     };
     s.battleCastleInitEtc = [] { RecordAnimationCall("BattleCastleInitEtcSetting"); };
     s.battleCastleRunning = [] { return false; };
-    s.characterTypeEffects = [](CHARACTER& c, OBJECT&, BMD*) {
-        RecordAnimationCall("UpdateCharacterTypeEffects", {SlotOf(c)});
-        return false;
+    s.characterTypeEffects = [](CHARACTER& c, OBJECT& o, BMD* b) { return UpdateCharacterTypeEffects(&c, &o, b) != 0; };
+    s.checkFullSet = [](CHARACTER& c) {
+        int level = 0;
+        bool counts = false;
+        return FullSetOf(&c, level, counts) ? level : -1;
+    };
+    s.partObjectColor = [](int, float alpha, float factor, float* out, bool) {
+        out[0] = out[1] = out[2] = alpha * factor;
+    };
+    s.effectiveRenderLevel = [] { return 4; };
+    s.heroCurrentSkill = [] { return 0; };
+    s.partyMemberSlot = [](int) { return -1; };
+    s.dezeVidaraLooks = [](CHARACTER&) {};
+    s.statDownDebuffLights = [](OBJECT&) {};
+    s.damageOfTimeEffect = [](int kind, OBJECT& o, bool on) {
+        if (on)
+            RecordAnimationCall("CreateDamageOfTimeEffect", {SlotOf(&o), static_cast<double>(kind)});
     };
     s.mapMonsterEffects = [](CHARACTER& c, OBJECT&, BMD*) {
         RecordAnimationCall("MapMonsterEffects", {SlotOf(c)});
@@ -133,6 +165,9 @@ CharacterEffectServices LeastForms()
     s.renderBodyColor = [](OBJECT& o, int flags, float bodyLight, int texture, bool second) {
         RecordAnimationCall(second ? "RenderBodyColor2" : "RenderBodyColor",
                             {SlotOf(&o), static_cast<double>(flags), bodyLight, static_cast<double>(texture)});
+    };
+    s.renderSiegeAurora = [](float x, float y) {
+        RecordAnimationCall("RenderAurora", {-3.0, static_cast<double>(x), static_cast<double>(y)});
     };
     s.guildMarkKnown = [](int) { return false; };
     s.renderGuild = [](const CHARACTER& c, int armourType, const float* offset) {

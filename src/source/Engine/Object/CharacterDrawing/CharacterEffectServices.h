@@ -33,9 +33,15 @@ struct CharacterEffectServices {
     std::function<void(OBJECT&)> spawnHelperNpcPlateLights;
     std::function<void(OBJECT&, const float* light)> refreshStunSkull;
 
-    /// The effects of one planned linked part (model, its bones and the
-    /// offset from its bone).
-    std::function<void(CHARACTER&, int type, const float (*bones)[3][4], const float* offset)> spawnLinkedPartEffects;
+    /// The effects of one planned linked part (model, its item object
+    /// template, its bones and the offset from its bone); the hand-made rows
+    /// of SpawnLinkedPartEffects unless replaced.
+    std::function<void(CHARACTER&, int type, OBJECT* partObject, float (*bones)[3][4], const float* offset)>
+        spawnLinkedPartEffects;
+    /// The data-driven item effects of a part model (least form: the pulsing
+    /// light of the two models that have one without effect data).
+    std::function<void(BMD* model, OBJECT& partObject, int modelType, const float (*bones)[3][4])>
+        spawnPartObjectEffect;
     /// Where the event boss's head stands (model 287 is shifted by it).
     std::function<void(float* out)> bossHeadPosition;
     /// The item type a weapon model stands for in the monk's rules (the
@@ -83,9 +89,28 @@ struct CharacterEffectServices {
     std::function<void(CHARACTER&, OBJECT&)> createBattleCastleVisual;
     std::function<void()> battleCastleInitEtc;
     std::function<bool()> battleCastleRunning;
-    /// The character type effects, then the per-map monster hooks in their
-    /// fixed order: true when one handled the character.
+    /// The character type effects (UpdateCharacterTypeEffects unless
+    /// replaced), then the per-map monster hooks in their fixed order: true
+    /// when one handled the character.
     MonsterEffectHook characterTypeEffects;
+
+    // What the character type effects read of their neighbours.
+    /// The full-set level of the character's worn set, -1 without a full set.
+    std::function<int(CHARACTER&)> checkFullSet;
+    /// The glow colour of a part model times alpha and factor, into out.
+    std::function<void(int model, float alpha, float factor, float* out, bool flag)> partObjectColor;
+    /// The options' effective render level 0 to 4 (4 without an options window).
+    std::function<int()> effectiveRenderLevel;
+    /// The skill in the hero's current skill slot; 0 for none.
+    std::function<int()> heroCurrentSkill;
+    /// The character slot of party entry `i`, -1 when not in view.
+    std::function<int(int entry)> partyMemberSlot;
+    /// The wrath aura and the looks of the Deze Vidara class.
+    CharacterStep dezeVidaraLooks;
+    /// The per-frame lights of stat-lowering debuffs.
+    ObjectStep statDownDebuffLights;
+    /// The damage-over-time look `kind` kept on (or taken off) the object.
+    std::function<void(int kind, OBJECT&, bool on)> damageOfTimeEffect;
     MonsterEffectHook mapMonsterEffects;
     /// The per-map behaviour registry's fallback when none handled it.
     std::function<void(CHARACTER&, OBJECT&, BMD*)> mapProcessMonsterEffects;
@@ -125,6 +150,8 @@ struct CharacterEffectServices {
     std::function<void()> endShadowPass;
     /// One colour pass over the body model (`second` for the second kind).
     std::function<void(OBJECT&, int flags, float bodyLight, int texture, bool second)> renderBodyColor;
+    /// The siege aurora under a character standing at (x, y).
+    std::function<void(float x, float y)> renderSiegeAurora;
     std::function<bool(int guildKey)> guildMarkKnown;
     std::function<void(const CHARACTER&, int armourType, const float* offset)> renderGuild;
     CharacterStep nextGradeObjectRender;
@@ -151,6 +178,11 @@ struct CharacterEffectServices {
 };
 
 [[nodiscard]] CharacterEffectServices& GetCharacterEffectServices();
+/// Points the drawing entries at the world objects' part-object drawing:
+/// body and monster models, body parts and their shadow pass, linked parts,
+/// and cloth shadows (the client does this at start-up; tests that draw for
+/// real do it themselves). Linked-part shadows stay recorded.
+void UsePartObjectDrawing();
 /// Back to the least forms: for tests.
 void ResetCharacterEffectServices();
 

@@ -6,11 +6,14 @@
 #include "Core/Random/Random.h"
 #include "Core/Shell/FrameTiming.h"
 #include "Engine/Object/Animation/AnimationServices.h"
+#include "Engine/Object/Animation/MotionStride.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterManager.h"
 #include "Engine/Object/CharacterDrawing/CharacterEffectServices.h"
 #include "Engine/Object/CharacterDrawing/LinkedPartRules.h"
 #include "Engine/Object/CharacterDrawing/WingCarriedModels.h"
+#include "Engine/Object/WorldObjects/ItemObjects.h"
+#include "Engine/Object/WorldObjects/ObjectDrawing.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
 #include "World/MapManager/MapManager.h"
@@ -100,7 +103,20 @@ void EvaluateSlot(CHARACTER& c, Attachments::Slot& slot)
     PoseLinkedPart(&c, slot.Type, slot.OnBack, posed, Attachments::Bones(slot));
     model->Scale = placement.Scale;
     std::memcpy(model->Origin, placement.Position, sizeof model->Origin);
-    GetCharacterEffectServices().spawnLinkedPartEffects(c, slot.Type, Attachments::Bones(slot), placement.Offset);
+    OBJECT* partObject = ItemObjectOf(slot.Type);
+    if (partObject == nullptr)
+        return;
+    partObject->Type = slot.Type;
+    ItemObjectAttribute(partObject);
+    partObject->ForceShadow = ::DrawsShadow(&o);
+    partObject->RenderShadow = o.RenderShadow;
+    partObject->ShadowState = o.ShadowState;
+    partObject->Buff = o.Buff;
+    std::memcpy(partObject->Position, placement.Position, sizeof partObject->Position);
+    std::memcpy(partObject->Angle, placement.Angle, sizeof partObject->Angle);
+    if (!partObject->ForceShadow)
+        GetCharacterEffectServices().spawnLinkedPartEffects(c, slot.Type, partObject, Attachments::Bones(slot),
+                                                            placement.Offset);
 }
 
 }  // namespace
@@ -130,6 +146,9 @@ Placement PlaceLinkedPart(float x, float y, float z, const CHARACTER* c, unsigne
             p.Position[i] = o.Position[i] + p.Offset[i];
         }
         std::memcpy(p.ParentMatrix, bone, sizeof bone);
+        // The wings turn with the upper body.
+        if (o.Type == kPlayerBody && pose != nullptr && type == c->Wing.Type && linkBone == c->Wing.LinkBone)
+            Engine::Characters::PlaceWingsOnBack(c, linkBone, pose, p.ParentMatrix);
     } else {
         const float offset[3] = {x, y, z};
         const BackPlacement back = BackPlacementOf(c, type, offset, primaryHand, scale);

@@ -331,3 +331,50 @@ ShadowPass::~ShadowPass()
     s_shadowPass = m_previousFlag;
     s_shadowHiddenMesh = m_previousMesh;
 }
+
+namespace {
+
+struct SavedShadowPass {
+    bool flag;
+    int mesh;
+};
+constexpr int kShadowPassDepth = 8;
+SavedShadowPass s_savedPasses[kShadowPassDepth];
+int s_passDepth = 0;
+int s_ignoredPasses = 0;
+
+}  // namespace
+
+void BeginShadowPass(int hiddenMesh)
+{
+    if (s_passDepth == kShadowPassDepth) {
+        ++s_ignoredPasses;
+        return;
+    }
+    s_savedPasses[s_passDepth++] = {s_shadowPass, s_shadowHiddenMesh};
+    s_shadowPass = true;
+    s_shadowHiddenMesh = hiddenMesh;
+}
+
+void EndShadowPass()
+{
+    if (s_ignoredPasses > 0) {
+        --s_ignoredPasses;
+        return;
+    }
+    if (s_passDepth == 0)
+        return;
+    const SavedShadowPass& saved = s_savedPasses[--s_passDepth];
+    s_shadowPass = saved.flag;
+    s_shadowHiddenMesh = saved.mesh;
+}
+
+int ShadowPassHiddenMesh()
+{
+    return s_shadowHiddenMesh;
+}
+
+bool InShadowPass()
+{
+    return s_shadowPass;
+}

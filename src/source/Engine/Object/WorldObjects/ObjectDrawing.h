@@ -79,6 +79,15 @@ private:
     int m_previousMesh;
 };
 
+/// The same marker for callers that open and close it in two calls: nests up
+/// to eight deep (deeper opens are ignored, and so are their closes).
+void BeginShadowPass(int hiddenMesh);
+void EndShadowPass();
+/// The mesh hidden in the current shadow pass (-2: the object's own).
+[[nodiscard]] int ShadowPassHiddenMesh();
+/// True inside a shadow pass.
+[[nodiscard]] bool InShadowPass();
+
 namespace Engine::Object::WorldObjects {
 
 /// Which level map DrawnLod reads.

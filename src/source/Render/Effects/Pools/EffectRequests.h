@@ -56,6 +56,11 @@ void ClearEffectRequests();
 
 void Request(const EffectRequest& request);
 
+/// How many created effects and joints the least-form pools keep as live
+/// (the sizes of the legacy pools); creations beyond are recorded but refused.
+inline constexpr int kMaxLiveEffects = 3000;
+inline constexpr int kMaxLiveJoints = 500;
+
 }  // namespace Render::EffectPools
 
 /// The amount of rain (0..90) the leaves and weather pool moves toward.
@@ -73,3 +78,8 @@ void DeleteParticle(int type);
 void CreateTeleportEnd(const OBJECT* object);
 /// A bomb explosion at `position`, with or without its smoke.
 void CreateBomb(const float position[3], bool smoke);
+/// Whether an effect of `type` owned by `owner` and of `subType` (-1 any) was
+/// created and not deleted since.
+[[nodiscard]] bool SearchEffect(int type, const OBJECT* owner, int subType = -1);
+/// The same for joints.
+[[nodiscard]] bool SearchJoint(int type, const OBJECT* owner, int subType = -1);

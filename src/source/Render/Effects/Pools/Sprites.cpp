@@ -6,16 +6,7 @@
 
 namespace {
 
-struct FrameSprite {
-    bool live = false;
-    std::int32_t type = 0;
-    std::int32_t subType = 0;
-    OBJECT* owner = nullptr;
-    float scale = 1.0f;
-    float position[3] = {};
-    float light[3] = {};
-    float rotation = 0.0f;  // degrees
-};
+using FrameSprite = Render::EffectPools::QueuedSprite;
 
 std::array<FrameSprite, kMaxSprites> s_sprites;
 SpriteDrawnFlags s_spriteDrawn{};
@@ -154,6 +145,11 @@ int LiveSprites()
         live += sprite.live ? 1 : 0;
     }
     return live;
+}
+
+std::span<const QueuedSprite> QueuedSprites()
+{
+    return s_sprites;
 }
 
 }  // namespace Render::EffectPools

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 struct OBJECT;
 
@@ -45,7 +46,21 @@ void RenderSprites(std::uint8_t pass);
 
 namespace Render::EffectPools {
 
+/// One queued sprite as it was asked for.
+struct QueuedSprite {
+    bool live = false;
+    std::int32_t type = 0;
+    std::int32_t subType = 0;
+    OBJECT* owner = nullptr;
+    float scale = 1.0f;
+    float position[3] = {};
+    float light[3] = {};
+    float rotation = 0.0f;  // degrees
+};
+
 /// Number of live sprites (tests, diagnostics).
 [[nodiscard]] int LiveSprites();
+/// The sprite slots; after ClearSprites they fill in creation order.
+[[nodiscard]] std::span<const QueuedSprite> QueuedSprites();
 
 }  // namespace Render::EffectPools
