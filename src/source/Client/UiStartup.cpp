@@ -20,7 +20,7 @@
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
 #include "Render/RmlUi/Runtime/RuntimeSeams.h"
 #include "Scenes/Cameras/CameraManager.h"
-#include "UI/Windows/SceneUICoordinator.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/Windows/WindowSystem.h"
 
 namespace vaar::client {

@@ -1,11 +1,13 @@
 #include "Scenes/Login/LoginScene.h"
 
 #include "Scenes/Cameras/CameraManager.h"
-#include "UI/Windows/SceneUICoordinator.h"
+#include "UI/LoginScene/LoginScene.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
 
 void CreateLogInScene()
 {
     CSceneUICoordinator::Instance().CreateLoginScene();
+    UI::LoginScene::ShowQueuedNotice();
 }
 
 void NewMoveLogInScene()

@@ -1,4 +1,4 @@
-#include "UI/Windows/SceneUICoordinator.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
 
 #include <gtest/gtest.h>
 
