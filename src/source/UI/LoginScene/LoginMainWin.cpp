@@ -95,6 +95,11 @@ void CLoginMainWin::Release()
     NoteReleased();
 }
 
+void CLoginMainWin::UnloadDocuments()
+{
+    m_view->themed.Release();
+}
+
 void CLoginMainWin::Show(bool show)
 {
     CObject::Show(show);

@@ -33,6 +33,10 @@ public:
     /// Hides the window and leaves the manager; the document stays loaded.
     void Release();
 
+    /// Unloads the document and forgets the data model (before the UI
+    /// library goes); the next Create loads it again.
+    void UnloadDocuments();
+
     void Show(bool show) override;
     void Render() override {}
     bool Update() override;

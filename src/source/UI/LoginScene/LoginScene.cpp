@@ -10,9 +10,11 @@
 #include "UI/LoginScene/LoginMainWin.h"
 #include "UI/LoginScene/LoginWin.h"
 #include "UI/LoginScene/MsgWin.h"
+#include "UI/LoginScene/RememberPasswordPrompt.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/LoginScene/SceneWindows.h"
 #include "UI/LoginScene/ServerSelWin.h"
+#include "UI/LoginScene/SysMenuWin.h"
 
 namespace UI::LoginScene {
 namespace {
@@ -112,6 +114,16 @@ void CharacterCreated()
     g_MsgWin.Show(false);
     g_CharSelMainWin.UpdateDisplay();
     g_CharInfoBalloonMng.UpdateDisplay();
+}
+
+void UnloadDocuments()
+{
+    g_MsgWin.UnloadDocuments();
+    g_SysMenuWin.UnloadDocuments();
+    g_LoginMainWin.UnloadDocuments();
+    g_ServerSelWin.UnloadDocuments();
+    g_LoginWin.UnloadDocuments();
+    UI::Login::ReleaseRememberPasswordPrompt();
 }
 
 bool IsLoginWindowShown()

@@ -42,6 +42,9 @@ void CloseMessage();
 /// selection window and the balloons.
 void CharacterCreated();
 
+/// Unloads the login windows' documents (before the UI library shuts down).
+void UnloadDocuments();
+
 // Queries and set-up for tests and diagnostics.
 [[nodiscard]] bool IsLoginWindowShown();
 /// The message box's code, 0 while none shows.

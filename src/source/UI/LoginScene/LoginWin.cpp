@@ -123,6 +123,11 @@ void CLoginWin::Release()
     NoteReleased();
 }
 
+void CLoginWin::UnloadDocuments()
+{
+    m_view->themed.Release();
+}
+
 void CLoginWin::Show(bool show)
 {
     CObject::Show(show);

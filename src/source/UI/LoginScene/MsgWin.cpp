@@ -219,6 +219,11 @@ void CMsgWin::SetPosition(int x, int y)
     m_y = y;
 }
 
+void CMsgWin::UnloadDocuments()
+{
+    m_view->themed.Release();
+}
+
 void CMsgWin::Show(bool show)
 {
     CObject::Show(show);

@@ -64,6 +64,10 @@ public:
     [[nodiscard]] int X() const { return m_x; }
     [[nodiscard]] int Y() const { return m_y; }
 
+    /// Unloads the document and forgets the data model (before the UI
+    /// library goes); the next Create loads it again.
+    void UnloadDocuments();
+
     void Show(bool show) override;
     void Render() override;
     bool Update() override;

@@ -134,6 +134,11 @@ void CServerSelWin::Release()
     NoteReleased();
 }
 
+void CServerSelWin::UnloadDocuments()
+{
+    m_view->themed.Release();
+}
+
 void CServerSelWin::Show(bool show)
 {
     CObject::Show(show);

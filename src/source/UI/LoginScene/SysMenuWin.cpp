@@ -93,6 +93,11 @@ void CSysMenuWin::Release()
     NoteReleased();
 }
 
+void CSysMenuWin::UnloadDocuments()
+{
+    m_view->themed.Release();
+}
+
 void CSysMenuWin::Show(bool show)
 {
     CObject::Show(show);

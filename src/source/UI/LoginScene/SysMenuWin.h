@@ -39,6 +39,10 @@ public:
     /// Hides the documents and leaves the manager; they stay loaded.
     void Release();
 
+    /// Unloads the document and forgets the data model (before the UI
+    /// library goes); the next Create loads it again.
+    void UnloadDocuments();
+
     void Show(bool show) override;
     void Render() override { SyncRmlModel(); }
     bool Update() override { return true; }
