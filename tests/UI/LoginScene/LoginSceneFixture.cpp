@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "Core/Input/Input.h"
 #include "Core/Input/KeyState.h"
+#include "Core/Input/LegacyMouse.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/WindowState.h"
 #include "Data/Config/GameConfig.h"
@@ -135,6 +137,22 @@ void LoginSceneTest::Press(int key)
     Frame();
     Core::Input::SetVirtualKeyHeld(key, false);
     vaar::ui::window::CNewKeyInput::GetInstance().ScanAsyncKeyState();
+}
+
+std::vector<Rml::Element*> LoginSceneTest::Rows(Rml::ElementDocument* document, const char* selector)
+{
+    Rml::ElementList found;
+    document->QuerySelectorAll(found, selector);
+    std::erase_if(found, [](const Rml::Element* element) { return element->HasAttribute("data-for"); });
+    return found;
+}
+
+void LoginSceneTest::Cursor(int x, int y)
+{
+    CInput::Instance().Create(WindowWidth, WindowHeight);
+    g_fWindowMouseX = static_cast<float>(x);
+    g_fWindowMouseY = static_cast<float>(y);
+    CInput::Instance().Update();
 }
 
 void LoginSceneTest::Click(Rml::Element* element)

@@ -92,6 +92,10 @@ protected:
     void Frame();
     /// One frame with `key` pressed, then its release.
     void Press(int key);
+    /// The elements of a selector without the hidden row templates.
+    static std::vector<Rml::Element*> Rows(Rml::ElementDocument* document, const char* selector);
+    /// Puts the legacy cursor at window pixel (x, y).
+    static void Cursor(int x, int y);
     /// Clicks the element (a "click" event that bubbles).
     static void Click(Rml::Element* element);
     /// Types UTF-8 text into a focused field.

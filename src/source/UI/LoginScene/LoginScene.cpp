@@ -162,6 +162,7 @@ void ResetForTests(int sceneState)
     g_LoginMainWin.Show(false);
     g_CreditWin.Show(false);
     g_ServerMsgWin.Clear();
+    CSceneUICoordinator::Instance().PopUpMsgWinOnLoginScene(-1);
     CSceneUICoordinator::Instance().SetSceneStateForTests(sceneState);
 }
 

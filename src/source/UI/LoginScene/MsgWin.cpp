@@ -288,6 +288,8 @@ void CMsgWin::PopUp(int code, const wchar_t* text)
         break;
     }
     SetMsg(row->layout, std::move(line1), std::move(line2));
+    m_EnterAtPop = IsPress(kEnter);
+    m_EscapeAtPop = IsPress(kEscape);
     Show(true);
 }
 
@@ -332,9 +334,15 @@ bool CMsgWin::DismissMessage()
 
 bool CMsgWin::Update()
 {
+    // A key can be a fresh press in two scans in a row only after a
+    // release, so one seen at pop time is the same press.
+    const bool enter = IsPress(kEnter) && !m_EnterAtPop;
+    const bool escape = IsPress(kEscape) && !m_EscapeAtPop;
+    m_EnterAtPop = false;
+    m_EscapeAtPop = false;
     if (!IsVisible())
         return true;
-    if (IsPress(kEnter)) {
+    if (enter) {
         if (m_MsgType == MSG_WIN_OK_ONLY || m_MsgType == MSG_WIN_BOTH || m_MsgType == MSG_WIN_INPUT) {
             PlayClick();
             ManageOKClick();
@@ -344,7 +352,7 @@ bool CMsgWin::Update()
         }
         return true;
     }
-    if (IsPress(kEscape) && !CSceneUICoordinator::Instance().EscapeHandled()) {
+    if (escape && !CSceneUICoordinator::Instance().EscapeHandled()) {
         if (m_MsgType == MSG_WIN_OK_ONLY) {
             PlayClick();
             ManageOKClick();

@@ -108,6 +108,10 @@ private:
     int m_LineCount = 0;
     int m_MsgCode = -1;
     MSG_WIN_TYPE m_MsgType = MSG_WIN_NO_BUTTONS;
+    // The keys that were down in this frame's scan when the message popped:
+    // the press that made a window pop it does not answer it as well.
+    bool m_EnterAtPop = false;
+    bool m_EscapeAtPop = false;
     bool m_OkClicked = false;
     bool m_CancelClicked = false;
     int m_x = 0;

@@ -61,7 +61,9 @@ void Answer(int choice)
 {
     g_Choice = choice;
     (void)PlayBuffer(kClickSound, nullptr, 0);
-    View().Hide();
+    // The document itself: its visibility may not be laid out yet.
+    if (Rml::ElementDocument* document = View().Document(0))
+        document->Hide();
 }
 
 void SyncLabels()

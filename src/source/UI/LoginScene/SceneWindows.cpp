@@ -12,7 +12,12 @@ vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
 
 namespace vaar::ui::window {
 
-CSceneWindow::CSceneWindow(unsigned id, bool startsShown) : CPlainWindow(id, startsShown) {}
+CSceneWindow::CSceneWindow(unsigned id, bool startsShown) : CPlainWindow(id, startsShown)
+{
+    // A window of another scene that was never created is not on show.
+    if (!startsShown)
+        CObject::Show(false);
+}
 
 bool CSceneWindow::Create(CManager* manager)
 {

@@ -134,6 +134,8 @@ void CServerSelWin::FitLoadTexts()
     m_LoadFitWindowSize = {WindowWidth, WindowHeight};
     Rml::ElementList rows;
     document->QuerySelectorAll(rows, ".server-option-btn.server-row");
+    // The row templates stay in the tree, hidden; only real rows count.
+    std::erase_if(rows, [](const Rml::Element* row) { return row->HasAttribute("data-for"); });
     if (rows.empty()) {
         m_LoadFitPending = false;
         return;
@@ -152,6 +154,7 @@ void CServerSelWin::FitLoadTexts()
             continue;
         Rml::ElementList segments;
         row->QuerySelectorAll(segments, ".server-gauge-segment");
+        std::erase_if(segments, [](const Rml::Element* segment) { return segment->HasAttribute("data-for"); });
         spans.clear();
         for (Rml::Element* segment : segments)
             spans.push_back({segment->GetAbsoluteOffset(Rml::BoxArea::Border).x,
