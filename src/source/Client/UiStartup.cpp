@@ -20,6 +20,7 @@
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
 #include "Render/RmlUi/Runtime/RuntimeSeams.h"
 #include "Scenes/Cameras/CameraManager.h"
+#include "UI/LoginScene/LoginScene.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/Windows/WindowSystem.h"
 
@@ -74,6 +75,7 @@ bool StartWindowSystem(Core::TeardownStack& teardown)
     // goes: no window outlives the UI library.
     teardown.Push("window system", [] {
         CSceneUICoordinator::Instance().Release();
+        UI::LoginScene::UnloadDocuments();
         vaar::ui::window::CSystem::GetInstance().Release();
     });
     return true;

@@ -131,6 +131,7 @@ void CLoginWin::UnloadDocuments()
 void CLoginWin::Show(bool show)
 {
     CObject::Show(show);
+    m_HiddenUnderCredits = false;
     Rml::ElementDocument* document = m_view->themed.Document(0);
     if (document == nullptr)
         return;
@@ -261,13 +262,16 @@ void CLoginWin::Render()
         m_FocusPending = 0;
     }
     if (Rml::ElementDocument* document = m_view->themed.Document(0)) {
-        const bool shown = UI::RmlBridge::IsDocumentShown(document);
+        // The form follows the credits: hidden under them, back when they close.
         if (g_CreditWin.IsVisible()) {
-            if (shown)
+            if (!m_HiddenUnderCredits) {
                 document->Hide();
-        } else if (!shown) {
-            // Coming back from under the credits must not steal the focus
-            // from a text field of another document.
+                m_HiddenUnderCredits = true;
+            }
+        } else if (m_HiddenUnderCredits) {
+            m_HiddenUnderCredits = false;
+            // Coming back must not steal the focus from a text field of
+            // another document.
             Rml::Context* context = document->GetContext();
             Rml::Element* focused = context != nullptr ? context->GetFocusElement() : nullptr;
             if (focused != nullptr && focused->GetOwnerDocument() != document && focused->IsVisible(true) &&

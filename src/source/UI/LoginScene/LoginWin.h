@@ -134,6 +134,7 @@ private:
     int m_FocusPending = 0;
     bool m_CreateAccountClicked = false;
     int m_PasswordRefocusFrames = 0;
+    bool m_HiddenUnderCredits = false;
 };
 
 }  // namespace vaar::ui::window
