@@ -51,10 +51,14 @@ void BindModel(Rml::DataModelConstructor& constructor, PromptModel& model)
 
 UI::RmlBridge::ThemedView<PromptModel>& View()
 {
-    static UI::RmlBridge::ThemedView<PromptModel> view(
-        "remember_password_prompt", BindModel, {{"Data/Interface/RmlUi/remember_password_prompt.rml"}},
+    // Never destroyed: the teardown unloads the document while the UI
+    // library runs (UI::LoginScene::UnloadDocuments), and nothing may reach
+    // a destroyed view from another static's destructor at exit.
+    static auto* view = new UI::RmlBridge::ThemedView<PromptModel>(
+        "remember_password_prompt", BindModel, std::vector<UI::RmlBridge::ThemedDocumentSpec>{
+                                                   {"Data/Interface/RmlUi/remember_password_prompt.rml"}},
         PromptOptions());
-    return view;
+    return *view;
 }
 
 void Answer(int choice)
