@@ -9,6 +9,7 @@
 #include "Client/MapDataStartup.h"
 #include "Client/ModelStartup.h"
 #include "Client/MonsterDataStartup.h"
+#include "Client/OptionsStartup.h"
 #include "Client/RendererStartup.h"
 #include "Client/SceneStartup.h"
 #include "Client/TextureStartup.h"
@@ -16,6 +17,7 @@
 #include "Client/WorldStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Network/Login/LoginRoutes.h"
+#include "Network/Protocol/HudRequests.h"
 #include "Network/Protocol/PacketDispatcher.h"
 #include "Network/Protocol/ProtocolInstall.h"
 #include "Network/World/WorldRoutes.h"
@@ -41,6 +43,8 @@ void AssembleClient()
     Network::Protocol::InstallGameProtocol(Core::GetFrameSteps());
     Network::Login::InstallLoginRoad(Network::Protocol::PacketDispatcher::Instance(), Core::GetFrameSteps());
     Network::World::BindWorldRoutes(Network::Protocol::PacketDispatcher::Instance());
+    Network::Protocol::InstallHudRequests();
+    client::InstallOptionsSaving();
     client::InstallScenes();
     client::InstallUi();
 }

@@ -1,5 +1,6 @@
 #include "SampleMapData.h"
 
+#include "Data/Maps/LookProfileJson.h"
 #include "Data/Maps/MapObjectSoundsJson.h"
 #include "Data/Maps/WarpsJson.h"
 #include "SampleSounds.h"
@@ -80,6 +81,31 @@ WarpList MakeSampleWarps()
     return list;
 }
 
+LookProfileData MakeSampleLookProfile()
+{
+    LookProfileData profile;
+    profile.defaults.Set(LookValue::BloomStrength, 0.5);
+
+    EnvironmentLookOverrides evening;
+    evening.name = "Evening";
+    evening.values.Set(LookValue::BloomStrength, 0.8);
+    evening.values.Set(LookValue::LightingRimStrength, 0.5);
+    evening.values.Set(LookValue::CloudsStrength, 0.3);
+    evening.values.Set(LookValue::MoodBase, 0.85);
+    evening.values.Set(LookValue::MoodFigures, 0.95);
+    evening.values.Set(LookValue::MoodSun, 0.9);
+    evening.values.Set(LookValue::MoodShadeCool, 0.1);
+    profile.environments.push_back(evening);
+
+    MapLookOverrides sampleWorld;
+    sampleWorld.maps = {kSampleWorld, kCharacterSceneWorld};
+    sampleWorld.name = "Sample world";
+    sampleWorld.environment = 0;
+    sampleWorld.values.Set(LookValue::SkyFill, 0.2);
+    profile.maps.push_back(sampleWorld);
+    return profile;
+}
+
 WriteSummary WriteSampleMapData(const std::filesystem::path& dataRoot,
                                 std::optional<std::filesystem::file_time_type> upToDateSince)
 {
@@ -88,6 +114,8 @@ WriteSummary WriteSampleMapData(const std::filesystem::path& dataRoot,
                     upToDateSince, summary);
     WriteSampleFile(dataRoot, kStonesSound, MakeToneWav(0.4, 110.0), upToDateSince, summary);
     WriteSampleFile(dataRoot, "Data/Maps/Warps.json", WriteWarpsJson(MakeSampleWarps()), upToDateSince, summary);
+    WriteSampleFile(dataRoot, "Data/Render/Look.json", WriteLookProfileJson(MakeSampleLookProfile()), upToDateSince,
+                    summary);
     return summary;
 }
 

@@ -108,6 +108,10 @@ int main(int argc, char** argv)
     summary.upToDate += sounds.upToDate;
     summary.failures.insert(summary.failures.end(), sounds.failures.begin(), sounds.failures.end());
 
+    // The chat macros a new player starts with, one per line.
+    Tools::SampleData::WriteSampleFile(root, "Data/Macro.txt", "Hello!\nThank you!\n\nSelling zud, ask me\n", built,
+                                       summary);
+
     // The sample world, and its copy behind the character scene.
     for (const int folder : {Tools::SampleData::kSampleFilesFolder, Tools::SampleData::kCharacterSceneFilesFolder}) {
         const auto terrain = Tools::SampleData::WriteSampleTerrain(root, built, folder);

@@ -5,6 +5,8 @@
 #include "Core/Shell/Client.h"
 #include "Core/Shell/TeardownStack.h"
 #include "Data/Config/GameConfig.h"
+#include "Data/Loading/ImagesAndSounds.h"
+#include "Data/Loading/StartupSeams.h"
 
 namespace vaar::client {
 
@@ -26,6 +28,7 @@ bool StartAudio(Core::TeardownStack& teardown)
 void InstallAudio()
 {
     Core::AddStartupStep(Core::StartupStage::Systems, "audio", &StartAudio);
+    Data::Loading::GetStartupSeams().openSounds = &OpenSounds;
 }
 
 }  // namespace vaar::client

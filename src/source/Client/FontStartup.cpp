@@ -9,7 +9,10 @@
 #include "Core/Shell/Client.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/TeardownStack.h"
+#include "Core/LegacyFonts/LegacyFonts.h"
 #include "Data/Config/GameConfig.h"
+#include "Data/Loading/StartupSeams.h"
+#include "Text/LegacyText/UIRenderText.h"
 #include "UI/Scaling/FontSizes.h"
 #include "UI/Scaling/ScaleRules.h"
 
@@ -59,6 +62,9 @@ void RefreshWindowContentScale()
 
 void InstallFonts()
 {
+    // The intro scene asks for the legacy text renderer before the basic
+    // data steps; the fonts' start-up step has usually made it already.
+    Data::Loading::GetStartupSeams().createTextRenderer = [] { return CUIRenderText::GetInstance().Create(g_hDC); };
     Core::FontSetup::SetCachedFontPointSizeProvider([](Core::LegacyFonts::FontRole role) {
         return UI::Scaling::CachedFontPointSize(static_cast<UI::Scaling::FontRole>(role));
     });

@@ -12,6 +12,7 @@
 #include "Data/Items/ItemEnums.h"
 #include "Data/Items/Models/ItemModelProblemList.h"
 #include "Data/Loading/ItemModelLoader.h"
+#include "Data/Loading/ItemTextures.h"
 #include "Data/Loading/StartupSeams.h"
 
 namespace vaar::client {
@@ -57,7 +58,7 @@ void InstallItemData()
     seams.itemModelData = [](std::string& error) { return CItemDataHandler::GetInstance().LoadModels(error); };
     seams.openItemModels = [] { ModelLoader::OpenModels(StartupLookNames()); };
     seams.openPartModel = [](int slot) { ModelLoader::OpenPartModel(slot, StartupLookNames()); };
-    seams.openItemTextures = [] { ModelLoader::OpenTextures(); };
+    seams.openItemTextures = [] { (void)OpenItemTextures(); };
     seams.itemData = [](std::string& error) {
         CItemDataHandler& handler = CItemDataHandler::GetInstance();
         handler.SetTranslateItemNames(GameConfig::GetInstance().Values().translateItemNames);

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "Core/Shell/Client.h"
 #include "Data/Loading/StartupSeams.h"
 #include "Data/Maps/MapObjectSoundStorage.h"
 #include "Data/Maps/WarpStorage.h"
+#include "Render/Look/LookProfileLoad.h"
 
 namespace vaar::client {
 
@@ -13,6 +15,10 @@ void InstallMapData()
     auto& seams = Data::Loading::GetStartupSeams();
     seams.warps = [](std::string& error) { return Data::Maps::LoadWarps(error); };
     seams.mapObjectSounds = [](std::string& error) { return Data::Maps::LoadMapObjectSounds(error); };
+    Core::AddStartupStep(Core::StartupStage::Systems, "look profile", [](Core::TeardownStack&) {
+        Render::Look::LoadLookProfile();
+        return true;
+    });
 }
 
 }  // namespace vaar::client

@@ -3,12 +3,15 @@
 // Data/Maps/Warps.json into the warp database and later
 // Data/Maps/ObjectSounds.json into the map object sound database, in place
 // of the least forms of Data::Loading's seams. A fatal issue in either
-// stops the start-up with the dialog that describes it.
+// stops the start-up with the dialog that describes it. The look profile
+// (Data/Render/Look.json, with Data/Maps/LightMood.json for format 1) is
+// read in its own step; its problems are logged and the built-in look
+// applies, so it never stops the start-up.
 
 namespace vaar::client {
 
-/// Puts the warp and map object sound loaders into the start-up seams. Call
-/// once from the program's assembly.
+/// Puts the warp and map object sound loaders into the start-up seams and
+/// adds the look profile step. Call once from the program's assembly.
 void InstallMapData();
 
 }  // namespace vaar::client

@@ -3,10 +3,12 @@
 #include "Core/Shell/Client.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/TeardownStack.h"
+#include "Data/SceneData/SceneData.h"
 #include "Engine/Object/WorldObjects/WorldObjectHooks.h"
 #include "Render/Models/DrawLook.h"
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Terrain/WaterTerrain.h"
+#include "World/Loading/WorldLoadServices.h"
 #include "World/MapLoad/MapLoad.h"
 #include "World/MapObjectSounds/MapObjectSounds.h"
 #include "World/MapProcess/MapProcess.h"
@@ -58,6 +60,9 @@ void InstallWorld()
     // While a map change loads, no scene frame is drawn; after 150 ms a
     // frame holding only the loading overlay is.
     steps.loadingOverlayDue = [] { return World::MapLoad::Active(); };
+    World::Loading::WorldLoadServices& services = World::Loading::Services();
+    services.deleteNpcs = &DeleteNpcs;
+    services.deleteMonsters = &DeleteMonsters;
 }
 
 }  // namespace vaar::client

@@ -327,3 +327,26 @@ INSTANTIATE_TEST_SUITE_P(Files, ItemDataStopTest, testing::ValuesIn(kItemStopCas
                          [](const testing::TestParamInfo<ItemStopCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(BasicDataStepsTest, OpenFontLoadsItsSheetsEachTryAndAnswersWithTheTextRenderer)
+{
+    for (const char* file : {"FontInput.tga", "FontTest.tga", "Hit.tga", "DamageDigits.tga"})
+        WriteTexture(std::string("Data/Interface/") + file);
+    int tries = 0;
+    GetStartupSeams().createTextRenderer = [&tries] { return ++tries > 1; };
+
+    EXPECT_FALSE(OpenFont()) << "no text renderer yet: the intro tries again";
+    for (const std::uint32_t slot : {30002u, 30003u, 31755u, 31756u})
+        ASSERT_NE(Bitmaps.FindTexture(slot), nullptr) << slot;
+    Bitmaps.UnloadAllImages();
+    EXPECT_TRUE(OpenFont());
+    EXPECT_NE(Bitmaps.FindTexture(30002), nullptr) << "the retry loads the sheets again";
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(std::count(Data::Loading::StartupSeamCalls().begin(), Data::Loading::StartupSeamCalls().end(),
+                         "path finder"),
+              2);
+}
+
+}  // namespace

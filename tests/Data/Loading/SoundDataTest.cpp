@@ -48,17 +48,18 @@ struct FatalCase {
     const char* files;   // null: missing
     const char* events;  // null: missing
     const char* mentions;
+    bool filesBuilt;  // the sound files load before the events are read
 };
 
 const FatalCase kFatalCases[] = {
-    {"FilesMissing", nullptr, kEvents, "SoundFiles.json"},
-    {"EventsMissing", kFiles, nullptr, "SoundEvents.json"},
+    {"FilesMissing", nullptr, kEvents, "SoundFiles.json", false},
+    {"EventsMissing", kFiles, nullptr, "SoundEvents.json", true},
     {"FilesRepeatName",
      "{\"formatVersion\": 1, \"sounds\": [{\"id\": \"SOUND_CLICK01\", \"file\": \"a.wav\"}, {\"id\": \"SOUND_CLICK01\", \"file\": \"b.wav\"}]}",
-     kEvents, "sounds[1].id"},
+     kEvents, "sounds[1].id", false},
     {"EventsBadWorld",
      kFiles, "{\"formatVersion\": 1, \"events\": [{\"event\": \"e\", \"rules\": [{\"worlds\": [1, 2, 300], \"plays\": [\"SOUND_CLICK01\"]}]}]}",
-     "events[0].rules[0].worlds[2]"},
+     "events[0].rules[0].worlds[2]", true},
 };
 
 class SoundDataFatalTest : public SoundDataTest, public testing::WithParamInterface<FatalCase> {};
@@ -73,7 +74,7 @@ TEST_P(SoundDataFatalTest, StopsWithoutBuilding)
     std::string error;
     EXPECT_FALSE(LoadSoundTables(error));
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
-    EXPECT_TRUE(Sounds::SoundFileDatabase::GetInstance().Files().empty());
+    EXPECT_EQ(Sounds::SoundFileDatabase::GetInstance().Files().empty(), !c.filesBuilt);
     EXPECT_TRUE(Sounds::SoundEventDatabase::GetInstance().Events().empty());
 }
 

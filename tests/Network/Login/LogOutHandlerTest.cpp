@@ -9,7 +9,7 @@
 #include "Core/Platform/Quit.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Time/Ticks.h"
-#include "Data/Loading/ReleaseData.h"
+#include "Data/SceneData/SceneData.h"
 #include "Dotnet/ExpectedDisconnect.h"
 #include "Network/Login/LoginRoutes.h"
 #include "Network/Login/MapServerChange.h"

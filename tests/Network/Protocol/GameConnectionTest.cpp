@@ -22,7 +22,7 @@
 #include "Network/Support/TestCipherKeys.h"
 #include "Network/TcpSocket.h"
 #include "Audio/DSPlaySound.h"
-#include "Data/Loading/ReleaseData.h"
+#include "Data/SceneData/SceneData.h"
 #include "GameLogic/Direction.h"
 #include "GameLogic/EventMatch.h"
 #include "GameLogic/MoveCommandData.h"

@@ -13,6 +13,7 @@
 #include "UI/Hud/Hud.h"
 #include "UI/Hud/HudWindows.h"
 #include "UI/Skills/SkillWindows.h"
+#include "UI/Windows/HotKey.h"
 #include "UI/Windows/WindowSystem.h"
 
 namespace {

@@ -29,14 +29,20 @@ constexpr ESound kInterfaceSounds[] = {
 
 bool OpenFont()
 {
-    // The legacy primitives' digit sheet and hit mark: pixel art, drawn
-    // unfiltered and never repeated. A missing file is reported and the
-    // title goes on without it.
+    Data::Loading::StartupSeams& seams = Data::Loading::GetStartupSeams();
+    seams.initPath();
+    // The legacy primitives' input font sheet, digit sheet and hit mark:
+    // pixel art, drawn unfiltered and never repeated; the damage digits are
+    // drawn scaled. A missing file is reported and the title goes on
+    // without it. A retry loads them again.
     constexpr std::uint32_t kNearest = 9728;
+    constexpr std::uint32_t kLinear = 9729;
     constexpr std::uint32_t kClampToEdge = 33071;
-    (void)LoadBitmap(L"Interface\\FontTest.tga", 30003, kNearest, kClampToEdge);
-    (void)LoadBitmap(L"Interface\\Hit.tga", 31755, kNearest, kClampToEdge);
-    return true;
+    (void)LoadBitmap(L"Interface\\FontInput.tga", 30002, kNearest, kClampToEdge, true);
+    (void)LoadBitmap(L"Interface\\FontTest.tga", 30003, kNearest, kClampToEdge, true);
+    (void)LoadBitmap(L"Interface\\Hit.tga", 31755, kNearest, kClampToEdge, true);
+    (void)LoadBitmap(L"Interface\\DamageDigits.tga", 31756, kLinear, kClampToEdge, true);
+    return seams.createTextRenderer();
 }
 
 void RunBasicDataStep(BasicDataStep step)

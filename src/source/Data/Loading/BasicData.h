@@ -25,10 +25,12 @@ struct LoadStep {
 
 }  // namespace Data::Loading
 
-/// Opens what the title needs of the fonts (the fonts themselves are opened
-/// at start-up): the digit sheet and the hit mark of the legacy number
-/// primitives (bitmaps 30003 and 31755). False when that fails, and the
-/// intro tries again next frame; a missing image is reported, not a failure.
+/// Opens what the title needs before the steps (the fonts themselves are
+/// opened at start-up): the path finder, the input font sheet, the digit
+/// sheets and the hit mark of the legacy number primitives (bitmaps 30002,
+/// 30003, 31755 and 31756), then the legacy text renderer. False when the
+/// text renderer cannot be made, and the intro tries again next frame; a
+/// missing image is reported, not a failure.
 [[nodiscard]] bool OpenFont();
 
 /// The eleven actions in step order.

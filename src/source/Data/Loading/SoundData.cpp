@@ -5,67 +5,18 @@
 #include "Audio/DSPlaySound.h"
 #include "Core/Utilities/Log/Log.h"
 #include "Data/Content/Content.h"
-#include "Data/Issues/DataIssueReport.h"
 #include "Data/Loading/StopOnDataError.h"
-#include "Data/Sounds/SoundEvents.h"
+#include "Data/Sounds/SoundEventStorage.h"
 #include "Data/Sounds/SoundFileDatabase.h"
-#include "Data/Sounds/SoundFileValidation.h"
+#include "Data/Sounds/SoundFileStorage.h"
 #include "Data/Sounds/SoundFilesJson.h"
 #include "Platform/Assets/AssetHooks.h"
 
 namespace Data::Loading {
-namespace {
-
-using Items::ItemDataIssue;
-
-/// The file's text, or a fatal issue saying why there is none.
-std::optional<std::string> ReadTable(std::string_view path, std::vector<ItemDataIssue>& issues)
-{
-    std::string why;
-    auto text = Content::ReadFile(std::filesystem::path(path), &why);
-    if (!text) {
-        ItemDataIssue issue;
-        issue.severity = Items::ItemDataIssueSeverity::Fatal;
-        issue.file = std::string(path);
-        issue.message = "cannot be read: " + why;
-        issues.push_back(std::move(issue));
-    }
-    return text;
-}
-
-}  // namespace
 
 bool LoadSoundTables(std::string& error)
 {
-    const std::string filesPath(Sounds::kSoundFilesPath);
-    std::vector<Sounds::SoundFile> files;
-    std::vector<ItemDataIssue> fileIssues;
-    if (const auto text = ReadTable(filesPath, fileIssues)) {
-        Sounds::ReadSoundFilesJson(*text, filesPath, files, fileIssues);
-        Sounds::ValidateSoundFiles(files, filesPath, fileIssues);
-        Sounds::ValidateSoundFilesOnDisk(files, filesPath, fileIssues);
-    }
-    LogDataIssues("Sound files", fileIssues);
-
-    const std::string eventsPath(Sounds::kSoundEventsPath);
-    std::vector<Sounds::SoundEvent> events;
-    std::vector<ItemDataIssue> eventIssues;
-    if (const auto text = ReadTable(eventsPath, eventIssues)) {
-        Sounds::ReadSoundEventsJson(*text, eventsPath, events, eventIssues);
-    }
-    LogDataIssues("Sound events", eventIssues);
-
-    if (Items::HasFatal(fileIssues)) {
-        error = DescribeFatalIssues("the sound file table", filesPath, fileIssues);
-        return false;
-    }
-    if (Items::HasFatal(eventIssues)) {
-        error = DescribeFatalIssues("the sound events", eventsPath, eventIssues);
-        return false;
-    }
-    Sounds::SoundFileDatabase::GetInstance().Build(files);
-    Sounds::SoundEventDatabase::GetInstance().Build(events);
-    return true;
+    return Sounds::LoadSoundFiles(error) && Sounds::LoadSoundEvents(error);
 }
 
 namespace {

@@ -2,17 +2,18 @@
 // The start-up's sound loading step: the sound file table and the sound
 // events from the game data, then every sound the table names.
 //
-// Both files are read through the content store, every issue is logged
-// ("Sound files" / "Sound events" on the data channel), and the tables are
-// built only when neither file has a fatal issue; then the start-up stops
-// with "Sound data error". Main thread.
+// The sound files are read and built first, then the sound events; every
+// issue is logged ("Sound files" / "Sound events" on the data channel), and
+// a fatal one stops the start-up with "Sound data error" (the events are not
+// read after the sound files failed). Main thread.
 
 #include <string>
 
 namespace Data::Loading {
 
-/// Reads, validates and builds both tables. False, with the dialog text in
-/// `error`, when a file is missing or has a fatal issue (nothing is built).
+/// Loads the sound files, then (only when that worked) the sound events.
+/// False, with the dialog text in `error`, when a file is missing or has a
+/// fatal issue; a table whose file failed is left as it was.
 [[nodiscard]] bool LoadSoundTables(std::string& error);
 
 /// Loads both tables once per run (steps 0 and 10 both ask): a failure

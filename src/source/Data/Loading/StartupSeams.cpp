@@ -80,6 +80,19 @@ StartupSeams LeastForms()
         Record("game sounds");
         LoadEveryTableSound();
     };
+    s.monkItemTextures = Noted("monk item textures");
+    s.newYearEventModels = Noted("new year event models");
+    s.xmasEventModels = Noted("christmas event models");
+    s.skillEffectModels = Noted("skill effect models");
+    s.nameSkillSoundFiles = Noted("skill sound files");
+    s.xmasEventSounds = Noted("christmas event sounds");
+    s.newYearEventSounds = Noted("new year event sounds");
+    s.summerEventSounds = Noted("summer event sounds");
+    s.initPath = Noted("path finder");
+    s.createTextRenderer = [] {
+        Record("text renderer");
+        return true;
+    };
     s.openPlayerExtraActions = Noted("player extra actions");
     s.openPlayerClassBodyParts = [](int characterClass, bool) {
         Record("class body parts " + std::to_string(characterClass));

@@ -58,6 +58,20 @@ struct StartupSeams {
     std::function<void()> openImages;          // step 7
     std::function<void()> openSounds;          // step 8
 
+    // What steps 5 to 8 call of the event, combat and class code.
+    std::function<void()> monkItemTextures;    // step 5: the monk's item model textures
+    std::function<void()> newYearEventModels;  // step 6
+    std::function<void()> xmasEventModels;
+    std::function<void()> skillEffectModels;   // the newest class's effect models
+    std::function<void()> nameSkillSoundFiles; // step 8: the newest class's skill sounds, for a census
+    std::function<void()> xmasEventSounds;
+    std::function<void()> newYearEventSounds;
+    std::function<void()> summerEventSounds;
+
+    // The intro scene's font set-up before the steps.
+    std::function<void()> initPath;             // the path finder and its buffers
+    std::function<bool()> createTextRenderer;   // the legacy text renderer; false: try again next frame
+
     // The player models' neighbours (step 2 and 3).
     std::function<void()> openPlayerExtraActions;
     std::function<void(int characterClass, bool newerModels)> openPlayerClassBodyParts;

@@ -74,6 +74,14 @@ const LookValueInfo& Info(LookValue value)
     return kInfos[static_cast<std::size_t>(value)];
 }
 
+LookValues BuiltInLookValues()
+{
+    LookValues values{};
+    for (const LookValueInfo& info : kInfos)
+        values[static_cast<std::size_t>(info.value)] = info.defaultValue;
+    return values;
+}
+
 std::optional<LookValue> FindLookValue(std::string_view key)
 {
     for (const LookValueInfo& info : kInfos) {

@@ -2,6 +2,7 @@
 // The look values: lighting and post-processing numbers that a map's look
 // profile, the light mood and the player's personal tuning set.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,9 @@ enum class LookValue : std::uint8_t {
 
 inline constexpr std::size_t kLookValueCount = 41;
 
+/// One complete set of look values in force, indexed by LookValue.
+using LookValues = std::array<double, kLookValueCount>;
+
 struct LookValueInfo {
     LookValue value;
     const char* key;
@@ -69,6 +73,9 @@ struct LookValueInfo {
 
 /// The row of one look value.
 [[nodiscard]] const LookValueInfo& Info(LookValue value);
+
+/// Every look value at its built-in default.
+[[nodiscard]] LookValues BuiltInLookValues();
 
 /// The look value whose key equals `key` byte for byte; none otherwise.
 [[nodiscard]] std::optional<LookValue> FindLookValue(std::string_view key);

@@ -3,11 +3,7 @@
 #include <chrono>
 #include <string_view>
 
-#include <spdlog/spdlog.h>
-
-#include "Core/Utilities/Log/Log.h"
-#include "Data/Files/TextFile.h"
-#include "Data/Issues/DataIssueReport.h"
+#include "Data/Issues/CheckedTextFiles.h"
 #include "Data/Maps/MapObjectSoundChecks.h"
 #include "Data/Maps/MapObjectSoundDatabase.h"
 #include "Data/Maps/MapObjectSoundsJson.h"
@@ -15,16 +11,10 @@
 namespace Data::Maps {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Items::ItemDataIssue;
 
 constexpr std::string_view MapSoundsLabel = "Map sounds";
 constexpr std::string_view MapSoundsName = "map object sounds";
-
-void AddFileIssue(std::vector<ItemDataIssue>& issues, const std::string& file, std::string message)
-{
-    issues.push_back(ItemDataIssue{Items::ItemDataIssueSeverity::Fatal, file, -1, -1, "", std::move(message)});
-}
 
 void RunFileChecks(std::span<const MapObjectSound> sounds, const std::string& file, std::vector<ItemDataIssue>& issues)
 {
@@ -43,11 +33,9 @@ MapObjectSoundsLoadResult LoadMapObjectSoundsFile(const std::filesystem::path& p
 {
     MapObjectSoundsLoadResult result;
     const std::string file = path.generic_string();
-    const auto text = ReadTextFile(path);
-    if (!text) {
-        AddFileIssue(result.issues, file, "could not be read");
+    const auto text = ReadDataFileText(path, result.issues);
+    if (!text)
         return result;
-    }
     ReadMapObjectSoundsJson(*text, file, result.sounds, result.issues);
     RunFileChecks(result.sounds, file, result.issues);
     return result;
@@ -55,18 +43,13 @@ MapObjectSoundsLoadResult LoadMapObjectSoundsFile(const std::filesystem::path& p
 
 bool LoadMapObjectSounds(std::string& error)
 {
-    const auto start = Clock::now();
+    const auto start = std::chrono::steady_clock::now();
     const auto path = GetMapObjectSoundsFile();
     const auto result = LoadMapObjectSoundsFile(path);
-    LogDataIssues(MapSoundsLabel, result.issues);
-    if (Items::HasFatal(result.issues)) {
-        error = DescribeFatalIssues(MapSoundsName, path, result.issues);
+    if (!AcceptStartupIssues(MapSoundsLabel, MapSoundsName, path, result.issues, error))
         return false;
-    }
     MapObjectSoundDatabase::GetInstance()->Build(result.sounds);
-    const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
-    SPDLOG_LOGGER_INFO(vaar::log::Get("data"), "Loaded {} map object sounds from {} in {:.1f} ms",
-                       result.sounds.size(), path.generic_string(), elapsed.count());
+    LogDataFileLoaded(result.sounds.size(), MapSoundsName, path, start);
     return true;
 }
 
@@ -80,24 +63,14 @@ std::optional<std::string> MakeMapObjectSoundsFileText(const std::filesystem::pa
     std::vector<ItemDataIssue> fresh;
     ReadMapObjectSoundsJson(text, file, readBack, fresh);
     RunFileChecks(readBack, file, fresh);
-    issues.insert(issues.end(), fresh.begin(), fresh.end());
-    if (Items::HasFatal(fresh))
-        return std::nullopt;
-    return text;
+    return KeepReadBackText(std::move(text), fresh, issues);
 }
 
 bool SaveMapObjectSounds(std::vector<ItemDataIssue>& issues)
 {
     const auto path = GetMapObjectSoundsFile();
-    const auto text = MakeMapObjectSoundsFileText(path, MapObjectSoundDatabase::GetInstance()->sounds, issues);
-    if (!text)
-        return false;
-    std::string failure;
-    if (!WriteTextFile(path, *text, failure)) {
-        AddFileIssue(issues, path.generic_string(), std::move(failure));
-        return false;
-    }
-    return true;
+    return WriteDataFileText(path, MakeMapObjectSoundsFileText(path, MapObjectSoundDatabase::GetInstance()->sounds, issues),
+                             issues);
 }
 
 bool RevertMapObjectSounds(std::vector<ItemDataIssue>& issues)

@@ -1,38 +1,12 @@
 #include "Data/MonsterData/MonsterDataFiles.h"
 
-#include "Data/Files/TextFile.h"
+#include "Data/Issues/CheckedTextFiles.h"
 #include "Data/Monsters/Checks/MonsterNameChecks.h"
 #include "Data/Monsters/ModelFile/MonsterModelsJson.h"
 #include "Data/Monsters/MonsterValueFields.h"
 #include "Data/Monsters/SoundFile/MonsterSoundsJson.h"
 
 namespace Data::Monsters {
-namespace {
-
-void AddFatalFileIssue(std::vector<Items::ItemDataIssue>& issues, const std::string& file, std::string message)
-{
-    Items::ItemDataIssue issue;
-    issue.severity = Items::ItemDataIssueSeverity::Fatal;
-    issue.file = file;
-    issue.message = std::move(message);
-    issues.push_back(std::move(issue));
-}
-
-bool WriteChecked(const std::filesystem::path& path, const std::optional<std::string>& text,
-                  std::vector<Items::ItemDataIssue>& issues)
-{
-    if (!text) {
-        return false;
-    }
-    std::string error;
-    if (!Data::WriteTextFile(path, *text, error)) {
-        AddFatalFileIssue(issues, path.generic_string(), error);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::filesystem::path GetMonstersFile()
 {
@@ -61,9 +35,8 @@ MonsterDataLoadResult LoadMonstersFile(const std::filesystem::path& path)
 {
     MonsterDataLoadResult result;
     const std::string file = path.generic_string();
-    const auto text = Data::ReadTextFile(path);
+    const auto text = Data::ReadDataFileText(path, result.issues);
     if (!text) {
-        AddFatalFileIssue(result.issues, file, "could not be read");
         return result;
     }
     ReadMonstersJson(*text, file, result.groups, result.unknownLook, result.talkTexts, result.issues);
@@ -78,9 +51,8 @@ MonsterModelLoadResult LoadMonsterModelsFile(const std::filesystem::path& path)
 {
     MonsterModelLoadResult result;
     const std::string file = path.generic_string();
-    const auto text = Data::ReadTextFile(path);
+    const auto text = Data::ReadDataFileText(path, result.issues);
     if (!text) {
-        AddFatalFileIssue(result.issues, file, "could not be read");
         return result;
     }
     ReadMonsterModelsJson(*text, file, result.definitions, result.issues);
@@ -93,9 +65,8 @@ MonsterSoundLoadResult LoadMonsterSoundsFile(const std::filesystem::path& path)
 {
     MonsterSoundLoadResult result;
     const std::string file = path.generic_string();
-    const auto text = Data::ReadTextFile(path);
+    const auto text = Data::ReadDataFileText(path, result.issues);
     if (!text) {
-        AddFatalFileIssue(result.issues, file, "could not be read");
         return result;
     }
     ReadMonsterSoundsJson(*text, file, result.soundSets, result.issues);
@@ -132,11 +103,7 @@ std::optional<std::string> MakeMonsterModelsFileText(const std::filesystem::path
     ReadMonsterModelsJson(text, file, readBack, fresh);
     ValidateMonsterModelNames(readBack, file, fresh);
     ValidateMonsterModelFiles(readBack, file, fresh);
-    issues.insert(issues.end(), fresh.begin(), fresh.end());
-    if (Items::HasFatal(fresh)) {
-        return std::nullopt;
-    }
-    return text;
+    return Data::KeepReadBackText(std::move(text), fresh, issues);
 }
 
 std::optional<std::string> MakeMonsterSoundsFileText(const std::filesystem::path& path,
@@ -149,24 +116,20 @@ std::optional<std::string> MakeMonsterSoundsFileText(const std::filesystem::path
     std::vector<Items::ItemDataIssue> fresh;
     ReadMonsterSoundsJson(text, file, readBack, fresh);
     ValidateMonsterSoundSetNames(readBack, file, fresh);
-    issues.insert(issues.end(), fresh.begin(), fresh.end());
-    if (Items::HasFatal(fresh)) {
-        return std::nullopt;
-    }
-    return text;
+    return Data::KeepReadBackText(std::move(text), fresh, issues);
 }
 
 bool SaveMonstersFile(const std::filesystem::path& path, std::span<const MonsterGroup> groups,
                       const UnknownMonsterLook& look, const MonsterTalkTexts& talkTexts,
                       std::vector<Items::ItemDataIssue>& issues)
 {
-    return WriteChecked(path, MakeMonstersFileText(path, groups, look, talkTexts, issues), issues);
+    return Data::WriteDataFileText(path, MakeMonstersFileText(path, groups, look, talkTexts, issues), issues);
 }
 
 bool SaveMonsterModelsFile(const std::filesystem::path& path, std::span<const MonsterModelDefinition> definitions,
                            std::vector<Items::ItemDataIssue>& issues)
 {
-    return WriteChecked(path, MakeMonsterModelsFileText(path, definitions, issues), issues);
+    return Data::WriteDataFileText(path, MakeMonsterModelsFileText(path, definitions, issues), issues);
 }
 
 }  // namespace Data::Monsters

@@ -10,6 +10,7 @@
 #include "Core/Shell/FrameTiming.h"
 #include "Core/Shell/SceneState.h"
 #include "Engine/Object/CharacterAppearance.h"
+#include "Engine/Object/CharacterSelection.h"
 #include "Engine/Object/CharacterTableServices.h"
 #include "Engine/Object/ClassTypes.h"
 #include "Engine/Object/MonsterBody.h"
@@ -101,6 +102,7 @@ void ReleaseAttachments(CHARACTER& c)
 CHARACTER* CharactersClient = Storage().data();
 CHARACTER* Hero = Storage().data();
 std::int32_t HeroIndex = 0;
+int SelectedCharacter = -1;
 CHARACTER CharacterView;
 
 int FindCharacterIndex(int key)
@@ -386,6 +388,8 @@ void DeleteCharacter(int key)
 
 void ClearCharacters(int keepKey)
 {
+    if (CharactersClient == nullptr)
+        return;
     Engine::Object::CharacterTableServices& services = GetCharacterTableServices();
     for (int i = 0; i < kMaxCharactersClient; ++i) {
         CHARACTER& c = CharactersClient[i];

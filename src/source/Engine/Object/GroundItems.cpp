@@ -27,6 +27,7 @@ void Place(ITEM_t& place, const float position[3], bool freshlyDropped)
 
 ITEM_t* Items = Table().data();
 int ItemKey = -1;
+bool g_bAutoGetItem = false;
 
 void CreateItemDrop(int slot, const tagITEM& item, const float position[3], bool freshlyDropped)
 {

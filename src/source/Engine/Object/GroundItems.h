@@ -24,6 +24,9 @@ struct ITEM_t {
 extern ITEM_t* Items;
 /// The place the hero last asked to pick up; -1 none.
 extern int ItemKey;
+/// Set while an automatic pick-up (the Space key) runs: the hero's pick-up
+/// skips its walking-distance check.
+extern bool g_bAutoGetItem;
 
 /// Puts `item` into place `slot` at `position`, live; a freshly dropped
 /// item plays its drop. Nothing for a slot outside 0..999.

@@ -18,6 +18,14 @@ void CVaarHelper::Stop()
     m_running = false;
 }
 
+void CVaarHelper::Toggle()
+{
+    if (m_running)
+        Stop();
+    else
+        Start();
+}
+
 void CVaarHelper::EndSession()
 {
     m_running = false;

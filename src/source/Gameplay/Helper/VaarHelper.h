@@ -11,6 +11,8 @@ public:
 
     void Start();
     void Stop();
+    /// Starts a stopped helper, stops a running one.
+    void Toggle();
     /// Stops the helper, forgets its targets and clears its item lists.
     void EndSession();
     [[nodiscard]] bool IsRunning() const { return m_running; }

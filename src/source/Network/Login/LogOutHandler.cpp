@@ -5,7 +5,7 @@
 #include "Core/Platform/Quit.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Time/Ticks.h"
-#include "Data/Loading/ReleaseData.h"
+#include "Data/SceneData/SceneData.h"
 #include "Dotnet/Connection.h"
 #include "Dotnet/ExpectedDisconnect.h"
 #include "Dotnet/PacketIntake.h"

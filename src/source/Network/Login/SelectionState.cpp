@@ -2,7 +2,6 @@
 
 #include <utility>
 
-int SelectedCharacter = -1;
 std::uint8_t VaultExpansion = 0;
 std::array<std::uint8_t, 3> g_CharCardEnable{};
 std::wstring Question;

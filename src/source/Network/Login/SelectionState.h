@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-/// The character the selection points at; -1 for none.
-extern int SelectedCharacter;
+#include "Engine/Object/CharacterSelection.h"
+
 /// Non-zero when the account has the expanded vault (the character list's byte 7).
 extern std::uint8_t VaultExpansion;
 /// The legacy password question, at most 30 characters.

@@ -9,7 +9,7 @@
 #include "Core/Platform/WideFormat.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Utilities/Log/Log.h"
-#include "Data/Loading/ReleaseData.h"
+#include "Data/SceneData/SceneData.h"
 #include "Dotnet/Connection.h"
 #include "Dotnet/PacketIntake.h"
 #include "GameLogic/Direction.h"

@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kDiagnostics = 2;
 constexpr std::size_t kPlayerFixedBytes = 54;
-constexpr std::size_t kListHeaderBytes = 5;
 constexpr std::size_t kTransformFixedBytes = 47;
 constexpr std::size_t kMaxEntryBuffs = 16;
 constexpr std::size_t kMonsterFixedBytes = 10;
@@ -170,12 +169,10 @@ void ReceiveCreatePlayerViewportExtended(std::span<const std::uint8_t> frame)
 
 void ReceiveCreateTransformViewport(std::span<const std::uint8_t> frame)
 {
-    if (frame.size() < kListHeaderBytes) {
-        LogSafeCastSizeMismatch("PWHEADER_DEFAULT_WORD", frame.size(), kListHeaderBytes);
+    const int count = ViewportListCount(frame);
+    if (count < 0)
         return;
-    }
-    const int count = frame[4];
-    std::size_t offset = kListHeaderBytes;
+    std::size_t offset = kViewportListHeaderBytes;
     for (int i = 0; i < count; ++i) {
         const TransformEntryLength entryLength = TransformViewportEntryLength(frame, offset);
         if (!entryLength.valid)
@@ -229,20 +226,16 @@ void ReceiveCreateTransformViewport(std::span<const std::uint8_t> frame)
 
 void ReceiveCreateMonsterViewport(std::span<const std::uint8_t> frame)
 {
-    if (frame.size() < kListHeaderBytes) {
-        LogSafeCastSizeMismatch("PWHEADER_DEFAULT_WORD", frame.size(), kListHeaderBytes);
+    const int count = ViewportListCount(frame);
+    if (count < 0)
         return;
-    }
-    const int count = frame[4];
-    std::size_t offset = kListHeaderBytes;
+    std::size_t offset = kViewportListHeaderBytes;
     for (int i = 0; i < count; ++i) {
-        if (frame.size() - offset < kMonsterFixedBytes)
+        const auto entry = NextBuffedEntry(frame, offset, kMonsterFixedBytes, 9);
+        if (!entry)
             return;
-        const std::size_t buffs = frame[offset + 9];
-        if (frame.size() - offset < kMonsterFixedBytes + buffs)
-            return;
-        const auto e = frame.subspan(offset, kMonsterFixedBytes + buffs);
-        offset += e.size();
+        const auto e = *entry;
+        const std::size_t buffs = e.size() - kMonsterFixedBytes;
 
         const int rawKey = (e[0] << 8) | e[1];
         const int key = rawKey & 0x7FFF;
@@ -281,20 +274,16 @@ void ReceiveCreateMonsterViewport(std::span<const std::uint8_t> frame)
 
 void ReceiveCreateSummonViewport(std::span<const std::uint8_t> frame)
 {
-    if (frame.size() < kListHeaderBytes) {
-        LogSafeCastSizeMismatch("PWHEADER_DEFAULT_WORD", frame.size(), kListHeaderBytes);
+    const int count = ViewportListCount(frame);
+    if (count < 0)
         return;
-    }
-    const int count = frame[4];
-    std::size_t offset = kListHeaderBytes;
+    std::size_t offset = kViewportListHeaderBytes;
     for (int i = 0; i < count; ++i) {
-        if (frame.size() - offset < kSummonFixedBytes)
+        const auto entry = NextBuffedEntry(frame, offset, kSummonFixedBytes, 19);
+        if (!entry)
             return;
-        const std::size_t buffs = frame[offset + 19];
-        if (frame.size() - offset < kSummonFixedBytes + buffs)
-            return;
-        const auto e = frame.subspan(offset, kSummonFixedBytes + buffs);
-        offset += e.size();
+        const auto e = *entry;
+        const std::size_t buffs = e.size() - kSummonFixedBytes;
 
         const int rawKey = (e[0] << 8) | e[1];
         const int key = rawKey & 0x7FFF;
@@ -339,12 +328,10 @@ void ReceiveCreateSummonViewport(std::span<const std::uint8_t> frame)
 
 void ReceivePreviewPort(std::span<const std::uint8_t> frame)
 {
-    if (frame.size() < kListHeaderBytes) {
-        LogSafeCastSizeMismatch("PWHEADER_DEFAULT_WORD", frame.size(), kListHeaderBytes);
+    const int count = ViewportListCount(frame);
+    if (count < 0)
         return;
-    }
-    const int count = frame[4];
-    std::size_t offset = kListHeaderBytes;
+    std::size_t offset = kViewportListHeaderBytes;
     for (int i = 0; i < count; ++i) {
         const std::size_t remaining = frame.size() - offset;
         if (remaining < kPreviewRecordBytes) {

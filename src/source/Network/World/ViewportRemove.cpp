@@ -9,6 +9,7 @@
 #include "Network/Protocol/PacketDebugRing.h"
 #include "Network/World/BuffEffects.h"
 #include "Network/World/ItemRecord.h"
+#include "Network/World/ViewportSupport.h"
 #include "Network/World/WorldHooks.h"
 #include "Render/Effects/Pools/EffectRequests.h"
 #include "UI/Windows/Windows.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kDiagnostics = 2;
 constexpr std::size_t kDeleteHeaderBytes = 4;
-constexpr std::size_t kListHeaderBytes = 5;
 constexpr std::size_t kItemEntryMinimum = 9;
 constexpr std::size_t kItemEntryHead = 4;
 constexpr std::size_t kMoneyBytes = 12;
@@ -77,12 +77,10 @@ void ReceiveDeleteCharacterViewport(std::span<const std::uint8_t> frame)
 
 void ReceiveCreateItemViewportExtended(std::span<const std::uint8_t> frame)
 {
-    if (frame.size() < kListHeaderBytes) {
-        LogSafeCastSizeMismatch("PWHEADER_DEFAULT_WORD", frame.size(), kListHeaderBytes);
+    const int count = ViewportListCount(frame);
+    if (count < 0)
         return;
-    }
-    const int count = frame[4];
-    std::size_t offset = kListHeaderBytes;
+    std::size_t offset = kViewportListHeaderBytes;
     for (int i = 0; i < count; ++i) {
         const std::size_t remaining = frame.size() - offset;
         if (remaining < kItemEntryMinimum) {
@@ -131,13 +129,11 @@ void ReceiveCreateMoney(std::span<const std::uint8_t> frame)
 
 void ReceiveDeleteItemViewport(std::span<const std::uint8_t> frame)
 {
-    if (frame.size() < kListHeaderBytes) {
-        LogSafeCastSizeMismatch("PWHEADER_DEFAULT_WORD", frame.size(), kListHeaderBytes);
+    const int count = ViewportListCount(frame);
+    if (count < 0)
         return;
-    }
-    const int count = frame[4];
     for (int i = 0; i < count; ++i) {
-        const std::size_t at = kListHeaderBytes + static_cast<std::size_t>(i) * 2;
+        const std::size_t at = kViewportListHeaderBytes + static_cast<std::size_t>(i) * 2;
         if (at + 2 > frame.size())
             return;
         int index = (frame[at] << 8) | frame[at + 1];

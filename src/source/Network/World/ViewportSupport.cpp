@@ -1,10 +1,34 @@
 #include "Network/World/ViewportSupport.h"
 
 #include "Engine/Object/CharacterTable.h"
+#include "Network/Protocol/PacketDebugRing.h"
 #include "Network/World/WorldHooks.h"
 #include "World/MapManager/MapManager.h"
 
 namespace Network::World {
+
+int ViewportListCount(std::span<const std::uint8_t> frame)
+{
+    if (frame.size() < kViewportListHeaderBytes) {
+        LogSafeCastSizeMismatch("PWHEADER_DEFAULT_WORD", frame.size(), kViewportListHeaderBytes);
+        return -1;
+    }
+    return frame[4];
+}
+
+std::optional<std::span<const std::uint8_t>> NextBuffedEntry(std::span<const std::uint8_t> frame,
+                                                             std::size_t& offset, std::size_t fixed,
+                                                             std::size_t buffCountAt)
+{
+    if (offset > frame.size() || frame.size() - offset < fixed)
+        return std::nullopt;
+    const std::size_t length = fixed + frame[offset + buffCountAt];
+    if (frame.size() - offset < length)
+        return std::nullopt;
+    const auto entry = frame.subspan(offset, length);
+    offset += length;
+    return entry;
+}
 
 float DirectionAngle(int direction)
 {

@@ -3,12 +3,29 @@
 // tile placement, walk planning and the guild fields a transformed player
 // keeps. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 class CHARACTER;
 struct OBJECT;
 
 namespace Network::World {
+
+/// Where the entries of a viewport list frame start: after its 5-byte header.
+inline constexpr std::size_t kViewportListHeaderBytes = 5;
+
+/// The entry count of a viewport list frame (byte 4), or -1 with the size
+/// line when the frame is shorter than its header.
+[[nodiscard]] int ViewportListCount(std::span<const std::uint8_t> frame);
+
+/// The list entry at `offset`: `fixed` bytes and as many buff bytes as the
+/// entry's byte `buffCountAt` says; none when the frame does not hold it
+/// whole. Moves `offset` past the entry.
+[[nodiscard]] std::optional<std::span<const std::uint8_t>> NextBuffedEntry(std::span<const std::uint8_t> frame,
+                                                                           std::size_t& offset, std::size_t fixed,
+                                                                           std::size_t buffCountAt);
 
 /// (direction - 1) × 45 degrees.
 [[nodiscard]] float DirectionAngle(int direction);

@@ -605,6 +605,7 @@ constexpr const wchar_t* InventoryIsFull = L"Inventory is full.";
 constexpr const wchar_t* InventorySpaceIsInsufficient = L"Inventory space is insufficient.";
 constexpr const wchar_t* IsAllowed = L"is allowed";
 constexpr const wchar_t* IsAlreadyRegistered = L"is already registered.";
+constexpr const wchar_t* ItCannotBeUsedDueToTheDistance = L"It cannot be used due to the distance.";
 constexpr const wchar_t* ItContainsProhibitedWords = L"It contains prohibited words.";
 constexpr const wchar_t* ItSAGiftFromS = L"It's a gift from %ls.";
 constexpr const wchar_t* ItSNotARegistrationPeriodForCastleSiege = L"It's not a registration period for Castle Siege.";
@@ -2391,6 +2392,7 @@ const wchar_t* InventoryIsFull = English::InventoryIsFull;
 const wchar_t* InventorySpaceIsInsufficient = English::InventorySpaceIsInsufficient;
 const wchar_t* IsAllowed = English::IsAllowed;
 const wchar_t* IsAlreadyRegistered = English::IsAlreadyRegistered;
+const wchar_t* ItCannotBeUsedDueToTheDistance = English::ItCannotBeUsedDueToTheDistance;
 const wchar_t* ItContainsProhibitedWords = English::ItContainsProhibitedWords;
 const wchar_t* ItSAGiftFromS = English::ItSAGiftFromS;
 const wchar_t* ItSNotARegistrationPeriodForCastleSiege = English::ItSNotARegistrationPeriodForCastleSiege;
@@ -4178,6 +4180,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&InventorySpaceIsInsufficient, Row<wchar_t>(English::InventorySpaceIsInsufficient)},
     {&IsAllowed, Row<wchar_t>(English::IsAllowed)},
     {&IsAlreadyRegistered, Row<wchar_t>(English::IsAlreadyRegistered)},
+    {&ItCannotBeUsedDueToTheDistance, Row<wchar_t>(English::ItCannotBeUsedDueToTheDistance)},
     {&ItContainsProhibitedWords, Row<wchar_t>(English::ItContainsProhibitedWords)},
     {&ItSAGiftFromS, Row<wchar_t>(English::ItSAGiftFromS)},
     {&ItSNotARegistrationPeriodForCastleSiege, Row<wchar_t>(English::ItSNotARegistrationPeriodForCastleSiege)},

@@ -610,6 +610,7 @@ extern const wchar_t* InventoryIsFull;
 extern const wchar_t* InventorySpaceIsInsufficient;
 extern const wchar_t* IsAllowed;
 extern const wchar_t* IsAlreadyRegistered;
+extern const wchar_t* ItCannotBeUsedDueToTheDistance;
 extern const wchar_t* ItContainsProhibitedWords;
 extern const wchar_t* ItSAGiftFromS;
 extern const wchar_t* ItSNotARegistrationPeriodForCastleSiege;

@@ -31,8 +31,12 @@ public:
     void ClosingProcess() { NoteClosing(); }
     [[nodiscard]] CChatLogWindow* ChatLog() const { return m_chatLog; }
     [[nodiscard]] CSystemLogWindow* SystemLog() const { return m_systemLog; }
+    /// Whether the input line has the keyboard focus.
+    [[nodiscard]] bool HaveFocus() const { return m_focus; }
+    void SetFocus(bool focus) { m_focus = focus; }
 
 private:
+    bool m_focus = false;
     CChatLogWindow* m_chatLog = nullptr;
     CSystemLogWindow* m_systemLog = nullptr;
 };

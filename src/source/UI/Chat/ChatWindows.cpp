@@ -30,6 +30,22 @@ bool CQuickCommandWindow::Create(CManager* manager)
     return Register(manager);
 }
 
+void CQuickCommandWindow::OpenQuickCommand(const wchar_t* name, int index)
+{
+    hold_opened = false;
+    m_targetName = name != nullptr ? name : L"";
+    m_targetIndex = index;
+    Show(true);
+}
+
+void CQuickCommandWindow::CloseQuickCommand()
+{
+    if (!IsVisible())
+        return;
+    hold_opened = false;
+    Show(false);
+}
+
 CMoveCommandWindow::CMoveCommandWindow() : CPlainWindow(2, false) {}
 
 bool CMoveCommandWindow::Create(CManager* manager)

@@ -4,6 +4,10 @@
 // and records the opening and closing hooks the window system runs on it;
 // none draws or takes input yet. Main thread only.
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "UI/WindowKit/PlainWindow.h"
 
 namespace vaar::ui::window {
@@ -11,9 +15,22 @@ namespace vaar::ui::window {
 /// The system log (interface id 109).
 class CSystemLogWindow : public CPlainWindow {
 public:
+    /// One posted line and its kind (the kind picks its colour).
+    struct Line {
+        std::wstring text;
+        int kind = 0;
+    };
+
     CSystemLogWindow();
     /// Registers the window; false without a manager.
     bool Create(CManager* manager);
+    /// Appends a line of `kind`.
+    void AddText(std::wstring_view text, int kind) { m_lines.push_back({std::wstring(text), kind}); }
+    /// The posted lines, oldest first.
+    [[nodiscard]] const std::vector<Line>& Lines() const { return m_lines; }
+
+private:
+    std::vector<Line> m_lines;
 };
 
 /// The command window (interface id 11).
@@ -44,6 +61,23 @@ public:
     bool Create(CManager* manager);
     void OpenningProcess() { NoteOpening(); }
     void ClosingProcess() { NoteClosing(); }
+
+    /// Shows the menu for the character `name` in table slot `index`.
+    void OpenQuickCommand(const wchar_t* name, int index);
+    /// Hides the menu when it is shown.
+    void CloseQuickCommand();
+    /// The character the menu was last opened for; -1 before any.
+    [[nodiscard]] int TargetIndex() const { return m_targetIndex; }
+    [[nodiscard]] const std::wstring& TargetName() const { return m_targetName; }
+
+    /// Set when a touch hold opened the menu, so that the release ending
+    /// the hold does not close it at once; cleared when the menu opens or
+    /// closes.
+    bool hold_opened = false;
+
+private:
+    int m_targetIndex = -1;
+    std::wstring m_targetName;
 };
 
 /// The map move window (interface id 2).

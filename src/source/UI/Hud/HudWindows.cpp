@@ -1,7 +1,5 @@
 #include "UI/Hud/HudWindows.h"
 
-#include "UI/Hud/Hud.h"
-
 namespace vaar::ui::window {
 
 CSlideWindow::CSlideWindow() : CPlainWindow(48, false) {}
@@ -16,6 +14,12 @@ CMainFrameWindow::CMainFrameWindow() : CPlainWindow(55, true) {}
 bool CMainFrameWindow::Create(CManager* manager)
 {
     return Register(manager);
+}
+
+bool CMainFrameWindow::Update()
+{
+    m_portrait.Sync(nullptr, IsVisible());
+    return CPlainWindow::Update();
 }
 
 void CMainFrameWindow::SetBtnState(int button, bool on)
@@ -47,23 +51,5 @@ bool CVaarHelperBar::Create(CManager* manager)
 {
     return Register(manager);
 }
-
-CHotKey::CHotKey() : CPlainWindow(79, true) {}
-
-bool CHotKey::Create(CManager* manager)
-{
-    return Register(manager);
-}
-
-void CHotKey::SetStateGameOver(bool over)
-{
-    UI::Hud::SetGameOver(over);
-}
-
-bool CHotKey::IsStateGameOver() const
-{
-    return UI::Hud::IsGameOver();
-}
-
 
 }  // namespace vaar::ui::window

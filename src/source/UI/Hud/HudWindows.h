@@ -8,6 +8,7 @@
 #include <cstdint>
 #include "UI/Hud/BuffStrip.h"
 #include "UI/Hud/FullscreenButton.h"
+#include "UI/Hud/HudPortrait.h"
 #include "UI/WindowKit/PlainWindow.h"
 
 namespace vaar::ui::window {
@@ -26,6 +27,11 @@ public:
     CMainFrameWindow();
     /// Registers the window; false without a manager.
     bool Create(CManager* manager);
+    /// Keeps the portrait in step with the frame; the frame has no document
+    /// of its own yet, so the portrait waits.
+    bool Update() override;
+    /// The hero's face on the frame.
+    [[nodiscard]] UI::Hud::HudPortrait& Portrait() { return m_portrait; }
     /// Lights or clears a menu button: 0 in-game shop, 1 character,
     /// 2 inventory, 3 friends, 4 window menu; other indices are ignored.
     void SetBtnState(int button, bool on);
@@ -57,7 +63,14 @@ public:
     void SetSkillHotKey(int key, int skill);
     [[nodiscard]] const std::array<int, 10>& SkillKeys() const { return m_skillKeys; }
 
+    /// Whether the mouse is over the frame's HUD documents; the frame's
+    /// pointer test sets it each frame.
+    [[nodiscard]] bool IsMouseOverHud() const { return m_mouseOverHud; }
+    void SetMouseOverHud(bool over) { m_mouseOverHud = over; }
+
 private:
+    UI::Hud::HudPortrait m_portrait;
+    bool m_mouseOverHud = false;
     std::array<bool, 5> m_buttons{};
     ExperienceGain m_gain;
     std::array<BeltKey, 4> m_belt{};
@@ -72,20 +85,6 @@ public:
     bool Create(CManager* manager);
     void OpenningProcess() { NoteOpening(); }
     void ClosingProcess() { NoteClosing(); }
-};
-
-/// The hot keys that open windows (interface id 79).
-class CHotKey : public CPlainWindow {
-public:
-    CHotKey();
-    /// Registers the window; false without a manager.
-    bool Create(CManager* manager);
-
-    /// While set, no hot key acts (the player is leaving the game). The
-    /// state is the HUD's (UI::Hud::SetGameOver), so it outlives a reload
-    /// of the interface.
-    void SetStateGameOver(bool over);
-    [[nodiscard]] bool IsStateGameOver() const;
 };
 
 }  // namespace vaar::ui::window

@@ -1,8 +1,9 @@
 #pragma once
-// The HUD's overlay widgets as the scene frame moves and draws them, in
-// least form: notices, the moments banner, the level callout, the invasion
-// counter, the boss health bar and the boss damage meter. The widgets join
-// here later; until then their steps do nothing. Main thread only.
+// The HUD's overlay widgets as the scene frame moves and draws them:
+// notices, the moments banner, the level callout, the invasion counter,
+// the boss health bar and the boss damage meter. The notices, the banner
+// and the callout so far have only their themed views (Notices.h,
+// Moments.h, LevelCallout.h); their steps do nothing yet. Main thread only.
 
 namespace UI::Notices {
 void Move();

@@ -9,6 +9,12 @@ bool CMonsterDropListWindow::Create(CManager* manager)
     return Register(manager);
 }
 
+void CMonsterDropListWindow::ToggleFromHotkey()
+{
+    m_open = !m_open;
+    Show(m_open);
+}
+
 CMiniMap::CMiniMap() : CPlainWindow(74, false) {}
 
 bool CMiniMap::Create(CManager* manager)

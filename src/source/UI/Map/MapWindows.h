@@ -14,6 +14,13 @@ public:
     CMonsterDropListWindow();
     /// Registers the window; false without a manager.
     bool Create(CManager* manager);
+    /// The O key: opens or closes the list.
+    void ToggleFromHotkey();
+    /// Whether the list is open.
+    [[nodiscard]] bool IsOpen() const { return m_open; }
+
+private:
+    bool m_open = false;
 };
 
 /// The world map (interface id 74).
@@ -24,6 +31,13 @@ public:
     bool Create(CManager* manager);
     void OpenningProcess() { NoteOpening(); }
     void ClosingProcess() { NoteClosing(); }
+    /// Whether a map picture exists for the current world (set when the
+    /// world's map loads).
+    [[nodiscard]] bool HasMapPicture() const { return m_hasMapPicture; }
+    void SetHasMapPicture(bool has) { m_hasMapPicture = has; }
+
+private:
+    bool m_hasMapPicture = false;
 };
 
 /// The HUD corner minimap (interface id 203).

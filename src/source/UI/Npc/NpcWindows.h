@@ -17,6 +17,13 @@ public:
     bool Create(CManager* manager);
     void OpenningProcess() { NoteOpening(); }
     void ClosingProcess() { NoteClosing(); }
+
+    /// Whether a sale to the shop is in progress (its request is out).
+    [[nodiscard]] bool IsSellingItem() const { return m_selling; }
+    void SetSellingItem(bool selling) { m_selling = selling; }
+
+private:
+    bool m_selling = false;
 };
 
 /// The castle gate keeper (interface id 26).

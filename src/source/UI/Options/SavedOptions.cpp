@@ -36,6 +36,11 @@ const SavedOptions& Saved()
     return g_saved;
 }
 
+void ResetForNewCharacter()
+{
+    g_saved = SavedOptions{};
+}
+
 void ResetSaved()
 {
     g_saved = SavedOptions{};

@@ -22,6 +22,9 @@ void ApplySaved(bool automaticAttack, bool whisperSound, bool slideHelp);
 bool ApplySavedChatBox(unsigned char value);
 [[nodiscard]] bool IsWhisperSoundOn();
 [[nodiscard]] const SavedOptions& Saved();
+/// A new character enters the world: its options are the defaults until the
+/// server sends the stored ones.
+void ResetForNewCharacter();
 /// Back to the defaults: for tests.
 void ResetSaved();
 

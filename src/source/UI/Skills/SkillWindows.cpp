@@ -1,5 +1,7 @@
 #include "UI/Skills/SkillWindows.h"
 
+#include "Engine/Object/CharacterTable.h"
+
 namespace vaar::ui::window {
 
 CSkillList::CSkillList() : CPlainWindow(56, true) {}
@@ -30,6 +32,12 @@ void CMasterLevel::SetMasterSkillTreeInfo(int skill, int level, float value, flo
 void CMasterLevel::SkillUpgrade(int skill, int level, float value, float nextValue)
 {
     SetMasterSkillTreeInfo(skill, level, value, nextValue);
+}
+
+bool CDudeRanking::SetDudeInfo()
+{
+    m_dude = Hero != nullptr ? Hero->DudeInfluence : 0;
+    return m_dude != 0;
 }
 
 CDudeRanking::CDudeRanking() : CPlainWindow(76, false) {}

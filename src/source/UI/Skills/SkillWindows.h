@@ -65,11 +65,17 @@ public:
     [[nodiscard]] int Contribution() const { return m_contribution; }
     [[nodiscard]] int Ranking() const { return m_rank; }
     [[nodiscard]] int NextContribution() const { return m_nextContribution; }
+    /// Takes the hero's faction for the window's title; false when there is
+    /// no hero or the hero has joined no faction.
+    bool SetDudeInfo();
+    /// The faction SetDudeInfo last took; 0 none.
+    [[nodiscard]] int Dude() const { return m_dude; }
 
     void OpenningProcess() { NoteOpening(); }
     void ClosingProcess() { NoteClosing(); }
 
 private:
+    int m_dude = 0;
     int m_contribution = 0;
     int m_rank = 0;
     int m_nextContribution = -1;

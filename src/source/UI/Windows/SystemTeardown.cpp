@@ -36,6 +36,7 @@
 #include "UI/Skills/SkillWindows.h"
 #include "UI/Social/SocialWindows.h"
 #include "UI/WindowCore/WindowManager.h"
+#include "UI/Windows/HotKey.h"
 #include "UI/Windows/WindowGlobals.h"
 #include "UI/Windows/WindowHooks.h"
 #include "UI/Windows/WindowSystem.h"

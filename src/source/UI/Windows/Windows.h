@@ -28,4 +28,19 @@ bool OpenServerDivision();
 /// How often the legacy panels were re-initialised since the start of the process.
 [[nodiscard]] int LegacyPanelResets();
 
+/// Opens the system menu (the in-game menu of Escape).
+void OpenSystemMenu();
+/// How often the system menu was opened since the start of the process.
+[[nodiscard]] int SystemMenuOpenings();
+/// The friend key: false (nothing done) in a Vuzav Uduroz; below hero
+/// level 6 posts why to the system log and answers true; otherwise toggles
+/// the friend window (1) and answers true.
+bool ToggleFriendWindow();
+/// The command key: false (nothing done) in a Vuzav Uduroz; on a strife map
+/// posts why to the system log and answers true; otherwise toggles the
+/// command window (11) and answers true.
+bool ToggleCommandWindow();
+/// Appends a line of `kind` to the system log; nothing when it does not exist.
+void PostSystemLine(const wchar_t* text, int kind);
+
 }  // namespace UI::Windows

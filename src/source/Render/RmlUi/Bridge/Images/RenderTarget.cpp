@@ -25,10 +25,12 @@ struct Registry {
     std::uint64_t nextSerial = 1;
 };
 
+// Never destroyed: windows that own a target (the HUD portrait) may be
+// destroyed by other statics at exit, after a static registry would be gone.
 Registry& Targets()
 {
-    static Registry registry;
-    return registry;
+    static Registry* const registry = new Registry;
+    return *registry;
 }
 
 /// Ends screen-space sampling and the capture, also when the callback throws.
