@@ -108,6 +108,11 @@ TEST_F(SysMenuWinTest, ExitGameQuitsWithItsReportLine)
     Click(Entry("sysmenu_exit"));
     EXPECT_TRUE(Core::Platform::QuitRequested());
     EXPECT_TRUE(g_SysMenuWin.IsVisible());  // the client ends through its quit path
+    const std::regex line(R"(info: > Menu - Exit game\.\d{4}/\d{2}/\d{2} \d{2}:\d{2})");
+    int found = 0;
+    for (const std::string& logged : m_core.Lines())
+        found += std::regex_search(logged, line) ? 1 : 0;
+    EXPECT_EQ(found, 1) << m_core.Text();
 }
 
 TEST_F(SysMenuWinTest, TitleButtonOpensTheMenu)

@@ -1,5 +1,7 @@
 #include "UI/LoginScene/SysMenuWin.h"
 
+#include <ctime>
+
 #include "Core/Platform/DebugConsole.h"
 #include "Core/Platform/ErrorReport.h"
 #include "Core/Platform/ExitDiagnostics.h"
@@ -113,18 +115,31 @@ void CSysMenuWin::Show(bool show)
     }
 }
 
+namespace {
+
+/// The menu's report line: the text directly followed by the local date and
+/// time, as one line (the report writes a line per call).
+void WriteTimedLine(const wchar_t* text)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    (void)localtime_r(&now, &local);
+    g_ErrorReport.Write(L"%ls%4d/%02d/%02d %02d:%02d\r\n", text, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                        local.tm_hour, local.tm_min);
+}
+
+}  // namespace
+
 void CSysMenuWin::ExitGame()
 {
-    g_ErrorReport.Write(L"> Menu - Exit game.");
-    g_ErrorReport.WriteCurrentTime(1);
+    WriteTimedLine(L"> Menu - Exit game.");
     Core::Platform::NotePlayerChoseToExit();
     Core::Platform::RequestQuit();
 }
 
 void CSysMenuWin::SelectServer()
 {
-    g_ErrorReport.Write(L"> Menu - Join another server.");
-    g_ErrorReport.WriteCurrentTime(1);
+    WriteTimedLine(L"> Menu - Join another server.");
     UI::LoginScene::Road().LogOutToServerList();
     CvaarConsoleDebug::GetInstance().Write(kNetworkDiagnosticsLine, L"0xF1 [SendRequestLogOut] 2");
     Show(false);
