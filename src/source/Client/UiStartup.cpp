@@ -20,7 +20,8 @@
 #include "Render/RmlUi/Runtime/RmlUiRuntime.h"
 #include "Render/RmlUi/Runtime/RuntimeSeams.h"
 #include "Scenes/Cameras/CameraManager.h"
-#include "UI/Windows/SceneUICoordinator.h"
+#include "UI/LoginScene/LoginScene.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/Windows/WindowSystem.h"
 
 namespace vaar::client {
@@ -74,6 +75,7 @@ bool StartWindowSystem(Core::TeardownStack& teardown)
     // goes: no window outlives the UI library.
     teardown.Push("window system", [] {
         CSceneUICoordinator::Instance().Release();
+        UI::LoginScene::UnloadDocuments();
         vaar::ui::window::CSystem::GetInstance().Release();
     });
     return true;

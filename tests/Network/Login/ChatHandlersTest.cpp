@@ -86,6 +86,9 @@ TEST_P(ChatHandlersTest, FrameReachesTheChatLogBalloonsAndNotices)
 {
     const ChatCase& c = GetParam();
     SceneFlag = c.scene;
+    // The scene's windows follow the scene: server messages show only in
+    // the character scene's.
+    UI::LoginScene::ResetForTests(c.scene);
     UI::Chat::SetWhisperBlocked(c.whispersBlocked);
     if (c.gameMasterOnline) {
         CHARACTER* gm = CreateHero(3, 0, 0, 0.0f, 0.0f, 0.0f);

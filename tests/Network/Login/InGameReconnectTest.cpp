@@ -9,6 +9,7 @@
 #include "Network/Protocol/ProtocolState.h"
 #include "Network/Protocol/ProtocolTestSupport.h"
 #include "UI/LoginScene/LoginScene.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
 
 namespace {
 
@@ -18,6 +19,14 @@ double g_now = 0.0;
 double TestClock()
 {
     return g_now;
+}
+
+/// What the client does next: the world scene goes, the login scene's
+/// windows are built and its step shows the queued notice.
+void EnterLoginScreen()
+{
+    CSceneUICoordinator::Instance().CreateLoginScene();
+    UI::LoginScene::ShowQueuedNotice();
 }
 
 class InGameReconnectTest : public testing::Test {
@@ -87,6 +96,7 @@ TEST_F(InGameReconnectTest, LossWithinTenSecondsOfOffLevelIsNotReconnected)
     EXPECT_FALSE(manager.IsRunning());
     EXPECT_FALSE(manager.IsSessionReady());
     EXPECT_FALSE(manager.HasCachedPassword());
+    EnterLoginScreen();
     EXPECT_EQ(UI::LoginScene::ShownMessage(), 171);
 }
 
@@ -177,6 +187,7 @@ TEST_F(InGameReconnectTest, MapFilesFailureEndsTheRunWithItsMessage)
     manager.OnMapFilesFailed();
     EXPECT_FALSE(manager.IsRunning());
     EXPECT_EQ(SceneFlag, 2);
+    EnterLoginScreen();
     EXPECT_EQ(UI::LoginScene::ShownMessage(), 173);
 }
 

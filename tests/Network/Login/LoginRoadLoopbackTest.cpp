@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "Core/Shell/ConnectServer.h"
+#include "Data/Config/GameConfig.h"
+#include "Support/TempFolder.h"
 #include "Core/Shell/SceneState.h"
 #include "Dotnet/Connection.h"
 #include "Core/Shell/FrameTiming.h"
@@ -42,6 +44,7 @@
 #include "Network/XorCipher.h"
 #include "UI/Chat/Chat.h"
 #include "UI/LoginScene/LoginScene.h"
+#include "UI/LoginScene/LoginWin.h"
 
 namespace {
 
@@ -71,6 +74,9 @@ std::vector<std::uint8_t> JoinGreeting()
 
 class LoginRoadLoopbackTest : public testing::Test {
 protected:
+    vaar::test::TempFolder m_user{"vaar-loopback-user"};
+    std::unique_ptr<GameConfig> m_config;
+
     void SetUp() override
     {
         vaar::test::ResetProtocolState();
@@ -86,10 +92,17 @@ protected:
         CSMServer::Instance().Init();
         m_scene = SceneFlag;
         SceneFlag = 2;
+        // The login window keeps the remembered login in a configuration of the test's own.
+        GameConfigSetup setup;
+        setup.userFolder = m_user.Path();
+        m_config = std::make_unique<GameConfig>(std::move(setup));
+        m_config->Load();
+        vaar::ui::window::CLoginWin::SetConfig(m_config.get());
     }
 
     void TearDown() override
     {
+        vaar::ui::window::CLoginWin::SetConfig(nullptr);
         SceneFlag = m_scene;
         LoginSceneReconnect::Instance().Reset();
         CSMServer::Instance().Init();
@@ -216,12 +229,33 @@ TEST_F(LoginRoadLoopbackTest, FromTheGreetingToFiveFilledSlots)
     ASSERT_TRUE(Drive([] { return UI::LoginScene::IsLoginWindowShown(); }));
     EXPECT_EQ(CurrentProtocolState, 2);
 
-    // Login and its result.
-    ASSERT_TRUE(Network::Login::SendAccountLogin(L"zud", L"secret"));
+    // Login from the window: account, password, version and serial.
+    g_LoginWin.Type(false, "zud");
+    g_LoginWin.Type(true, "secret");
+    g_LoginWin.SubmitLogin();
     const auto login = ReadEnciphered(gamePeer);
     ASSERT_TRUE(login.has_value());
+    ASSERT_EQ(login->size(), 60u);
     EXPECT_EQ((*login)[2], 0xF1);
+    const auto field = [&login](std::size_t from, std::size_t bytes) {
+        constexpr std::uint8_t kScramble[3] = {0xFC, 0xCF, 0xAB};  // the test keys' field table
+        std::string text;
+        for (std::size_t i = 0; i < bytes; ++i) {
+            const auto c = static_cast<char>((*login)[from + i] ^ kScramble[i % 3]);
+            if (c == '\0')
+                break;
+            text += c;
+        }
+        return text;
+    };
+    EXPECT_EQ(field(4, 10), "zud");
+    EXPECT_EQ(field(14, 20), "secret");
+    EXPECT_EQ(std::string(login->begin() + 38, login->begin() + 43), "20404");
+    EXPECT_EQ(std::vector<std::uint8_t>(login->begin() + 43, login->begin() + 59),
+              std::vector<std::uint8_t>(kSerial.begin(), kSerial.end()));
     EXPECT_EQ(CurrentProtocolState, 19);
+    EXPECT_EQ(LogIn, 1);
+    EXPECT_EQ(std::wstring(LogInID), L"zud");
     ASSERT_TRUE(gamePeer.SendAll(MakeFrame(0xC1, 0xF1, {0x01, 0x01})));
     ASSERT_TRUE(Drive([] { return LogIn == 2; }));
     EXPECT_EQ(CurrentProtocolState, 20);

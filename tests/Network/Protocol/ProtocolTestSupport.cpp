@@ -90,8 +90,7 @@ void ResetProtocolState()
     Network::IncomingPacketQueue::Instance().DrainTo(Ignore, nullptr, nullptr);
     ClearDebugText();
     UI::Chat::ClearSystemLines();
-    UI::LoginScene::HideLoginWindow();
-    UI::LoginScene::CloseMessage();
+    UI::LoginScene::ResetForTests();
     (void)SetPacketDispatcher([](std::int32_t, const std::uint8_t* frame, std::int32_t length) {
         ProcessPacket(frame, length);
     });

@@ -153,14 +153,22 @@ void GameConfig::DecryptCredentials(wchar_t* name, wchar_t* pass, int nameRoom, 
     IProtectedSettings* store = m_setup.protectedSettings;
     if (store == nullptr || !store->Available())
         return;
+    bool unreadable = false;
     if (!m_values.storedAccount.empty()) {
         if (const auto account = store->Unprotect(Core::Platform::WideToUtf8(m_values.storedAccount)))
             CopyCut(Core::Platform::Utf8ToWide(*account), name, nameRoom);
+        else
+            unreadable = true;
     }
     if (m_values.savePassword && !m_values.storedPassword.empty()) {
         if (const auto password = store->Unprotect(Core::Platform::WideToUtf8(m_values.storedPassword)))
             CopyCut(Core::Platform::Utf8ToWide(*password), pass, passRoom);
+        else
+            unreadable = true;
     }
+    // One line, never the stored value: the login fields just stay empty.
+    if (unreadable)
+        Report("The saved login could not be read on this computer; it is left empty.\r\n");
 }
 
 void GameConfig::EncryptAndSaveCredentials(const wchar_t* name, const wchar_t* pass)

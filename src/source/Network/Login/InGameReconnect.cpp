@@ -380,7 +380,8 @@ void ReconnectManager::OnMapFilesFailed()
     Enter(Phase::Idle);
     m_standby.reset();
     ResetClientToLoginScene();
-    UI::LoginScene::ShowMessage(kMessageMapFiles);
+    // The world scene's windows are still up: the next login scene pops it.
+    UI::LoginScene::ShowMessageOnReturn(kMessageMapFiles);
 }
 
 std::unique_ptr<Connection> ReconnectManager::TakeStandby()
@@ -447,7 +448,8 @@ void ReconnectManager::OnWorldConnectionLost()
         g_ErrorReport.Write(offLevel ? L"> Connection closed by /offlevel. "
                                      : L"> Connection closed: the account was logged in from another place. ");
         ResetClientToLoginScene();
-        UI::LoginScene::ShowMessage(offLevel ? kMessageOffLevel : kMessageTakenOver);
+        // Carried over the world scene's teardown to the next login screen.
+        UI::LoginScene::QueueNotice(offLevel ? kMessageOffLevel : kMessageTakenOver);
         return;
     }
     (void)expected.Take();

@@ -10,6 +10,7 @@
 #include "Network/Login/LogOutHandler.h"
 #include "Network/Login/LoginHandlers.h"
 #include "Network/Login/LoginSceneReconnect.h"
+#include "Network/Login/LoginWindowRoad.h"
 #include "Network/Login/MapServerChange.h"
 #include "Network/Protocol/GameConnection.h"
 #include "Network/Protocol/PacketDispatcher.h"
@@ -110,6 +111,7 @@ void InstallLoginRoad(Network::Protocol::PacketDispatcher& dispatcher, Core::Fra
 void InstallLoginRoad(Network::Protocol::PacketDispatcher& dispatcher)
 {
     BindLoginRoutes(dispatcher);
+    UI::LoginScene::SetLoginRoad(&LoginWindowRoad());
     auto& hooks = Network::Protocol::GetConnectionFlowHooks();
     hooks.onServerUnreachable = [](int loginServer) {
         LoginSceneReconnect::Instance().OnServerUnreachable(static_cast<LoginServer>(loginServer));

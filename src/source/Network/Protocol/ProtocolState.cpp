@@ -2,6 +2,7 @@
 
 int g_bGameServerConnected = 0;
 int LogIn = 0;
+wchar_t LogInID[11] = {};
 int CurrentProtocolState = 0;
 bool LogOut = false;
 int HeroKey = 0;

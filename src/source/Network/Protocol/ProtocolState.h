@@ -12,6 +12,8 @@ extern int LogIn;
 /// Set while the player's log-out request waits for the server's answer;
 /// the answer clears it.
 extern bool LogOut;
+/// The account name of the login under way: 10 characters and the terminator.
+extern wchar_t LogInID[11];
 /// The login protocol step (0 idle, 2 greeted, 19 login sent, 20 accepted, 51 character list).
 extern int CurrentProtocolState;
 /// The hero's object key from the join greeting.

@@ -1,7 +1,7 @@
 #include "Scenes/Character/CharacterScene.h"
 
 #include "Scenes/Cameras/CameraManager.h"
-#include "UI/Windows/SceneUICoordinator.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
 #include "World/MapManager/MapManager.h"
 
 namespace {

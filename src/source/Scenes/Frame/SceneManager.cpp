@@ -52,7 +52,7 @@
 #include "Scenes/World/WorldScene.h"
 #include "UI/Hud/Overlays.h"
 #include "UI/Social/Social.h"
-#include "UI/Windows/SceneUICoordinator.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/Windows/WindowSystem.h"
 #include "World/MapManager/MapManager.h"
 

@@ -1134,6 +1134,7 @@ constexpr const wchar_t* PlayersKillCountD = L"Players Kill count: %d";
 constexpr const wchar_t* PleaseCheckTheWebPageForTheEventDetails = L"Please check the web page for the event details.";
 constexpr const wchar_t* PleaseDownloadTheNewVersion = L"Please download the new version";
 constexpr const wchar_t* PleaseDrawYourGuildEmblem = L"Please draw your guild emblem";
+constexpr const wchar_t* PleaseEnterYourWebAccountPassword = L"Please enter the password of your account on the game's web site.";
 constexpr const wchar_t* PleaseGoBack = L"Please go back";
 constexpr const wchar_t* PleaseMakeSureToDifferentiate = L"Please make sure to differentiate";
 constexpr const wchar_t* PleasePurchaseGoldChannelTicketToEnter = L"Please purchase 'gold channel ticket' to enter.";
@@ -1594,6 +1595,7 @@ constexpr const wchar_t* ValleyOfDiraz = L"Valley of Diraz";
 constexpr const wchar_t* VariousJewels = L"various jewels.";
 constexpr const wchar_t* VariousNPCTaxRateD = L"Various NPC tax rate %d%%";
 constexpr const wchar_t* Vaze = L"Vaze";
+constexpr const wchar_t* VerifyingYourAccount = L"Verifying your account";
 constexpr const wchar_t* VerizaPointsS = L"Game Points : %ls";
 constexpr const wchar_t* Vidod = L"Vidod";
 constexpr const wchar_t* ViraZelu = L"Re Rirez";
@@ -2941,6 +2943,7 @@ const wchar_t* PlayersKillCountD = English::PlayersKillCountD;
 const wchar_t* PleaseCheckTheWebPageForTheEventDetails = English::PleaseCheckTheWebPageForTheEventDetails;
 const wchar_t* PleaseDownloadTheNewVersion = English::PleaseDownloadTheNewVersion;
 const wchar_t* PleaseDrawYourGuildEmblem = English::PleaseDrawYourGuildEmblem;
+const wchar_t* PleaseEnterYourWebAccountPassword = English::PleaseEnterYourWebAccountPassword;
 const wchar_t* PleaseGoBack = English::PleaseGoBack;
 const wchar_t* PleaseMakeSureToDifferentiate = English::PleaseMakeSureToDifferentiate;
 const wchar_t* PleasePurchaseGoldChannelTicketToEnter = English::PleasePurchaseGoldChannelTicketToEnter;
@@ -3401,6 +3404,7 @@ const wchar_t* ValleyOfDiraz = English::ValleyOfDiraz;
 const wchar_t* VariousJewels = English::VariousJewels;
 const wchar_t* VariousNPCTaxRateD = English::VariousNPCTaxRateD;
 const wchar_t* Vaze = English::Vaze;
+const wchar_t* VerifyingYourAccount = English::VerifyingYourAccount;
 const wchar_t* VerizaPointsS = English::VerizaPointsS;
 const wchar_t* Vidod = English::Vidod;
 const wchar_t* ViraZelu = English::ViraZelu;
@@ -4749,6 +4753,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&PleaseCheckTheWebPageForTheEventDetails, Row<wchar_t>(English::PleaseCheckTheWebPageForTheEventDetails)},
     {&PleaseDownloadTheNewVersion, Row<wchar_t>(English::PleaseDownloadTheNewVersion)},
     {&PleaseDrawYourGuildEmblem, Row<wchar_t>(English::PleaseDrawYourGuildEmblem)},
+    {&PleaseEnterYourWebAccountPassword, Row<wchar_t>(English::PleaseEnterYourWebAccountPassword)},
     {&PleaseGoBack, Row<wchar_t>(English::PleaseGoBack)},
     {&PleaseMakeSureToDifferentiate, Row<wchar_t>(English::PleaseMakeSureToDifferentiate)},
     {&PleasePurchaseGoldChannelTicketToEnter, Row<wchar_t>(English::PleasePurchaseGoldChannelTicketToEnter)},
@@ -5209,6 +5214,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&VariousJewels, Row<wchar_t>(English::VariousJewels)},
     {&VariousNPCTaxRateD, Row<wchar_t>(English::VariousNPCTaxRateD)},
     {&Vaze, Row<wchar_t>(English::Vaze)},
+    {&VerifyingYourAccount, Row<wchar_t>(English::VerifyingYourAccount)},
     {&VerizaPointsS, Row<wchar_t>(English::VerizaPointsS)},
     {&Vidod, Row<wchar_t>(English::Vidod)},
     {&ViraZelu, Row<wchar_t>(English::ViraZelu)},

@@ -1,59 +1,140 @@
 #include "UI/LoginScene/LoginScene.h"
 
+#include <SDL3/SDL_log.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+
+#include "Core/Utilities/Log/Log.h"
+#include "Network/ServerList/ServerListManager.h"
+#include "UI/LoginScene/LoginMainWin.h"
+#include "UI/LoginScene/LoginWin.h"
+#include "UI/LoginScene/MsgWin.h"
+#include "UI/LoginScene/RememberPasswordPrompt.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
+#include "UI/LoginScene/SceneWindows.h"
+#include "UI/LoginScene/ServerSelWin.h"
+#include "UI/LoginScene/SysMenuWin.h"
+
 namespace UI::LoginScene {
 namespace {
 
-constexpr int kLastMessage = 173;
-
-bool g_loginWindowShown = false;
-int g_message = 0;
-bool g_serverListShown = false;
+int g_pendingNotice = -1;
 int g_serverLists = 0;
-std::vector<std::wstring> g_serverMessages;
+
+void WriteInputDiagnostics()
+{
+    if (std::getenv("VAAR_INPUT_DIAGNOSTICS") == nullptr)
+        return;
+    vaar::log::Get("input")->info(
+        "[InputDiag] server-list groups={} selector(show={},active={}) login-main(show={},active={}) credits={}",
+        CServerListManager::GetInstance()->GetServerGroupSize(), g_ServerSelWin.IsVisible(),
+        g_ServerSelWin.IsActive(), g_LoginMainWin.IsVisible(), g_LoginMainWin.IsActive(), g_CreditWin.IsVisible());
+}
 
 }  // namespace
 
-void ShowLoginWindow()
+bool IsWaitingForServer()
 {
-    g_loginWindowShown = true;
+    return !g_ServerSelWin.IsVisible() && !g_CreditWin.IsVisible() && !g_LoginWin.IsVisible() &&
+           !g_MsgWin.IsVisible();
 }
 
-void HideLoginWindow()
+bool IsServerListShown()
 {
-    g_loginWindowShown = false;
+    return g_ServerSelWin.IsVisible();
 }
 
-bool IsLoginWindowShown()
+void ShowMessage(int code)
 {
-    return g_loginWindowShown;
+    CSceneUICoordinator::Instance().PopUpMsgWin(code, nullptr);
 }
 
-void ShowMessage(int message)
+void QueueNotice(int code)
 {
-    if (message < 1 || message > kLastMessage)
+    SDL_Log("login notice -- message %d queued for the login screen", code);
+    g_pendingNotice = code;
+}
+
+void ShowQueuedNotice()
+{
+    const int code = g_pendingNotice;
+    g_pendingNotice = -1;
+    if (code == -1)
         return;
-    g_message = message;
+    SDL_Log("login notice -- showing message %d", code);
+    ShowMessage(code);
 }
 
-bool IsShowingMessage(int message)
+void ShowMessageOnReturn(int code)
 {
-    return g_message != 0 && g_message == message;
+    CSceneUICoordinator::Instance().PopUpMsgWinOnLoginScene(code);
 }
 
-void CloseMessage()
+bool IsShowingMessage(int code)
 {
-    g_message = 0;
+    return g_MsgWin.IsVisible() && g_MsgWin.PendingMessageCode() == code;
 }
 
-int ShownMessage()
+void AddServerMessage(std::wstring_view text)
 {
-    return g_message;
+    const std::wstring line(text);
+    CSceneUICoordinator::Instance().AddServerMsg(line.c_str());
 }
 
 void ServerListReceived()
 {
-    g_serverListShown = true;
     ++g_serverLists;
+    WriteInputDiagnostics();
+    if (g_CreditWin.IsVisible())
+        return;
+    g_ServerSelWin.Show(true);
+    g_ServerSelWin.UpdateDisplay();
+    g_LoginMainWin.Show(true);
+}
+
+void ShowLoginWindow()
+{
+    g_LoginWin.Show(true);
+    g_LoginWin.FocusUsername(false);
+}
+
+void HideLoginWindow()
+{
+    g_LoginWin.Show(false);
+}
+
+void CloseMessage()
+{
+    g_MsgWin.Show(false);
+}
+
+void CharacterCreated()
+{
+    g_MsgWin.Show(false);
+    g_CharSelMainWin.UpdateDisplay();
+    g_CharInfoBalloonMng.UpdateDisplay();
+}
+
+void UnloadDocuments()
+{
+    g_MsgWin.UnloadDocuments();
+    g_SysMenuWin.UnloadDocuments();
+    g_LoginMainWin.UnloadDocuments();
+    g_ServerSelWin.UnloadDocuments();
+    g_LoginWin.UnloadDocuments();
+    UI::Login::ReleaseRememberPasswordPrompt();
+}
+
+bool IsLoginWindowShown()
+{
+    return g_LoginWin.IsVisible();
+}
+
+int ShownMessage()
+{
+    const int code = g_MsgWin.PendingMessageCode();
+    return code < 0 ? 0 : code;
 }
 
 int ServerListsReceived()
@@ -61,43 +142,28 @@ int ServerListsReceived()
     return g_serverLists;
 }
 
-bool IsServerListShown()
-{
-    return g_serverListShown;
-}
-
 void HideServerList()
 {
-    g_serverListShown = false;
-}
-
-bool IsWaitingForServer()
-{
-    return !g_serverListShown && !g_loginWindowShown && g_message == 0;
-}
-
-void CharacterCreated()
-{
-    g_message = 0;
-}
-
-void AddServerMessage(const std::wstring& text)
-{
-    g_serverMessages.push_back(text);
+    g_ServerSelWin.Show(false);
 }
 
 const std::vector<std::wstring>& ServerMessages()
 {
-    return g_serverMessages;
+    return g_ServerMsgWin.Lines();
 }
 
-void ResetForTests()
+void ResetForTests(int sceneState)
 {
-    g_loginWindowShown = false;
-    g_message = 0;
-    g_serverListShown = false;
+    g_pendingNotice = -1;
     g_serverLists = 0;
-    g_serverMessages.clear();
+    g_MsgWin.Show(false);
+    g_LoginWin.Show(false);
+    g_ServerSelWin.Show(false);
+    g_LoginMainWin.Show(false);
+    g_CreditWin.Show(false);
+    g_ServerMsgWin.Clear();
+    CSceneUICoordinator::Instance().PopUpMsgWinOnLoginScene(-1);
+    CSceneUICoordinator::Instance().SetSceneStateForTests(sceneState);
 }
 
 }  // namespace UI::LoginScene

@@ -1,46 +1,60 @@
 #pragma once
-// The login scene's windows as the connection flow drives them, so far kept
-// as state: whether the login window and the server selection show, which
-// message box is up, and the lines of the character scene's server-message
-// window. The windows themselves join here when they are built.
+// The login scene facade: how the packet handlers, the login-scene
+// reconnect, the reconnect manager and the scene steps reach the login and
+// character windows without touching the window globals. It holds one
+// piece of state of its own, the queued notice, which carries a message
+// code across the teardown of the world scene to the next login screen.
+//
+// Messages are the message box's codes; they show only while the login or
+// character scene's windows exist (the coordinator's scene state 2 or 4).
+// Main thread only: packet dispatch, scene steps and the reconnect update.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace UI::LoginScene {
 
-/// Shows the login window with the account field focused. Main thread.
+/// True while none of the server list, the credits, the login window and
+/// the message box shows: the scene waits for a server.
+[[nodiscard]] bool IsWaitingForServer();
+[[nodiscard]] bool IsServerListShown();
+/// Shows the message box with that code (login and character scenes only).
+void ShowMessage(int code);
+/// Keeps a code for the next login screen; a later call replaces it.
+void QueueNotice(int code);
+/// Shows the queued code once, if any, and forgets it.
+void ShowQueuedNotice();
+/// The coordinator pops the code right after it next builds the login scene.
+void ShowMessageOnReturn(int code);
+/// True while the message box shows that code.
+[[nodiscard]] bool IsShowingMessage(int code);
+/// Appends a line to the server message window (character scene only).
+void AddServerMessage(std::wstring_view text);
+/// A new server list arrived: shows the server selection with it and the
+/// title window, unless the credits are open.
+void ServerListReceived();
+/// Shows the login window with the account field focused (text not selected).
 void ShowLoginWindow();
 void HideLoginWindow();
-[[nodiscard]] bool IsLoginWindowShown();
-
-/// Opens the message box with that message's text; numbers above 173 show nothing.
-void ShowMessage(int message);
-/// True while the message box shows that number.
-[[nodiscard]] bool IsShowingMessage(int message);
 void CloseMessage();
-/// The message box's number, 0 when none shows.
-[[nodiscard]] int ShownMessage();
+/// A character was created: closes the message box and refreshes the
+/// selection window and the balloons.
+void CharacterCreated();
 
-/// A new server list arrived: shows the server selection with it and the
-/// login main window.
-void ServerListReceived();
+/// Unloads the login windows' documents (before the UI library shuts down).
+void UnloadDocuments();
+
+// Queries and set-up for tests and diagnostics.
+[[nodiscard]] bool IsLoginWindowShown();
+/// The message box's code, 0 while none shows.
+[[nodiscard]] int ShownMessage();
 /// How many server lists arrived since the last ResetForTests.
 [[nodiscard]] int ServerListsReceived();
-/// True while the server selection window shows the list.
-[[nodiscard]] bool IsServerListShown();
 void HideServerList();
-/// True while neither the server list, the login window nor a message box
-/// shows: the scene waits for a server.
-[[nodiscard]] bool IsWaitingForServer();
-/// A character was created: closes the message box and refreshes the
-/// selection window.
-void CharacterCreated();
-/// Adds a line to the character scene's server-message window.
-void AddServerMessage(const std::wstring& text);
 [[nodiscard]] const std::vector<std::wstring>& ServerMessages();
-
-/// Everything back to its start state: for tests.
-void ResetForTests();
+/// Hides every login window, forgets the queued notice and the counters and
+/// makes the coordinator's scene state follow `sceneState` (2 login by default).
+void ResetForTests(int sceneState = 2);
 
 }  // namespace UI::LoginScene

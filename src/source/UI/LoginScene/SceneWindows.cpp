@@ -1,21 +1,23 @@
 #include "UI/LoginScene/SceneWindows.h"
 
+#include "UI/LoginScene/RegisterAccountHandoff.h"
+
 vaar::ui::window::CCreditWin g_CreditWin;
 vaar::ui::window::CServerMsgWin g_ServerMsgWin;
-vaar::ui::window::CServerSelWin g_ServerSelWin;
-vaar::ui::window::CMsgWin g_MsgWin;
-vaar::ui::window::CSysMenuWin g_SysMenuWin;
 vaar::ui::window::CCharSelMainWin g_CharSelMainWin;
 vaar::ui::window::CCharMakeWin g_CharMakeWin;
-vaar::ui::window::CLoginMainWin g_LoginMainWin;
-vaar::ui::window::CLoginWin g_LoginWin;
 vaar::ui::window::CCharInfoBalloonMng g_CharInfoBalloonMng;
 vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
 vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
 
 namespace vaar::ui::window {
 
-CSceneWindow::CSceneWindow(unsigned id, bool startsShown) : CPlainWindow(id, startsShown) {}
+CSceneWindow::CSceneWindow(unsigned id, bool startsShown) : CPlainWindow(id, startsShown)
+{
+    // A window of another scene that was never created is not on show.
+    if (!startsShown)
+        CObject::Show(false);
+}
 
 bool CSceneWindow::Create(CManager* manager)
 {
@@ -43,23 +45,23 @@ void CServerMsgWin::AddMsg(const wchar_t* text)
         m_lines.emplace_back(text);
 }
 
-void CMsgWin::PopUp(int message, const wchar_t* text)
+void CRegisterAccountDialog::Open(const std::wstring& account)
 {
-    m_message = message;
-    m_text = text != nullptr ? text : L"";
-    ++m_popUps;
+    if (IsVisible())
+        return;
+    m_account = account.substr(0, 10);
+    m_armed = true;
     Show(true);
 }
 
-void CLoginMainWin::RefreshLayout(int width)
+void CRegisterAccountDialog::Close(bool created)
 {
-    m_width = width;
-}
-
-void CLoginWin::SetSize(int width, int height)
-{
-    m_width = width;
-    m_height = height;
+    if (!m_armed)
+        return;
+    m_armed = false;
+    UI::Login::PostRegisterAccountOutcome({created, created ? m_registered : std::wstring()});
+    m_registered.clear();
+    Show(false);
 }
 
 }  // namespace vaar::ui::window

@@ -1,5 +1,7 @@
 #pragma once
-// The windows of the login and character scenes, in their plain form: each
+// The windows of the login and character scenes still in their plain form
+// (the credits, the server messages, the character windows, the account
+// dialogs); the login windows have files of their own. Each
 // is one global object that registers with the scene coordinator's window
 // manager when created and leaves it when released, keeps its position and
 // records what the coordinator asks of it. Their documents, drawing and
@@ -43,42 +45,11 @@ public:
     CServerMsgWin() : CSceneWindow(112, true) {}
     /// Appends a line; a null text adds nothing.
     void AddMsg(const wchar_t* text);
+    void Clear() { m_lines.clear(); }
     [[nodiscard]] const std::vector<std::wstring>& Lines() const { return m_lines; }
 
 private:
     std::vector<std::wstring> m_lines;
-};
-
-/// The server list (interface id 113).
-class CServerSelWin : public CSceneWindow {
-public:
-    CServerSelWin() : CSceneWindow(113, true) {}
-};
-
-/// The message window (interface id 114), 352 x 113 pixels.
-class CMsgWin : public CSceneWindow {
-public:
-    static constexpr int kWidth = 352;
-    static constexpr int kHeight = 113;
-
-    CMsgWin() : CSceneWindow(114, false) {}
-    /// Shows the window with that message number and text (null for none).
-    void PopUp(int message, const wchar_t* text);
-    /// The last message shown; -1 before any.
-    [[nodiscard]] int Message() const { return m_message; }
-    [[nodiscard]] const std::wstring& Text() const { return m_text; }
-    [[nodiscard]] int PopUps() const { return m_popUps; }
-
-private:
-    int m_message = -1;
-    std::wstring m_text;
-    int m_popUps = 0;
-};
-
-/// The system menu (interface id 115).
-class CSysMenuWin : public CSceneWindow {
-public:
-    CSysMenuWin() : CSceneWindow(115, false) {}
 };
 
 /// The character selection (interface id 116).
@@ -104,48 +75,6 @@ public:
     CCharMakeWin() : CSceneWindow(117, false) {}
 };
 
-/// How the login main window lays itself out for a window size.
-struct LoginMainLayout {
-    int height = 0;
-    float phoneUnitPixels = 0.0f;
-    bool usesPhoneLayout = false;
-    float dpRatio = 1.0f;
-};
-
-/// The login main window (interface id 118).
-class CLoginMainWin : public CSceneWindow {
-public:
-    CLoginMainWin() : CSceneWindow(118, true) {}
-    /// Lays the window out for a width (the window's width less 60).
-    void RefreshLayout(int width);
-    void SetLayout(const LoginMainLayout& layout) { m_layout = layout; }
-    [[nodiscard]] int Width() const { return m_width; }
-    [[nodiscard]] int Height() const { return m_layout.height; }
-    [[nodiscard]] bool UsesPhoneLayout() const { return m_layout.usesPhoneLayout; }
-    [[nodiscard]] float DpRatio() const { return m_layout.dpRatio; }
-    [[nodiscard]] float PhoneUnitPixels() const { return m_layout.phoneUnitPixels; }
-
-private:
-    LoginMainLayout m_layout;
-    int m_width = 0;
-};
-
-/// The login form (interface id 119).
-class CLoginWin : public CSceneWindow {
-public:
-    CLoginWin() : CSceneWindow(119, false) {}
-    void RefreshLayout() { ++m_layouts; }
-    void SetSize(int width, int height);
-    [[nodiscard]] int Width() const { return m_width; }
-    [[nodiscard]] int Height() const { return m_height; }
-    [[nodiscard]] int Layouts() const { return m_layouts; }
-
-private:
-    int m_width = 0;
-    int m_height = 0;
-    int m_layouts = 0;
-};
-
 /// The character information balloons (interface id 120).
 class CCharInfoBalloonMng : public CSceneWindow {
 public:
@@ -157,10 +86,24 @@ private:
     int m_displays = 0;
 };
 
-/// The account registration dialog (interface id 147).
+/// The account registration dialog (interface id 147), in least form: it
+/// opens with an account name and, when it closes, leaves its outcome for
+/// the login window (UI::Login::PostRegisterAccountOutcome).
 class CRegisterAccountDialog : public CSceneWindow {
 public:
     CRegisterAccountDialog() : CSceneWindow(147, false) {}
+    /// Nothing while shown; otherwise shows with the first 10 characters of `account`.
+    void Open(const std::wstring& account);
+    /// Posts one outcome per opening (`created` with the registered name), then hides.
+    void Close(bool created);
+    /// The name the dialog registers when it is closed with an account created.
+    void SetRegisteredName(std::wstring name) { m_registered = std::move(name); }
+    [[nodiscard]] const std::wstring& Account() const { return m_account; }
+
+private:
+    std::wstring m_account;
+    std::wstring m_registered;
+    bool m_armed = false;
 };
 
 /// The account chooser (interface id 180).
@@ -173,13 +116,8 @@ public:
 
 extern vaar::ui::window::CCreditWin g_CreditWin;
 extern vaar::ui::window::CServerMsgWin g_ServerMsgWin;
-extern vaar::ui::window::CServerSelWin g_ServerSelWin;
-extern vaar::ui::window::CMsgWin g_MsgWin;
-extern vaar::ui::window::CSysMenuWin g_SysMenuWin;
 extern vaar::ui::window::CCharSelMainWin g_CharSelMainWin;
 extern vaar::ui::window::CCharMakeWin g_CharMakeWin;
-extern vaar::ui::window::CLoginMainWin g_LoginMainWin;
-extern vaar::ui::window::CLoginWin g_LoginWin;
 extern vaar::ui::window::CCharInfoBalloonMng g_CharInfoBalloonMng;
 extern vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
 extern vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;

@@ -19,8 +19,10 @@ struct ThemeReloadEntry {
 
 std::vector<ThemeReloadEntry>& Registry()
 {
-    static std::vector<ThemeReloadEntry> registry;
-    return registry;
+    // Never destroyed: windows that are globals release their documents
+    // from their destructors at exit, in any order with this file's statics.
+    static auto* registry = new std::vector<ThemeReloadEntry>();
+    return *registry;
 }
 
 std::vector<ThemeReloadEntry>::iterator FindThemeReloadEntry(const void* owner)

@@ -1,12 +1,18 @@
-#include "UI/Windows/SceneUICoordinator.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Audio/DSPlaySound.h"
 #include "Core/Input/Input.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/WindowState.h"
+#include "UI/LoginScene/LoginMainWin.h"
+#include "UI/LoginScene/LoginWin.h"
+#include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/SceneWindows.h"
+#include "UI/LoginScene/ServerSelWin.h"
+#include "UI/LoginScene/SysMenuWin.h"
 #include "UI/Scaling/ScaleRules.h"
 #include "UI/Windows/NewKeyInput.h"
 
@@ -121,19 +127,20 @@ void CSceneUICoordinator::LayOutLogin(int width, int height)
     using vaar::ui::window::CMsgWin;
     g_MsgWin.SetPosition((width - CMsgWin::kWidth) / 2, (height - CMsgWin::kHeight) / 2);
 
-    g_LoginMainWin.RefreshLayout(width - 60);
-    int y = static_cast<int>(height * 0.945) - g_LoginMainWin.Height() -
-            static_cast<int>(std::lround(g_LoginMainWin.PhoneUnitPixels() * 11.0f));
+    g_LoginMainWin.RefreshLayout();
+    const float unit = g_LoginMainWin.PhoneUnitPixels();
+    int y = static_cast<int>(static_cast<float>(height) * 0.945f) - g_LoginMainWin.Height() -
+            static_cast<int>(std::lround(unit * 11.0f));
     if (g_LoginMainWin.UsesPhoneLayout()) {
-        const double limit =
-            std::floor(height - std::ceil(0.035 * height) - static_cast<double>(g_LoginMainWin.DpRatio()) * 38.0);
-        if (y > limit)
-            y = static_cast<int>(limit);
+        const float top = std::ceil(0.035f * static_cast<float>(height));
+        const int limit =
+            static_cast<int>(std::floor(static_cast<float>(height) - top - g_LoginMainWin.DpRatio() * 38.0f));
+        y = std::min(y, limit);
     }
     g_LoginMainWin.SetPosition(30, y);
 
     g_LoginWin.RefreshLayout();
-    g_LoginWin.SetPosition((width - g_LoginWin.Width()) / 2, 2 * (height - g_LoginWin.Height()) / 3);
+    g_LoginWin.SetPosition((width - g_LoginWin.Width()) / 2, (height - g_LoginWin.Height()) * 2 / 3);
 }
 
 void CSceneUICoordinator::LayOutCharacter(int width, int height)
@@ -180,8 +187,9 @@ bool CSceneUICoordinator::Render()
 
 void CSceneUICoordinator::PopUpMsgWin(int message, const wchar_t* text)
 {
-    if (m_sceneState == kLoginScene || m_sceneState == kCharacterScene || m_sceneState > kMainScene)
-        g_MsgWin.PopUp(message, text);
+    if (m_sceneState == 0 || m_sceneState == 1 || m_sceneState == 3 || m_sceneState == kMainScene)
+        return;
+    g_MsgWin.PopUp(message, text);
 }
 
 void CSceneUICoordinator::PopUpMsgWinOnLoginScene(int message)

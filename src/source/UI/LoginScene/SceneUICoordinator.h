@@ -52,8 +52,7 @@ public:
     /// The draw pass; false in state none.
     bool Render();
 
-    /// Shows the message window in the login and character scenes and in
-    /// states above the main scene; dropped otherwise.
+    /// Shows the message window unless the scene state is 0, 1, 3 or 5.
     void PopUpMsgWin(int message, const wchar_t* text = nullptr);
     /// Keeps a message for the next login scene.
     void PopUpMsgWinOnLoginScene(int message);
@@ -66,6 +65,8 @@ public:
     /// True for the frame in which Escape opened or closed the system menu.
     [[nodiscard]] bool EscapeHandled() const { return m_escapeHandled; }
     [[nodiscard]] std::int32_t PendingMessage() const { return m_pendingMessage; }
+    /// Puts the coordinator into a scene state without building windows (tests).
+    void SetSceneStateForTests(std::int32_t state) { m_sceneState = state; }
 
     /// The scene windows' manager; their Create functions register with it.
     vaar::ui::window::CManager m_manager;

@@ -1,4 +1,4 @@
-#include "UI/Windows/SceneUICoordinator.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,11 @@
 #include "Core/Input/KeyState.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/WindowState.h"
+#include "UI/LoginScene/LoginMainWin.h"
+#include "UI/LoginScene/LoginWin.h"
+#include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/SceneWindows.h"
+#include "UI/LoginScene/SysMenuWin.h"
 #include "UI/WindowKit/PlainWindow.h"
 #include "UI/Windows/NewKeyInput.h"
 
@@ -39,8 +43,6 @@ protected:
     {
         m_coordinator.Release();
         CPlainWindow::SetLifecycleObserver({});
-        g_LoginMainWin.SetLayout({});
-        g_LoginWin.SetSize(0, 0);
         Core::Input::ResetKeyStateForTests();
         CNewKeyInput::GetInstance().ScanAsyncKeyState();
         CInput::Instance().SetKeyLock(0);
@@ -120,37 +122,22 @@ TEST_F(SceneUICoordinatorTest, CharacterLayoutAt1280x720)
     EXPECT_EQ(g_ServerMsgWin.Y(), 47);  // 720 x 0.05166667 is 37.2
 }
 
-struct LoginLayoutCase {
-    const char* name;
-    LoginMainLayout layout;
-    int expectedY;
-};
-
-class LoginLayoutTest : public SceneUICoordinatorTest, public ::testing::WithParamInterface<LoginLayoutCase> {};
-
-TEST_P(LoginLayoutTest, PlacesTheLoginWindows)
+TEST_F(SceneUICoordinatorTest, LoginLayoutAt1280x720)
 {
-    const LoginLayoutCase& c = GetParam();
-    g_LoginMainWin.SetLayout(c.layout);
-    g_LoginWin.SetSize(400, 300);
     m_coordinator.CreateLoginScene();
     EXPECT_EQ(g_MsgWin.X(), 464);
     EXPECT_EQ(g_MsgWin.Y(), 303);
+    // Desktop, scene pixel ratio 1: a 30-pixel strip 30 in from both sides,
+    // floor(720 x 0.945) - 30 - 11 from the top.
     EXPECT_EQ(g_LoginMainWin.Width(), 1220);
+    EXPECT_EQ(g_LoginMainWin.Height(), 30);
     EXPECT_EQ(g_LoginMainWin.X(), 30);
-    EXPECT_EQ(g_LoginMainWin.Y(), c.expectedY);
-    EXPECT_EQ(g_LoginWin.X(), 440);
-    EXPECT_EQ(g_LoginWin.Y(), 280);
+    EXPECT_EQ(g_LoginMainWin.Y(), 639);
+    // The login form: centred, two thirds of the free height above it.
+    EXPECT_GT(g_LoginWin.Width(), 0);
+    EXPECT_EQ(g_LoginWin.X(), (1280 - g_LoginWin.Width()) / 2);
+    EXPECT_EQ(g_LoginWin.Y(), (720 - g_LoginWin.Height()) * 2 / 3);
 }
-
-// y = floor(720 x 0.945) - height - round(unit x 11) = 680 - height - ...;
-// the phone layout keeps it at most floor(720 - 26 - ratio x 38).
-INSTANTIATE_TEST_SUITE_P(Layouts, LoginLayoutTest,
-                         ::testing::Values(LoginLayoutCase{"desktop", {100, 2.0f, false, 1.0f}, 558},
-                                           LoginLayoutCase{"unit_rounds", {100, 1.5f, false, 1.0f}, 563},
-                                           LoginLayoutCase{"phone_below_limit", {100, 2.0f, true, 1.5f}, 558},
-                                           LoginLayoutCase{"phone_limited", {0, 0.0f, true, 1.5f}, 637}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneUICoordinatorTest, EscapeOpensAndClosesTheSystemMenu)
 {
@@ -177,7 +164,7 @@ TEST_F(SceneUICoordinatorTest, EscapeLeavesAnOpenDialogAlone)
     vaar::test::RecordingAudio audio;
     struct Case {
         const char* name;
-        CSceneWindow* open;
+        CObject* open;
     };
     m_coordinator.CreateCharacterScene();
     for (const Case& c : {Case{"message window", &g_MsgWin}, Case{"character creation", &g_CharMakeWin}}) {
@@ -204,17 +191,17 @@ TEST_F(SceneUICoordinatorTest, EscapeIsIgnoredUnderKeyLockOrOutsideTheScenes)
 TEST_F(SceneUICoordinatorTest, MessagesShowOnlyInTheirScenes)
 {
     m_coordinator.CreateMainScene();
-    const int shown = g_MsgWin.PopUps();
-    m_coordinator.PopUpMsgWin(7, L"ignored");
+    g_MsgWin.Show(false);
+    m_coordinator.PopUpMsgWin(91, L"ignored");
     m_coordinator.AddServerMsg(L"ignored");
-    EXPECT_EQ(g_MsgWin.PopUps(), shown);
+    EXPECT_FALSE(g_MsgWin.IsVisible());
 
     m_coordinator.CreateCharacterScene();
     const std::size_t lines = g_ServerMsgWin.Lines().size();
-    m_coordinator.PopUpMsgWin(7, L"text");
+    m_coordinator.PopUpMsgWin(91, L"text");
     m_coordinator.AddServerMsg(L"server says");
-    EXPECT_EQ(g_MsgWin.Message(), 7);
-    EXPECT_EQ(g_MsgWin.Text(), L"text");
+    EXPECT_EQ(g_MsgWin.MessageCode(), 91);
+    EXPECT_EQ(g_MsgWin.Line(0), L"text");
     EXPECT_TRUE(g_MsgWin.IsVisible());
     ASSERT_EQ(g_ServerMsgWin.Lines().size(), lines + 1);
     EXPECT_EQ(g_ServerMsgWin.Lines().back(), L"server says");
@@ -224,13 +211,12 @@ TEST_F(SceneUICoordinatorTest, PendingMessageShowsOnceOnTheNextLoginScene)
 {
     m_coordinator.CreateCharacterScene();
     m_coordinator.PopUpMsgWinOnLoginScene(31);
-    const int shown = g_MsgWin.PopUps();
     m_coordinator.CreateLoginScene();
-    EXPECT_EQ(g_MsgWin.PopUps(), shown + 1);
-    EXPECT_EQ(g_MsgWin.Message(), 31);
+    EXPECT_TRUE(g_MsgWin.IsVisible());
+    EXPECT_EQ(g_MsgWin.MessageCode(), 31);
     EXPECT_EQ(m_coordinator.PendingMessage(), -1);
     m_coordinator.CreateLoginScene();
-    EXPECT_EQ(g_MsgWin.PopUps(), shown + 1);
+    EXPECT_FALSE(g_MsgWin.IsVisible());
 }
 
 }  // namespace
