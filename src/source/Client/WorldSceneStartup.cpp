@@ -22,7 +22,7 @@
 #include "Scenes/Frame/SceneManager.h"
 #include "Scenes/World/WorldScene.h"
 #include "UI/Social/Social.h"
-#include "UI/Windows/SceneUICoordinator.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/Windows/UIManager.h"
 #include "UI/Windows/WindowSystem.h"
 

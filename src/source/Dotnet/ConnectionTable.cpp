@@ -29,8 +29,10 @@ EventRegistry& Connections()
 
 std::map<std::int32_t, Connection*>& BrowserConnections()
 {
-    static std::map<std::int32_t, Connection*> table;
-    return table;
+    // Never destroyed: a connection that outlives the process's static
+    // objects still unregisters itself safely on its way out.
+    static auto* table = new std::map<std::int32_t, Connection*>;
+    return *table;
 }
 
 std::int32_t TakeNextConnectionHandle()

@@ -129,8 +129,8 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     ASSERT_TRUE(client.Signal(SIGTERM));
     const auto exit = client.Wait(30s);
     ASSERT_TRUE(exit.has_value()) << "the client did not stop after SIGTERM";
-    EXPECT_TRUE(exit->exited) << "ended by signal " << exit->signal;
-    EXPECT_EQ(exit->code, 0);
+    EXPECT_TRUE(exit->exited) << "ended by signal " << exit->signal << "\n" << m_folder.Read("stderr.txt");
+    EXPECT_EQ(exit->code, 0) << m_folder.Read("stderr.txt");
 
     const std::string log = m_folder.Read("user/VaarError.log");
     const char* inOrder[] = {"start-up -- data root", "start-up -- user folder", "start-up -- content store",
@@ -156,12 +156,16 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     ASSERT_NE(uiShutdown, std::string::npos) << log;
     EXPECT_LT(uiShutdown, log.find("shutdown -- renderer")) << log;
     // The client draws nothing yet, so the renderer may warn about frames
-    // without draws before the quit arrives; any other warning is a fault.
+    // without draws before the quit arrives, and the login screen's connect
+    // to the server named on the command line is a console warning line;
+    // any other warning is a fault.
     std::istringstream lines(log);
     std::string line;
     while (std::getline(lines, line)) {
         if (line.find("[warning]") != std::string::npos) {
-            EXPECT_NE(line.find("frames elapsed with zero draw calls"), std::string::npos) << line;
+            EXPECT_TRUE(line.find("frames elapsed with zero draw calls") != std::string::npos ||
+                        line.find("[Connect to Server] ip address = 127.0.0.1, port = 44405") != std::string::npos)
+                << line;
         }
     }
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;

@@ -1,6 +1,6 @@
 // Every route of the dispatch table has a handler once the client's route
-// binders ran: the built routes, the login road and the world routes (with
-// the feature routes they bind).
+// binders ran: the built routes, the login road, the world routes (with
+// the feature routes they bind) and the event routes.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Network/Events/EventRoutes.h"
 #include "Network/Login/LoginRoutes.h"
 #include "Network/Protocol/DispatchTable.h"
 #include "Network/Protocol/PacketDispatcher.h"
@@ -24,55 +25,6 @@ const std::set<std::string_view> kExpectedUnbound = {
     // Feature packets whose game-logic models have not landed yet.
     "SwitchConquestState", "ResetRewardsState", "InspectResult", "CashPointsQr", "Market", "QuestChainState",
     "ChatCommandCatalogue", "OwnItemEvolutionOptions",
-    // Factions.
-    "ReceiveDudeJoining", "ReceiveDudeSecession", "ReceiveOtherPlayerDudeInfluenceViewport",
-    "ReceivePlayerDudeInfluence",
-    // Castle siege administration and battle.
-    "ReceiveBCStatus", "ReceiveBCReg", "ReceiveBCGiveUp", "ReceiveBCRegInfo", "ReceiveBCRegMark", "ReceiveBCNPCBuy",
-    "ReceiveBCNPCRepair", "ReceiveBCNPCUpgrade", "ReceiveBCGetTaxInfo", "ReceiveBCChangeTaxRate", "ReceiveBCWithdraw",
-    "ReceiveGateState", "ReceiveGateOperator", "ReceiveGateCurrentState", "ReceiveCrownSwitchState",
-    "ReceiveCrownRegist", "ReceiveCrownState", "ReceiveBattleCastleStart", "ReceiveBattleCastleProcess",
-    "ReceiveBattleCastleRegiment", "ReceiveTaxInfo", "ReceiveMapInfoResult", "ReceiveGuildCommand",
-    "ReceiveBattleCasleSwitchInfo", "ReceiveBCNPCList", "ReceiveBCDeclareGuildList", "ReceiveBCGuildList",
-    "ReceiveGuildMemberLocation", "ReceiveCatapultState", "ReceiveCatapultFire", "ReceiveCatapultFireToMe",
-    "ReceiveKillCount", "ReceiveBuildTime", "ReceiveCastleGuildMark", "ReceiveCastleHuntZoneInfo",
-    "ReceiveCastleHuntZoneResult", "ReceiveGuildNpcLocation",
-    // Duels.
-    "ReceiveDuelStart", "ReceiveDuelRequest", "ReceiveDuelEnd", "ReceiveDuelScore", "ReceiveDuelHP",
-    "ReceiveDuelChannelList", "ReceiveDuelWatchRequestReply", "ReceiveDuelWatcherJoin", "ReceiveDuelWatchEnd",
-    "ReceiveDuelWatcherQuit", "ReceiveDuelWatcherList", "ReceiveDuelResult", "ReceiveDuelRound",
-    // Pets.
-    "ReceivePetCommand", "ReceivePetAttack", "ReceivePetInfo",
-    // Cash shop, period items and lucky numbers.
-    "ReceiveScratchResult", "ReceiveIGS_CashPoint", "ReceiveIGS_ShopOpenResult", "ReceiveIGS_BuyItem",
-    "ReceiveIGS_SendItemGift", "ReceiveIGS_StorageItemListCount", "ReceiveIGS_SendCashGift", "ReceiveIGS_PossibleBuy",
-    "ReceiveIGS_LeftCountItem", "ReceiveIGS_UseStorageItem", "ReceiveIGS_UpdateScript", "ReceiveIGS_StorageItemList",
-    "ReceiveIGS_StorageGiftItemList", "ReceivePeriodItemListCount", "ReceivePeriodItemList",
-    "ReceiveIGS_EventItemlistCnt", "ReceiveIGS_EventItemlist", "ReceiveIGS_UpdateBanner",
-    // Event entry, timers and scores.
-    "ReceiveMoveToRaduzIvovudResult", "ReceiveEventZoneOpenTime", "ReceiveMoveToEventMatchResult",
-    "ReceiveMoveToEventMatchResult2", "ReceiveHuntZoneEnter", "ReceiveRaduzIvovudCountDown", "ReceiveRaduzIvovudRank",
-    "ReceiveEventChipInfomation", "ReceiveEventChip", "ReceiveVaartoNumber", "ReceiveMatchGameCommand",
-    "ReceiveEventCount", "ReceiveMatchTimer", "ReceiveWTTimeLeft", "ReceiveSoccerScore", "ReceiveWTMatchResult",
-    "ReceiveWTBattleSoccerGoalIn",
-    // Temple battle.
-    "ReceiveDevoduRedoreEnterResult", "ReceiveDevoduRedoreInfo", "ReceiveCursedTempMagicResult",
-    "ReceiveDevoduRedoreEnterInfo", "ReceiveDevoduRedoreGameResult", "ReceiveCursedTempSkillPoint",
-    "ReceiveCursedTempSkillEnd", "ReceiveDevoduRedoreHolyItemRelics", "ReceiveDevoduRedoreState",
-    // Fortress, boss and hatchery.
-    "ReceiveDizovezInfo", "ReceiveVevuziStateAltarfInfo", "ReceiveDizovezAltarContract", "ReceiveDizovezLifeTime",
-    "ReceiveDizovezBossMonsterInfo", "ReceiveDizovezPersonalRank", "ReceiveDizovezHeroList",
-    "ReceiveDizovezBenefitPlusChaosRate", "ReceiveDizovezTankerHit", "ReceiveRevuzuz3rdStateInfo",
-    "ReceiveRevuzuz3rdEnterBossMap", "ReceiveRevuzuz3rdCurrentState", "ReceiveRevuzuz3rdState",
-    "ReceiveRevuzuz3rdResult", "ReceiveRevuzuz3rdTimer", "RecevieRevuzuz3rdRezoSKill",
-    "RecevieRevuzuz3rdLeftUserandMonsterCount", "ReceiveRivazivStateInfo", "ReceiveRivazivCurrentState",
-    "RecevieRivazivStateChange", "RecevieRivazivBattleResult", "RecevieRivazivWideAreaAttack",
-    "RecevieRivazivUserMonsterCount",
-    // Party defence and conquest.
-    "ReceiveEnterZivudeZevizoEvent", "ReceiveZivudeZevizoMonsterPosition", "ReceiveZivudeZevizoState",
-    "ReceiveZivudeZevizoIcewalkerState", "ReceiveZivudeZevizoTimePartyState", "ReceiveZivudeZevizoResult",
-    "ReceiveZivudeZevizoMonsterGoal", "ReceiveEnterVizaroGuardianEvent", "ReceiveRemainTickVizaroGuardian",
-    "ReceiveResultVizaroGuardian",
 };
 
 TEST(RouteCoverageTest, EveryRouteHasAHandler)
@@ -81,6 +33,7 @@ TEST(RouteCoverageTest, EveryRouteHasAHandler)
     auto& dispatcher = Network::Protocol::PacketDispatcher::Instance();
     Network::Login::BindLoginRoutes(dispatcher);
     Network::World::BindWorldRoutes(dispatcher);
+    Network::Events::BindEventRoutes(dispatcher);
     const auto routes = Network::Protocol::Routes();
     std::vector<std::string> unbound;
     std::vector<std::string> boundButListed;

@@ -1,8 +1,9 @@
 #pragma once
-// The legacy text-input slots that the older windows type into: the text,
-// its length and its maximum length per slot. Main thread only.
+// The legacy text-input slots (the ten input lines) that the older windows
+// and the legacy chat type into: the text, its length and its maximum
+// length per slot. Main thread only.
 
-inline constexpr int kLegacyInputSlots = 4;
+inline constexpr int kLegacyInputSlots = 10;
 inline constexpr int kLegacyInputTextLength = 256;
 
 extern wchar_t InputText[kLegacyInputSlots][kLegacyInputTextLength];

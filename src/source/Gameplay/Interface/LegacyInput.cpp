@@ -6,8 +6,6 @@
 #include "Core/Input/KeyState.h"
 
 std::uint8_t KeyState[256] = {};
-wchar_t InputText[kInputLines][kInputLineChars] = {};
-int InputLength[kInputLines] = {};
 std::uint8_t InputTextHide[kInputLines] = {};
 wchar_t InputTextIME[kInputLines][4] = {};
 int InputIndex = 0;

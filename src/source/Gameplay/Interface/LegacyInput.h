@@ -5,17 +5,17 @@
 
 #include <cstdint>
 
-inline constexpr int kInputLines = 10;
-inline constexpr int kInputLineChars = 256;
+#include "Core/Input/LegacyTextInput.h"  // InputText, InputLength
+
+inline constexpr int kInputLines = kLegacyInputSlots;
+inline constexpr int kInputLineChars = kLegacyInputTextLength;
 
 /// 1 while a key has been reported newly pressed and is still held.
 extern std::uint8_t KeyState[256];
 
-/// The text input lines: text, length, hidden mode (0 plain, 1 every
-/// character hidden, 2 hidden from the eighth character on) and the
-/// composition text per line.
-extern wchar_t InputText[kInputLines][kInputLineChars];
-extern int InputLength[kInputLines];
+/// Per text input line (text and length in Core/Input): the hidden mode (0
+/// plain, 1 every character hidden, 2 hidden from the eighth character on)
+/// and the composition text.
 extern std::uint8_t InputTextHide[kInputLines];
 extern wchar_t InputTextIME[kInputLines][4];
 /// The line being edited; the resident-number line (-1 none); the caret

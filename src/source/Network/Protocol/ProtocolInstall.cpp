@@ -1,6 +1,8 @@
 #include "Network/Protocol/ProtocolInstall.h"
 
+#include "Core/Shell/Client.h"
 #include "Core/Shell/FrameSteps.h"
+#include "Core/Shell/TeardownStack.h"
 #include "Dotnet/ConnectionTable.h"
 #include "Dotnet/PacketIntake.h"
 #include "Network/IncomingPacketQueue.h"
@@ -53,6 +55,12 @@ void InstallGameProtocol(Core::FrameSteps& steps)
     BindBuiltRoutes(PacketDispatcher::Instance());
     steps.pollConnections = [] { PollBrowserConnections(); };
     steps.drainIncomingPackets = [] { DrainIncomingPackets(); };
+    // The game connection closes with the shell, before the systems it
+    // reports to go.
+    Core::AddStartupStep(Core::StartupStage::Systems, "game connection", [](Core::TeardownStack& teardown) {
+        teardown.Push("game connection", [] { DeleteSocket(); });
+        return true;
+    });
 }
 
 }  // namespace Network::Protocol

@@ -14,7 +14,6 @@ bool EnableGuildWar = false;
 bool EnableSoccer = false;
 std::wstring GuildWarName;
 int GuildWarIndex = -1;
-std::int32_t GuildWarScore[2] = {};
 std::uint8_t HeroSoccerTeam = 0;
 
 namespace Network::World {

@@ -8,11 +8,12 @@
 #include <span>
 #include <string>
 
+#include "UI/EventBattle/BattleSoccer.h"  // GuildWarScore: the hero's guild's, the enemy's
+
 extern bool EnableGuildWar;
 extern bool EnableSoccer;
 extern std::wstring GuildWarName;   ///< the enemy guild, up to 8 characters
 extern int GuildWarIndex;           ///< its mark record, -1 when not known
-extern std::int32_t GuildWarScore[2];  ///< the hero's guild's, the enemy's
 extern std::uint8_t HeroSoccerTeam;
 
 namespace Network::World {
