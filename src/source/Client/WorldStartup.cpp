@@ -4,7 +4,9 @@
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/TeardownStack.h"
 #include "Data/SceneData/SceneData.h"
+#include "Engine/Object/Animation/AnimationServices.h"
 #include "Engine/Object/WorldObjects/WorldObjectHooks.h"
+#include "Render/Effects/Pools/EffectRequests.h"
 #include "Render/Models/DrawLook.h"
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Terrain/WaterTerrain.h"
@@ -60,6 +62,13 @@ void InstallWorld()
     // While a map change loads, no scene frame is drawn; after 150 ms a
     // frame holding only the loading overlay is.
     steps.loadingOverlayDue = [] { return World::MapLoad::Active(); };
+    // The effect and animation requests that no pool takes up yet are kept
+    // as records; a running client forgets them after each frame so that
+    // they do not pile up.
+    steps.afterSceneFrame.push_back([] {
+        Render::EffectPools::ClearEffectRequests();
+        Engine::Object::ClearAnimationCallLog();
+    });
     World::Loading::WorldLoadServices& services = World::Loading::Services();
     services.deleteNpcs = &DeleteNpcs;
     services.deleteMonsters = &DeleteMonsters;
