@@ -1,15 +1,19 @@
 // Feeds arbitrary text through the readers of the sound file table, the
-// sound events and the sound folders. None may crash or let an exception out; what reads without
-// a fatal issue must write a text that reads back to the same records.
+// sound events and the sound folders, and through the chat macro reader.
+// None may crash or let an exception out; what reads without a fatal issue
+// must write a text that reads back to the same records, and every macro
+// stays terminated within its entry.
 // Built with clang's libFuzzer; see VAAR_BUILD_FUZZERS.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Data/Macros/ChatMacros.h"
 #include "Data/Sounds/SoundEvents.h"
 #include "Data/Sounds/SoundFileValidation.h"
 #include "Data/Sounds/SoundFilesJson.h"
@@ -69,6 +73,21 @@ void SoundFolders(std::string_view text)
                 std::abort();
 }
 
+void Macros(std::string_view text)
+{
+    Data::Macros::MacroEntries macros{};
+    Data::Macros::ReadMacroLines(text, macros);
+    for (const auto& entry : macros)
+        if (std::wmemchr(entry, L'\0', Data::Macros::kMacroLength) == nullptr)
+            std::abort();
+    // What was read writes a text that reads back to the same macros.
+    Data::Macros::MacroEntries back{};
+    Data::Macros::ReadMacroLines(Data::Macros::WriteMacroLines(macros), back);
+    for (int i = 0; i < Data::Macros::kMacroCount; ++i)
+        if (std::wcscmp(macros[i], back[i]) != 0)
+            std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -77,5 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SoundFiles(text);
     SoundEvents(text);
     SoundFolders(text);
+    Macros(text);
     return 0;
 }

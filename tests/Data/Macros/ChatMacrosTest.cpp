@@ -49,6 +49,8 @@ TEST(ChatMacrosTest, BadLinesAreCutOrReplacedAndMissingLinesKeepTheirEntries)
         {"only", L"only", L"stale"},
         {"", L"stale", L"stale"},
         {"\n", L"", L"stale"},
+        {std::string("ab\r\0zz\r\nc", 9), L"ab", L"c"},
+        {std::string(254, 'a') + "\r\rtail\n", std::wstring(254, L'a'), L"stale"},
     };
     for (const Case& c : cases) {
         MacroEntries read{};

@@ -21,10 +21,13 @@ constexpr std::size_t kMaxCharacters = kMacroLength - 1;
 
 void SetEntry(wchar_t (&entry)[kMacroLength], std::string_view line)
 {
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    const std::wstring text = Text::Unicode::DecodeUtf8(line);
-    const std::size_t count = std::min(text.size(), kMaxCharacters);
+    // A zero byte ends the text; carriage returns at the end of the kept
+    // text are not part of the macro (a file written elsewhere may end its
+    // lines with them), so what is read writes back unchanged.
+    const std::wstring text = Text::Unicode::DecodeUtf8(line.substr(0, line.find('\0')));
+    std::size_t count = std::min(text.size(), kMaxCharacters);
+    while (count > 0 && text[count - 1] == L'\r')
+        --count;
     std::copy_n(text.begin(), count, entry);
     entry[count] = L'\0';
 }

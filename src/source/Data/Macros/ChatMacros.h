@@ -26,7 +26,7 @@ using MacroEntries = wchar_t[kMacroCount][kMacroLength];
 
 /// Reads up to ten lines of `text` into `macros` in order: an empty line
 /// empties its entry, a line longer than 255 characters is cut, bytes that
-/// are not UTF-8 become U+FFFD; a carriage return before the line feed is
+/// are not UTF-8 become U+FFFD; carriage returns before the line feed are
 /// dropped. Entries beyond the file's lines keep their contents.
 void ReadMacroLines(std::string_view text, MacroEntries& macros);
 
