@@ -12,6 +12,7 @@
 #include "Platform/Assets/AssetHooks.h"
 #include "Render/Models/ModelTable.h"
 #include "Render/Models/ZzzBMD.h"
+#include "Render/Textures/GlobalBitmap.h"
 #include "Support/LogCapture.h"
 
 namespace {
@@ -39,6 +40,30 @@ protected:
 
     static bool FaceLoaded(int c) { return Models[kFirstFace + c].Loaded; }
 };
+
+TEST_F(SceneDataTest, BothScenesShareTheirBitmapSlotsAndEitherReleaseFreesThem)
+{
+    WriteTexture("Data/Interface/login_back.tga");
+    WriteTexture("Data/Interface/server_ex03.tga");
+    WriteTexture("Data/Interface/cha_id.tga");
+    EXPECT_FALSE(OpenLogoSceneData()) << "the last bitmap (cr_vaar_lo.tga) is missing";
+    const BITMAP_t* back = Bitmaps.FindTexture(31009u);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->FileNameView(), L"Data\\Interface\\login_back.tga");
+    const BITMAP_t* tile = Bitmaps.FindTexture(31013u);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->RepeatWrap);
+    ReleaseLogoSceneData();
+    EXPECT_EQ(Bitmaps.FindTexture(31009u), nullptr);
+
+    WriteCharacterScene();
+    OpenCharacterSceneData();
+    const BITMAP_t* id = Bitmaps.FindTexture(31002u);
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->FileNameView(), L"Data\\Interface\\cha_id.tga");
+    ReleaseCharacterSceneData(-1);
+    EXPECT_EQ(Bitmaps.FindTexture(31002u), nullptr);
+}
 
 TEST_F(SceneDataTest, TheCharacterSceneOpensItsFacesWithTheirPlaySpeeds)
 {
