@@ -10,6 +10,7 @@
 #include "Core/FontSetup/FontPointSizes.h"
 #include "Core/LegacyFonts/LegacyFonts.h"
 #include "Render/Renderer/IVaarRenderer.h"
+#include "Support/NullRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Support/FontDataRoot.h"
 #include "Text/Gdi/GdiText.h"
@@ -22,7 +23,7 @@ using Core::LegacyFonts::FontRole;
 
 // A renderer that answers the font operations as told and remembers the
 // reloads it was asked for.
-class FontRenderer final : public vaar::IVaarRenderer {
+class FontRenderer final : public vaar::test::NullRenderer {
 public:
     struct Reload {
         std::string family;
@@ -42,20 +43,6 @@ public:
     }
     TTF_Font* GetTtfFont() override { return regular; }
 
-    void RenderQuad2D(std::span<const vaar::Vertex2D>, std::uint32_t) override {}
-    void RenderTriangles(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuad3D(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuadStrip(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void SetBlendMode(vaar::BlendMode) override {}
-    void DisableBlend() override {}
-    void SetDepthTest(bool) override {}
-    void SetFog(const vaar::FogParams&) override {}
-    void BeginScene(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void EndScene() override {}
-    void Begin2DPass() override {}
-    void End2DPass() override {}
-    void ClearScreen() override {}
-    void RenderLines(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
 };
 
 /// Height in pixels of a legacy font as the GDI emulation made it.

@@ -6,6 +6,7 @@
 #include "Core/Shell/SceneState.h"
 #include "DrawingFixture.h"
 #include "Render/Renderer/IVaarRenderer.h"
+#include "Support/NullRenderer.h"
 #include "UI/Scaling/Transform.h"
 
 namespace {
@@ -21,22 +22,8 @@ protected:
 };
 
 /// Keeps every default, as a renderer without vertical sync control does.
-class DefaultsRenderer final : public vaar::IVaarRenderer {
+class DefaultsRenderer final : public vaar::test::NullRenderer {
 public:
-    void RenderQuad2D(std::span<const vaar::Vertex2D>, std::uint32_t) override {}
-    void RenderTriangles(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuad3D(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuadStrip(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void SetBlendMode(vaar::BlendMode) override {}
-    void DisableBlend() override {}
-    void SetDepthTest(bool) override {}
-    void SetFog(const vaar::FogParams&) override {}
-    void BeginScene(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void EndScene() override {}
-    void Begin2DPass() override {}
-    void End2DPass() override {}
-    void ClearScreen() override {}
-    void RenderLines(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
 };
 
 TEST_F(LegacyViewTest, PositionsTakeRatesAndOffsetsSizesOnlyRates)

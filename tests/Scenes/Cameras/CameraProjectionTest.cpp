@@ -6,28 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "Render/Renderer/IVaarRenderer.h"
+#include "Support/NullRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Scenes/Cameras/CameraWorld.h"
 
 namespace {
 
 // Keeps the matrix calls and answers depth reads with a set value.
-class MatrixRenderer final : public vaar::IVaarRenderer {
+class MatrixRenderer final : public vaar::test::NullRenderer {
 public:
-    void RenderQuad2D(std::span<const vaar::Vertex2D>, std::uint32_t) override {}
-    void RenderTriangles(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuad3D(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuadStrip(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void SetBlendMode(vaar::BlendMode) override {}
-    void DisableBlend() override {}
-    void SetDepthTest(bool) override {}
-    void SetFog(const vaar::FogParams&) override {}
-    void BeginScene(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void EndScene() override {}
-    void Begin2DPass() override {}
-    void End2DPass() override {}
-    void ClearScreen() override {}
-    void RenderLines(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
 
     void SetMatrixMode(std::int32_t mode) override { modes.push_back(mode); }
     void LoadMatrix(const float* matrix) override { loaded.assign(matrix, matrix + 16); }

@@ -20,6 +20,7 @@
 #include "Render/Drawing/LegacyView.h"
 #include "Render/Lighting/LightMood.h"
 #include "Render/Renderer/IVaarRenderer.h"
+#include "Support/NullRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Scenes/Cameras/CameraManager.h"
 #include "Scenes/Cameras/CameraState.h"
@@ -36,22 +37,9 @@
 namespace {
 
 // Remembers the clear colour and counts the clears.
-class ClearRecorder final : public vaar::IVaarRenderer {
+class ClearRecorder final : public vaar::test::NullRenderer {
 public:
-    void RenderQuad2D(std::span<const vaar::Vertex2D>, std::uint32_t) override {}
-    void RenderTriangles(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuad3D(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuadStrip(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void SetBlendMode(vaar::BlendMode) override {}
-    void DisableBlend() override {}
-    void SetDepthTest(bool) override {}
-    void SetFog(const vaar::FogParams&) override {}
-    void BeginScene(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void EndScene() override {}
-    void Begin2DPass() override {}
-    void End2DPass() override {}
     void ClearScreen() override { ++clears; }
-    void RenderLines(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
     void SetClearColor(float r, float g, float b, float a) override { color = {r, g, b, a}; }
 
     int clears = 0;

@@ -15,6 +15,7 @@
 #include "Engine/Object/CharacterTable.h"
 #include "HudDocumentFixture.h"
 #include "Render/Renderer/IVaarRenderer.h"
+#include "Support/NullRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Render/RmlUi/Bridge/Images/RenderTarget.h"
 #include "RmlUi/Core/Context.h"
@@ -29,22 +30,8 @@ constexpr int kWizardClass = 1;  // base class 1
 
 /// Hands out render target ids and lets every offscreen capture begin, so
 /// that the targets' pass draws and publishes them.
-class TargetRenderer final : public vaar::IVaarRenderer {
+class TargetRenderer final : public vaar::test::NullRenderer {
 public:
-    void RenderQuad2D(std::span<const vaar::Vertex2D>, std::uint32_t) override {}
-    void RenderTriangles(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuad3D(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuadStrip(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void SetBlendMode(vaar::BlendMode) override {}
-    void DisableBlend() override {}
-    void SetDepthTest(bool) override {}
-    void SetFog(const vaar::FogParams&) override {}
-    void BeginScene(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void EndScene() override {}
-    void Begin2DPass() override {}
-    void End2DPass() override {}
-    void ClearScreen() override {}
-    void RenderLines(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
     std::uint32_t CreateRenderTarget(std::uint32_t, std::uint32_t) override { return m_next++; }
     void ReleaseRenderTarget(std::uint32_t) override {}
     std::uint32_t BeginOffscreenCapture(std::uint32_t id, std::uint32_t, std::uint32_t) override { return id; }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Render/Renderer/IVaarRenderer.h"
+#include "Support/NullRenderer.h"
 #include "Render/Renderer/RendererAccess.h"
 #include "Render/RmlUi/Bridge/Images/GameImages.h"
 #include "Render/RmlUi/Bridge/Images/GeneratedTexture.h"
@@ -23,22 +24,8 @@ namespace Bridge = UI::RmlBridge;
 
 /// Hands out texture and target ids, answers GetRawTexture with a fake
 /// pointer per live id, and records what the images ask of it.
-class ImageRenderer final : public vaar::IVaarRenderer {
+class ImageRenderer final : public vaar::test::NullRenderer {
 public:
-    void RenderQuad2D(std::span<const vaar::Vertex2D>, std::uint32_t) override {}
-    void RenderTriangles(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuad3D(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void RenderQuadStrip(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
-    void SetBlendMode(vaar::BlendMode) override {}
-    void DisableBlend() override {}
-    void SetDepthTest(bool) override {}
-    void SetFog(const vaar::FogParams&) override {}
-    void BeginScene(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void EndScene() override {}
-    void Begin2DPass() override {}
-    void End2DPass() override {}
-    void ClearScreen() override {}
-    void RenderLines(std::span<const vaar::Vertex3D>, std::uint32_t) override {}
 
     std::uint32_t CreateTexture(std::uint32_t width, std::uint32_t height, const std::uint8_t* rgba) override
     {
