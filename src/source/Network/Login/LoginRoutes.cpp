@@ -22,14 +22,7 @@ constexpr int kLoginScene = 2;
 
 using Network::Protocol::ReceivedFrame;
 
-template <void (*Handler)(std::span<const std::uint8_t>)>
-void BindSpan(Network::Protocol::PacketDispatcher& dispatcher, const char* name)
-{
-    dispatcher.Bind(name, [](const ReceivedFrame& frame) {
-        Handler(frame.bytes);
-        return 1;
-    });
-}
+using Network::Protocol::BindSpan;
 
 bool s_wasConnected = false;
 

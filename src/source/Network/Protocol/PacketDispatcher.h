@@ -58,6 +58,17 @@ private:
     std::uint64_t m_unbound = 0;
 };
 
+/// Binds a handler that reads the frame's bytes and always counts the frame
+/// as handled; false when no route has the name.
+template <void (*Handler)(std::span<const std::uint8_t>)>
+bool BindSpan(PacketDispatcher& dispatcher, std::string_view handlerName)
+{
+    return dispatcher.Bind(handlerName, [](const ReceivedFrame& frame) {
+        Handler(frame.bytes);
+        return 1;
+    });
+}
+
 }  // namespace Network::Protocol
 
 /// The dispatcher entry that the queue consumer calls for each frame of
