@@ -13,6 +13,7 @@
 #include "Network/Packets/PacketFunctions_ClientToServer_Custom.h"
 #include "Network/Packets/PacketFunctions_ConnectServer.h"
 #include "Network/Protocol/ProtocolState.h"
+#include "Network/SignIn/WebSignIn.h"
 
 namespace Network::Login {
 
@@ -94,6 +95,26 @@ bool GameLoginWindowRoad::SendLoginWithTicket(std::string_view ticket)
 void GameLoginWindowRoad::CacheCredentials(const std::wstring& account, const std::wstring& password)
 {
     ReconnectManager::Instance().CacheCredentials(account.c_str(), password.c_str());
+}
+
+void GameLoginWindowRoad::ClassicLoginSent(const std::wstring& account, const std::wstring& password)
+{
+    vaar::ClassicLoginSent(account.c_str(), password.c_str());
+}
+
+void GameLoginWindowRoad::ClassicLoginTicketSent()
+{
+    vaar::ClassicLoginTicketSent();
+}
+
+void GameLoginWindowRoad::OpenWebSignIn()
+{
+    vaar::OpenGoogleLogin();
+}
+
+int GameLoginWindowRoad::WebSignInPhase() const
+{
+    return vaar::GetGoogleLoginPhase();
 }
 
 void GameLoginWindowRoad::CacheTicketLogin(const std::wstring& account)

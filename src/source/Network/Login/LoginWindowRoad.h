@@ -22,6 +22,10 @@ public:
     [[nodiscard]] bool SendLoginWithTicket(std::string_view ticket) override;
     void CacheCredentials(const std::wstring& account, const std::wstring& password) override;
     void CacheTicketLogin(const std::wstring& account) override;
+    void ClassicLoginSent(const std::wstring& account, const std::wstring& password) override;
+    void ClassicLoginTicketSent() override;
+    void OpenWebSignIn() override;
+    [[nodiscard]] int WebSignInPhase() const override;
     void LogOutToServerList() override;
 };
 
