@@ -52,6 +52,15 @@ bool SubmitLoginTicketNow(std::string_view loginName, std::string_view ticket)
 namespace Network::Login {
 namespace {
 
+const GameConfig* g_config = nullptr;
+const Core::Platform::Protected::SettingsStore* g_store = nullptr;
+std::function<bool(const std::string&)> g_openUrl;
+
+const GameConfig& Config()
+{
+    return g_config != nullptr ? *g_config : GameConfig::GetInstance();
+}
+
 class GameSignInHost final : public vaar::net::loginticket::SignInHost {
 public:
     bool LoginTicketReadyNow() override { return vaar::LoginTicketReadyNow(); }
@@ -67,10 +76,10 @@ public:
     {
         (void)LoginSceneReconnect::Instance().EnsureConnected(LoginServer::GameServer, {});
     }
-    bool OpenUrl(const std::string& url) override { return SDL_OpenURL(url.c_str()); }
-    std::filesystem::path ConfigFilePath() override { return GameConfig::GetInstance().GetConfigPath(); }
-    std::wstring AuthApiBaseSetting() override { return GameConfig::GetInstance().Values().authApiBase; }
-    std::wstring LoginWebBaseSetting() override { return GameConfig::GetInstance().Values().googleLoginWebBase; }
+    bool OpenUrl(const std::string& url) override { return g_openUrl ? g_openUrl(url) : SDL_OpenURL(url.c_str()); }
+    std::filesystem::path ConfigFilePath() override { return Config().GetConfigPath(); }
+    std::wstring AuthApiBaseSetting() override { return Config().Values().authApiBase; }
+    std::wstring LoginWebBaseSetting() override { return Config().Values().googleLoginWebBase; }
     std::string DefaultApiBase() override
     {
         return std::string(Data::Deployment::Current().Find("server.signIn.apiBase").value_or(""));
@@ -78,6 +87,10 @@ public:
     std::string DefaultLoginWebBase() override
     {
         return std::string(Data::Deployment::Current().Find("server.signIn.handoffBase").value_or(""));
+    }
+    const Core::Platform::Protected::SettingsStore& Store() override
+    {
+        return g_store != nullptr ? *g_store : SignInHost::Store();
     }
     void ReconnectTicketUnavailable() override { ReconnectManager::Instance().OnReconnectTicketUnavailable(); }
 };
@@ -88,6 +101,14 @@ void InstallWebSignInHost()
 {
     static GameSignInHost host;
     vaar::net::loginticket::SetSignInHost(&host);
+}
+
+void SetWebSignInHostSources(const GameConfig* config, const Core::Platform::Protected::SettingsStore* store,
+                             std::function<bool(const std::string&)> openUrl)
+{
+    g_config = config;
+    g_store = store;
+    g_openUrl = std::move(openUrl);
 }
 
 }  // namespace Network::Login

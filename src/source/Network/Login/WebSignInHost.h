@@ -5,7 +5,15 @@
 // addresses and path, and the reconnect manager's refusal notice.
 // InstallWebSignInHost installs it (from InstallLoginRoad). Main thread.
 
+#include <functional>
+#include <string>
 #include <string_view>
+
+class GameConfig;
+
+namespace Core::Platform::Protected {
+class SettingsStore;
+}
 
 namespace vaar {
 
@@ -21,5 +29,11 @@ namespace vaar {
 namespace Network::Login {
 
 void InstallWebSignInHost();
+
+/// Where the host reads its settings, which store seals device tokens and
+/// how it opens the browser: null and empty restore GameConfig::
+/// GetInstance(), the shared settings store and SDL's URL opening. For tests.
+void SetWebSignInHostSources(const GameConfig* config, const Core::Platform::Protected::SettingsStore* store,
+                             std::function<bool(const std::string&)> openUrl);
 
 }  // namespace Network::Login
