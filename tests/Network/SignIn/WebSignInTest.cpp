@@ -505,3 +505,134 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(AccountsTest, FailedAutomaticPlayReopensThePickerUnlessTheSessionEnded)
+{
+    ASSERT_TRUE(lt::SaveDevice(GoogleDevice(), {kDeviceToken, "hero"}, SignInTestStore()));
+    service.Answer("/api/auth/google/device/resume",
+                   {200, R"({"sessionToken":")" + kSession + R"(","maxAccounts":2,"accounts":[{"loginName":"hero"}]})",
+                    ""});
+    service.Answer("/api/auth/google/ticket", {403, R"({"error":"banned"})", ""});
+    vaar::UpdateGoogleLogin();
+    Wait();
+    EXPECT_FALSE(vaar::GetGoogleAccounts().open);
+    host.ready = true;
+    vaar::UpdateGoogleLogin();
+    Wait();
+    const auto state = vaar::GetGoogleAccounts();
+    EXPECT_TRUE(state.open);
+    EXPECT_EQ(state.status, 5);
+    EXPECT_EQ(state.errorCode, "banned");
+    EXPECT_EQ(vaar::GetGoogleLoginPhase(), 0);
+}
+
+TEST_F(AccountsTest, CloseDuringARequestResetsAtOnceAndThePlayStillDelivers)
+{
+    SignIn();
+    service.AnswerWith("/api/auth/google/ticket", [](const vaar::test::StandInRequest&) {
+        return vaar::test::StandInAnswer{200, R"({"ticket":")" + kTicketA + R"("})", ""};
+    });
+    vaar::GoogleAccountsPlay("hero");
+    vaar::GoogleAccountsClose();
+    EXPECT_FALSE(vaar::GetGoogleAccounts().open);
+    Wait();
+    host.ready = host.connected = true;
+    vaar::UpdateGoogleLogin();
+    ASSERT_EQ(host.submitted.size(), 1u);
+    EXPECT_EQ(service.CountFor("/api/auth/google/signout"), 0u) << "the close found a running worker";
+}
+
+TEST_F(WebSignInTest, IdentitySignInWithARememberedDeviceAsksNoNewOne)
+{
+    ASSERT_TRUE(lt::SaveDevice(GoogleDevice(), {kDeviceToken, "old"}, SignInTestStore()));
+    service.Answer("/api/auth/google/device/resume", {500, "", ""});
+    vaar::UpdateGoogleLogin();
+    Wait();
+    service.Answer("/api/auth/google/handoff/redeem", {200, IdentityAnswer("[]"), ""});
+    SignInThroughBrowser("codeValue_0123456789abc");
+    Wait();
+    EXPECT_EQ(service.CountFor("/api/auth/google/device"), 0u);
+    EXPECT_EQ(lt::LoadDevice(GoogleDevice(), SignInTestStore())->lastLoginName, "old");
+    EXPECT_EQ(log.Count("warning", "the remembered device could not sign in, HTTP 500"), 1u);
+}
+
+TEST_F(WebSignInTest, GoogleDeviceForgetsThePasswordLoginDevice)
+{
+    vaar::UpdateGoogleLogin();
+    ASSERT_TRUE(lt::SaveDevice(ClassicDevice(), {kDeviceToken2, ""}, SignInTestStore()));
+    service.Answer("/api/auth/google/handoff/redeem", {200, IdentityAnswer("[]"), ""});
+    service.Answer("/api/auth/google/device", {200, R"({"deviceToken":")" + kDeviceToken + R"("})", ""});
+    SignInThroughBrowser("codeValue_0123456789abc");
+    Wait();
+    EXPECT_FALSE(fs::exists(ClassicDevice()));
+    ASSERT_EQ(service.CountFor("/api/auth/classic/forget"), 1u);
+    EXPECT_TRUE(fs::exists(GoogleDevice()));
+}
+
+TEST_F(WebSignInTest, RequestWhileAWorkerRunsIsDroppedWithoutATrace)
+{
+    ASSERT_TRUE(lt::SaveDevice(ClassicDevice(), {kDeviceToken2, ""}, SignInTestStore()));
+    vaar::UpdateGoogleLogin();
+    vaar::OpenGoogleLogin();  // the browser wait holds the worker
+    ASSERT_EQ(vaar::GetGoogleLoginPhase(), 1);
+    EXPECT_TRUE(vaar::RequestReconnectTicket(L"hero"));
+    vaar::OpenGoogleLogin();  // cancel
+    Wait();
+    EXPECT_TRUE(service.Requests().empty());
+}
+
+TEST_F(WebSignInTest, ExpiredTicketAfterACancelIsDroppedSilently)
+{
+    service.Answer("/api/auth/google/handoff/redeem",
+                   {200, R"({"ticket":")" + kTicketA + R"(","loginName":"solo","sessionToken":")" + kSession + R"("})",
+                    ""});
+    SignInThroughBrowser("codeValue_0123456789abc");
+    Wait();
+    ASSERT_EQ(vaar::GetGoogleLoginPhase(), 2);
+    vaar::OpenGoogleLogin();  // the cancel: Idle at once
+    EXPECT_EQ(vaar::GetGoogleLoginPhase(), 0);
+    host.Advance(51);
+    vaar::UpdateGoogleLogin();
+    EXPECT_EQ(vaar::GetGoogleLoginPhase(), 0);
+    EXPECT_EQ(log.Count("warning", "before the ticket expired"), 0u);
+    // A new attempt starts at once from Failed as from Idle.
+    host.browserOpens = false;
+    vaar::OpenGoogleLogin();
+    EXPECT_EQ(vaar::GetGoogleLoginPhase(), 3);
+    host.browserOpens = true;
+    vaar::OpenGoogleLogin();
+    EXPECT_EQ(vaar::GetGoogleLoginPhase(), 1);
+    vaar::OpenGoogleLogin();
+    Wait();
+}
+
+TEST_F(WebSignInTest, OnlineRememberedAccountOnlyLogs)
+{
+    ASSERT_TRUE(lt::SaveDevice(ClassicDevice(), {kDeviceToken2, ""}, SignInTestStore()));
+    service.Answer("/api/auth/classic/ticket", {200, R"({"loginName":"hero","online":true})", ""});
+    host.ready = true;
+    vaar::UpdateGoogleLogin();
+    vaar::UpdateGoogleLogin();
+    Wait();
+    vaar::UpdateGoogleLogin();
+    EXPECT_TRUE(host.submitted.empty());
+    EXPECT_EQ(log.CountExact("info", "Login: the remembered account hero is online, showing the login screen"), 1u)
+        << log.Text();
+}
+
+TEST_F(WebSignInTest, RefusedPasswordDeviceIsDeletedAndTheReconnectTold)
+{
+    ASSERT_TRUE(lt::SaveDevice(ClassicDevice(), {kDeviceToken2, ""}, SignInTestStore()));
+    service.Answer("/api/auth/classic/ticket", {401, R"({"error":"invalid_device"})", ""});
+    vaar::UpdateGoogleLogin();
+    ASSERT_TRUE(vaar::RequestReconnectTicket(L"hero"));
+    Wait();
+    vaar::UpdateGoogleLogin();
+    EXPECT_FALSE(fs::exists(ClassicDevice()));
+    EXPECT_EQ(host.reconnectRefusals, 1);
+    EXPECT_FALSE(vaar::RequestReconnectTicket(L"hero")) << "the device token is gone";
+}
+
+}  // namespace
