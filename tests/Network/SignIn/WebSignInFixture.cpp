@@ -1,5 +1,6 @@
 #include "WebSignInFixture.h"
 
+#include "Core/Utilities/Log/Log.h"
 #include "Network/SignIn/DeviceFile.h"
 #include "TestBrowser.h"
 #include "TestStore.h"
@@ -18,6 +19,10 @@ void WebSignInTest::SetUp()
     const std::string base = service.Base();
     host.apiSetting = std::wstring(base.begin(), base.end());
     net::loginticket::SetSignInHost(&host);
+    for (const std::string_view channel : vaar::log::kChannelNames) {
+        if (channel != "network")
+            m_otherChannels.push_back(std::make_unique<LogCapture>(std::string(channel).c_str()));
+    }
     for (const std::string* secret : {&kTicketA, &kTicketB, &kSession, &kDeviceToken, &kDeviceToken2})
         Secret(*secret);
 }
@@ -37,7 +42,9 @@ void WebSignInTest::TearDown()
                 m_secrets.push_back(value);
         }
     }
-    const std::string text = log.Text();
+    std::string text = log.Text();
+    for (const auto& other : m_otherChannels)
+        text += other->Text();
     for (const auto& secret : m_secrets)
         EXPECT_EQ(text.find(secret), std::string::npos) << "a secret reached the log: " << secret << "\n" << text;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ protected:
     LogCapture log{"network"};
 
 private:
+    // Every other channel too: no secret may reach any of them.
+    std::vector<std::unique_ptr<LogCapture>> m_otherChannels;
     std::vector<std::string> m_secrets;
 };
 
