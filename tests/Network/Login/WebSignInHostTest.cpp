@@ -69,3 +69,65 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
+
+#include "Data/Config/GameConfig.h"
+#include "Data/Deployment/DeploymentConfig.h"
+#include "Network/SignIn/WebSignIn.h"
+#include "StandInService.h"
+#include "Support/TempFolder.h"
+#include "TestStore.h"
+
+namespace {
+
+struct AddressCase {
+    const char* name;
+    std::string authApiBase;  // as config.ini sets it; "@" stands for the stand-in's address
+    bool deploymentUsed;
+};
+
+class SignInAddresses : public WebSignInHostTest, public testing::WithParamInterface<AddressCase> {};
+
+// A password login that the server accepted asks the service to remember the
+// device: the request shows which address the game's host chose.
+TEST_P(SignInAddresses, ComeFromTheConfigurationOrTheDeployment)
+{
+    vaar::test::StandInService configured;
+    vaar::test::StandInService deployed;
+    std::vector<std::string> problems;
+    Data::Deployment::SetCurrent(
+        Data::Deployment::DeploymentConfig::Parse("server.signIn.apiBase = " + deployed.Base() + "\n", problems));
+    vaar::test::TempFolder user("vaar-signin-host");
+    std::string setting = GetParam().authApiBase;
+    if (setting == "@")
+        setting = configured.Base();
+    user.Write("config.ini", "[CONNECTION SETTINGS]\nAuthApiBase=" + setting + "\n");
+    GameConfigSetup setup;
+    setup.userFolder = user.Path();
+    GameConfig config(std::move(setup));
+    config.Load();
+    Network::Login::InstallWebSignInHost();
+    Network::Login::SetWebSignInHostSources(&config, &vaar::test::SignInTestStore(), {});
+    vaar::net::loginticket::ResetWebSignInForTests();
+
+    SceneFlag = 4;  // no remembered login fires
+    vaar::UpdateGoogleLogin();
+    vaar::ClassicLoginSent(L"hero", L"pass1234");
+    vaar::ClassicLoginSucceeded();
+    vaar::net::loginticket::WaitForSignInWorkersForTests();
+    EXPECT_EQ(deployed.CountFor("/api/auth/classic/device"), GetParam().deploymentUsed ? 1u : 0u);
+    EXPECT_EQ(configured.CountFor("/api/auth/classic/device"), GetParam().deploymentUsed ? 0u : 1u);
+
+    vaar::net::loginticket::ResetWebSignInForTests();
+    Network::Login::SetWebSignInHostSources(nullptr, nullptr, {});
+    vaar::net::loginticket::SetSignInHost(nullptr);
+    Data::Deployment::SetCurrent({});
+}
+
+INSTANTIATE_TEST_SUITE_P(WebSignInHostTest, SignInAddresses,
+                         testing::Values(AddressCase{"LoopbackHttpSetting", "@", false},
+                                         AddressCase{"NoSetting", "", true},
+                                         AddressCase{"RemotePlainHttp", "http://auth.example.invalid", true},
+                                         AddressCase{"OtherScheme", "ftp://127.0.0.1:1", true}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+}  // namespace
