@@ -1131,6 +1131,7 @@ constexpr const wchar_t* PlayerPanelHeroLine = L"Level %d · %d resets";
 constexpr const wchar_t* PlayerPanelHeroLineOne = L"Level %d · %d reset";
 constexpr const wchar_t* PlayerPanelNew = L"NEW";
 constexpr const wchar_t* PlayersKillCountD = L"Players Kill count: %d";
+constexpr const wchar_t* PleaseCheckOnWebSite = L"Please see the account page on the operator's web site.";
 constexpr const wchar_t* PleaseCheckTheWebPageForTheEventDetails = L"Please check the web page for the event details.";
 constexpr const wchar_t* PleaseDownloadTheNewVersion = L"Please download the new version";
 constexpr const wchar_t* PleaseDrawYourGuildEmblem = L"Please draw your guild emblem";
@@ -2940,6 +2941,7 @@ const wchar_t* PlayerPanelHeroLine = English::PlayerPanelHeroLine;
 const wchar_t* PlayerPanelHeroLineOne = English::PlayerPanelHeroLineOne;
 const wchar_t* PlayerPanelNew = English::PlayerPanelNew;
 const wchar_t* PlayersKillCountD = English::PlayersKillCountD;
+const wchar_t* PleaseCheckOnWebSite = English::PleaseCheckOnWebSite;
 const wchar_t* PleaseCheckTheWebPageForTheEventDetails = English::PleaseCheckTheWebPageForTheEventDetails;
 const wchar_t* PleaseDownloadTheNewVersion = English::PleaseDownloadTheNewVersion;
 const wchar_t* PleaseDrawYourGuildEmblem = English::PleaseDrawYourGuildEmblem;
@@ -4750,6 +4752,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&PlayerPanelHeroLineOne, Row<wchar_t>(English::PlayerPanelHeroLineOne)},
     {&PlayerPanelNew, Row<wchar_t>(English::PlayerPanelNew)},
     {&PlayersKillCountD, Row<wchar_t>(English::PlayersKillCountD)},
+    {&PleaseCheckOnWebSite, Row<wchar_t>(English::PleaseCheckOnWebSite)},
     {&PleaseCheckTheWebPageForTheEventDetails, Row<wchar_t>(English::PleaseCheckTheWebPageForTheEventDetails)},
     {&PleaseDownloadTheNewVersion, Row<wchar_t>(English::PleaseDownloadTheNewVersion)},
     {&PleaseDrawYourGuildEmblem, Row<wchar_t>(English::PleaseDrawYourGuildEmblem)},

@@ -1137,6 +1137,7 @@ extern const wchar_t* PlayerPanelHeroLine;
 extern const wchar_t* PlayerPanelHeroLineOne;
 extern const wchar_t* PlayerPanelNew;
 extern const wchar_t* PlayersKillCountD;
+extern const wchar_t* PleaseCheckOnWebSite;
 extern const wchar_t* PleaseCheckTheWebPageForTheEventDetails;
 extern const wchar_t* PleaseDownloadTheNewVersion;
 extern const wchar_t* PleaseDrawYourGuildEmblem;

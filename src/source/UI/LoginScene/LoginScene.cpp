@@ -4,15 +4,19 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "Core/Utilities/Log/Log.h"
+#include "Engine/Object/CharacterTable.h"
+#include "Scenes/SceneServices.h"
 #include "Network/ServerList/ServerListManager.h"
+#include "UI/LoginScene/CharInfoBalloonMng.h"
+#include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/LoginMainWin.h"
 #include "UI/LoginScene/LoginWin.h"
 #include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/RememberPasswordPrompt.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
-#include "UI/LoginScene/CharInfoBalloonMng.h"
 #include "UI/LoginScene/SceneWindows.h"
 #include "UI/LoginScene/ServerSelWin.h"
 #include "UI/LoginScene/SysMenuWin.h"
@@ -20,8 +24,12 @@
 namespace UI::LoginScene {
 namespace {
 
+constexpr int kMessageBlockedCharacter = 132;
+constexpr unsigned char kBlockedCharacter = 0x01;
+
 int g_pendingNotice = -1;
 int g_serverLists = 0;
+std::function<void(int)> g_startGame;
 
 void WriteInputDiagnostics()
 {
@@ -117,6 +125,24 @@ void CharacterCreated()
     g_CharInfoBalloonMng.UpdateDisplay();
 }
 
+void StartGame()
+{
+    const int slot = SelectedHero != nullptr ? *SelectedHero : -1;
+    if (slot < 0 || slot > 4 || CharactersClient == nullptr)
+        return;
+    if ((CharactersClient[slot].GmFlags & kBlockedCharacter) != 0) {
+        ShowMessage(kMessageBlockedCharacter);
+        return;
+    }
+    if (g_startGame)
+        g_startGame(slot);
+}
+
+void SetStartGameHandler(std::function<void(int slot)> handler)
+{
+    g_startGame = std::move(handler);
+}
+
 void UnloadDocuments()
 {
     g_MsgWin.UnloadDocuments();
@@ -125,6 +151,7 @@ void UnloadDocuments()
     g_ServerSelWin.UnloadDocuments();
     g_LoginWin.UnloadDocuments();
     g_CharInfoBalloonMng.UnloadDocuments();
+    g_CharSelMainWin.UnloadDocuments();
     UI::Login::ReleaseRememberPasswordPrompt();
 }
 

@@ -9,6 +9,7 @@
 // character scene's windows exist (the coordinator's scene state 2 or 4).
 // Main thread only: packet dispatch, scene steps and the reconnect update.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,14 @@ void CloseMessage();
 /// A character was created: closes the message box and refreshes the
 /// selection window and the balloons.
 void CharacterCreated();
+
+/// Enters the world with the selected slot (0..4; nothing otherwise): a
+/// blocked character shows message 132 and stays; any other goes to the
+/// installed start handler with its slot.
+void StartGame();
+/// Installs what entering the world does (the scene steps own it); an
+/// empty handler leaves the character scene as it is.
+void SetStartGameHandler(std::function<void(int slot)> handler);
 
 /// Unloads the login and character windows' documents (before the UI library shuts down).
 void UnloadDocuments();

@@ -1,7 +1,8 @@
 #pragma once
 // The windows of the login and character scenes still in their plain form
 // (the credits, the server messages, the character windows, the account
-// dialogs); the login windows and the info balloons have files of their own. Each
+// dialogs); the login windows, the info balloons and the character selection have
+// files of their own. Each
 // is one global object that registers with the scene coordinator's window
 // manager when created and leaves it when released, keeps its position and
 // records what the coordinator asks of it. Their documents, drawing and
@@ -52,20 +53,6 @@ private:
     std::vector<std::wstring> m_lines;
 };
 
-/// The character selection (interface id 116).
-class CCharSelMainWin : public CSceneWindow {
-public:
-    CCharSelMainWin() : CSceneWindow(116, false) {}
-    void RefreshLayout() { ++m_layouts; }
-    void UpdateDisplay() { ++m_displays; }
-    [[nodiscard]] int Layouts() const { return m_layouts; }
-    [[nodiscard]] int Displays() const { return m_displays; }
-
-private:
-    int m_layouts = 0;
-    int m_displays = 0;
-};
-
 /// The character creation window (interface id 117), 454 x 406 pixels.
 class CCharMakeWin : public CSceneWindow {
 public:
@@ -105,7 +92,6 @@ public:
 
 extern vaar::ui::window::CCreditWin g_CreditWin;
 extern vaar::ui::window::CServerMsgWin g_ServerMsgWin;
-extern vaar::ui::window::CCharSelMainWin g_CharSelMainWin;
 extern vaar::ui::window::CCharMakeWin g_CharMakeWin;
 extern vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
 extern vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
