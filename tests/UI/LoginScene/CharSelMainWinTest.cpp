@@ -31,11 +31,13 @@ protected:
     void SetUp() override
     {
         LoginSceneTest::SetUp();
-        UI::LoginScene::SetStartGameHandler([this](int slot) { started.push_back(slot); });
+        UI::LoginScene::CharacterSceneHooks hooks;
+        hooks.startGame = [this](int slot) { started.push_back(slot); };
+        UI::LoginScene::SetCharacterSceneHooks(std::move(hooks));
     }
     void TearDown() override
     {
-        UI::LoginScene::SetStartGameHandler({});
+        UI::LoginScene::SetCharacterSceneHooks({});
         LoginSceneTest::TearDown();
     }
     /// Slot 0 a guild master, 1 free, 2 a blocked character, 3 plain, 4

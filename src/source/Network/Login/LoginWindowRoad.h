@@ -23,6 +23,9 @@ public:
     void CacheCredentials(const std::wstring& account, const std::wstring& password) override;
     void CacheTicketLogin(const std::wstring& account) override;
     void LogOutToServerList() override;
+    void SendCreateCharacter(const std::u16string& name, int classIndex, int skin) override;
+    void SendDeleteCharacter(const std::u16string& name, const std::u16string& confirmation) override;
+    [[nodiscard]] bool ClassCardEnabled(int card) const override;
 };
 
 /// The one road, installed by InstallLoginRoad.

@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "Core/Utilities/Log/Log.h"
+#include "Core/Input/LegacyTextInput.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Scenes/SceneServices.h"
+#include "Text/I18N/GameTexts.h"
 #include "Network/ServerList/ServerListManager.h"
 #include "UI/LoginScene/CharInfoBalloonMng.h"
 #include "UI/LoginScene/CharSelMainWin.h"
@@ -29,7 +31,7 @@ constexpr unsigned char kBlockedCharacter = 0x01;
 
 int g_pendingNotice = -1;
 int g_serverLists = 0;
-std::function<void(int)> g_startGame;
+CharacterSceneHooks g_hooks;
 
 void WriteInputDiagnostics()
 {
@@ -134,13 +136,45 @@ void StartGame()
         ShowMessage(kMessageBlockedCharacter);
         return;
     }
-    if (g_startGame)
-        g_startGame(slot);
+    if (g_hooks.startGame)
+        g_hooks.startGame(slot);
 }
 
-void SetStartGameHandler(std::function<void(int slot)> handler)
+void SetCharacterSceneHooks(CharacterSceneHooks hooks)
 {
-    g_startGame = std::move(handler);
+    g_hooks = std::move(hooks);
+}
+
+const CharacterSceneHooks& CharacterScene()
+{
+    return g_hooks;
+}
+
+void ClearTextInput()
+{
+    if (g_hooks.clearTextInput) {
+        g_hooks.clearTextInput();
+        return;
+    }
+    for (int line = 0; line < kLegacyInputSlots; ++line) {
+        InputText[line][0] = L'\0';
+        InputLength[line] = 0;
+    }
+}
+
+bool CheckName(std::wstring_view name)
+{
+    if (g_hooks.filterRefuses && g_hooks.filterRefuses(name))
+        return true;
+    static constexpr std::wstring_view kRefused[] = {L" ", L"\u3000", L".", L"\u00B7", L"\u223C",
+                                                     L"Orvik", L"ORVIK", L"orvik", L"OrViK"};
+    for (std::wstring_view word : kRefused)
+        if (name.find(word) != std::wstring_view::npos)
+            return true;
+    for (const wchar_t* word : {I18N::Game::Operation, I18N::Game::MakerName})
+        if (word != nullptr && word[0] != L'\0' && name.find(word) != std::wstring_view::npos)
+            return true;
+    return false;
 }
 
 void UnloadDocuments()
