@@ -14,6 +14,7 @@
 #include "UI/LoginScene/LoginWin.h"
 #include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/SceneWindows.h"
+#include "UI/LoginScene/ServerMsgWin.h"
 #include "UI/LoginScene/SysMenuWin.h"
 #include "UI/WindowKit/PlainWindow.h"
 #include "UI/Windows/NewKeyInput.h"

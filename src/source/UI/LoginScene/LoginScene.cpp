@@ -20,6 +20,7 @@
 #include "UI/LoginScene/RememberPasswordPrompt.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/LoginScene/SceneWindows.h"
+#include "UI/LoginScene/ServerMsgWin.h"
 #include "UI/LoginScene/ServerSelWin.h"
 #include "UI/LoginScene/SysMenuWin.h"
 
@@ -186,6 +187,7 @@ void UnloadDocuments()
     g_LoginWin.UnloadDocuments();
     g_CharInfoBalloonMng.UnloadDocuments();
     g_CharSelMainWin.UnloadDocuments();
+    g_ServerMsgWin.UnloadDocuments();
     UI::Login::ReleaseRememberPasswordPrompt();
 }
 
@@ -210,7 +212,7 @@ void HideServerList()
     g_ServerSelWin.Show(false);
 }
 
-const std::vector<std::wstring>& ServerMessages()
+std::vector<std::wstring> ServerMessages()
 {
     return g_ServerMsgWin.Lines();
 }

@@ -82,7 +82,7 @@ void UnloadDocuments();
 /// How many server lists arrived since the last ResetForTests.
 [[nodiscard]] int ServerListsReceived();
 void HideServerList();
-[[nodiscard]] const std::vector<std::wstring>& ServerMessages();
+[[nodiscard]] std::vector<std::wstring> ServerMessages();
 /// Hides every login window, forgets the queued notice and the counters and
 /// makes the coordinator's scene state follow `sceneState` (2 login by default).
 void ResetForTests(int sceneState = 2);

@@ -13,6 +13,7 @@
 #include "UI/LoginScene/LoginWin.h"
 #include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/SceneWindows.h"
+#include "UI/LoginScene/ServerMsgWin.h"
 #include "UI/LoginScene/ServerSelWin.h"
 #include "UI/LoginScene/SysMenuWin.h"
 #include "UI/Scaling/ScaleRules.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The windows of the login and character scenes still in their plain form
 // (the credits, the server messages, the character windows, the account
-// dialogs); the login windows, the info balloons and the character selection have
-// files of their own. Each
+// dialogs); the login windows, the info balloons, the character selection and the
+// server messages have files of their own. Each
 // is one global object that registers with the scene coordinator's window
 // manager when created and leaves it when released, keeps its position and
 // records what the coordinator asks of it. Their documents, drawing and
@@ -38,19 +38,6 @@ private:
 class CCreditWin : public CSceneWindow {
 public:
     CCreditWin() : CSceneWindow(111, false) {}
-};
-
-/// The server message window of the character scene (interface id 112).
-class CServerMsgWin : public CSceneWindow {
-public:
-    CServerMsgWin() : CSceneWindow(112, true) {}
-    /// Appends a line; a null text adds nothing.
-    void AddMsg(const wchar_t* text);
-    void Clear() { m_lines.clear(); }
-    [[nodiscard]] const std::vector<std::wstring>& Lines() const { return m_lines; }
-
-private:
-    std::vector<std::wstring> m_lines;
 };
 
 /// The character creation window (interface id 117), 454 x 406 pixels.
@@ -91,7 +78,6 @@ public:
 }  // namespace vaar::ui::window
 
 extern vaar::ui::window::CCreditWin g_CreditWin;
-extern vaar::ui::window::CServerMsgWin g_ServerMsgWin;
 extern vaar::ui::window::CCharMakeWin g_CharMakeWin;
 extern vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
 extern vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
