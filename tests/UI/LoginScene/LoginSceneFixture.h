@@ -46,6 +46,15 @@ public:
     void OpenWebSignIn() override { ++webSignIns; }
     [[nodiscard]] int WebSignInPhase() const override { return webPhase; }
     void LogOutToServerList() override { ++logOuts; }
+    void SendCreateCharacter(const std::u16string& name, int classIndex, int skin) override
+    {
+        creates.push_back({name, 4 * classIndex + skin});
+    }
+    void SendDeleteCharacter(const std::u16string& name, const std::u16string& confirmation) override
+    {
+        deletes.push_back({name, confirmation});
+    }
+    [[nodiscard]] bool ClassCardEnabled(int card) const override { return card >= 0 && card < 3 && cards[card]; }
 
     bool connectServerUp = true;
     bool gameServerUp = true;
@@ -68,6 +77,9 @@ public:
     std::wstring cachedTicketAccount;
     std::wstring classicAccount;
     Continuation kept;
+    std::vector<std::pair<std::u16string, int>> creates;
+    std::vector<std::pair<std::u16string, std::u16string>> deletes;
+    bool cards[3] = {false, false, false};
 };
 
 /// A protected store whose protected form is hex with a marker: never the

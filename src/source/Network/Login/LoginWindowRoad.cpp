@@ -9,6 +9,7 @@
 #include "Network/Login/InGameReconnect.h"
 #include "Network/Login/LoginHandlers.h"
 #include "Network/Login/LoginSceneReconnect.h"
+#include "Network/Login/SelectionState.h"
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
 #include "Network/Packets/PacketFunctions_ClientToServer_Custom.h"
 #include "Network/Packets/PacketFunctions_ConnectServer.h"
@@ -127,6 +128,25 @@ void GameLoginWindowRoad::LogOutToServerList()
     LogOut = true;
     if (SocketClient != nullptr && SocketClient->ToGameServer() != nullptr)
         SocketClient->ToGameServer()->SendLogOut(LogOutType::BackToServerSelection);
+}
+
+void GameLoginWindowRoad::SendCreateCharacter(const std::u16string& name, int classIndex, int skin)
+{
+    SetCharacterPreview({static_cast<std::uint8_t>(classIndex), static_cast<std::uint8_t>(skin)});
+    if (SocketClient != nullptr && SocketClient->ToGameServer() != nullptr)
+        SocketClient->ToGameServer()->SendCreateCharacter(
+            name.c_str(), static_cast<CharacterClassNumber>(4 * classIndex + skin));
+}
+
+void GameLoginWindowRoad::SendDeleteCharacter(const std::u16string& name, const std::u16string& confirmation)
+{
+    if (SocketClient != nullptr && SocketClient->ToGameServer() != nullptr)
+        SocketClient->ToGameServer()->SendDeleteCharacter(name.c_str(), confirmation.c_str());
+}
+
+bool GameLoginWindowRoad::ClassCardEnabled(int card) const
+{
+    return card >= 0 && card < static_cast<int>(g_CharCardEnable.size()) && g_CharCardEnable[card] != 0;
 }
 
 }  // namespace Network::Login

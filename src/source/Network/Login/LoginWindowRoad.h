@@ -27,6 +27,9 @@ public:
     void OpenWebSignIn() override;
     [[nodiscard]] int WebSignInPhase() const override;
     void LogOutToServerList() override;
+    void SendCreateCharacter(const std::u16string& name, int classIndex, int skin) override;
+    void SendDeleteCharacter(const std::u16string& name, const std::u16string& confirmation) override;
+    [[nodiscard]] bool ClassCardEnabled(int card) const override;
 };
 
 /// The one road, installed by InstallLoginRoad.

@@ -721,6 +721,7 @@ constexpr const wchar_t* MainFrameFriend = L"FRIEND";
 constexpr const wchar_t* MainFrameInv = L"INV";
 constexpr const wchar_t* MainFrameMenu = L"MENU";
 constexpr const wchar_t* MainFrameShop = L"SHOP";
+constexpr const wchar_t* MakerName = L"ORVIK";
 constexpr const wchar_t* ManaDD = L"Mana: %d / %d";
 constexpr const wchar_t* ManaDD359 = L"Mana: %d/%d";
 constexpr const wchar_t* Map = L"Map";
@@ -989,6 +990,7 @@ constexpr const wchar_t* OpenExpandedInventoryK = L"Open Expanded Inventory (K)"
 constexpr const wchar_t* OpenItToNonMembers = L"Open it to non-members.";
 constexpr const wchar_t* OpenOnlyForLevelDOrHigher = L"Open only for level %d or higher.";
 constexpr const wchar_t* OpenPersonalStoreS = L"Open personal store(S)";
+constexpr const wchar_t* Operation = L"Operation";
 constexpr const wchar_t* OperationChaosCardCombination = L"Chaos card combination";
 constexpr const wchar_t* OperationCherryBlossomAssembly = L"Cherry blossom branch assembly";
 constexpr const wchar_t* OperationRefining = L"Refining";
@@ -1131,6 +1133,7 @@ constexpr const wchar_t* PlayerPanelHeroLine = L"Level %d · %d resets";
 constexpr const wchar_t* PlayerPanelHeroLineOne = L"Level %d · %d reset";
 constexpr const wchar_t* PlayerPanelNew = L"NEW";
 constexpr const wchar_t* PlayersKillCountD = L"Players Kill count: %d";
+constexpr const wchar_t* PleaseCheckOnWebSite = L"Please see the account page on the operator's web site.";
 constexpr const wchar_t* PleaseCheckTheWebPageForTheEventDetails = L"Please check the web page for the event details.";
 constexpr const wchar_t* PleaseDownloadTheNewVersion = L"Please download the new version";
 constexpr const wchar_t* PleaseDrawYourGuildEmblem = L"Please draw your guild emblem";
@@ -2530,6 +2533,7 @@ const wchar_t* MainFrameFriend = English::MainFrameFriend;
 const wchar_t* MainFrameInv = English::MainFrameInv;
 const wchar_t* MainFrameMenu = English::MainFrameMenu;
 const wchar_t* MainFrameShop = English::MainFrameShop;
+const wchar_t* MakerName = English::MakerName;
 const wchar_t* ManaDD = English::ManaDD;
 const wchar_t* ManaDD359 = English::ManaDD359;
 const wchar_t* Map = English::Map;
@@ -2798,6 +2802,7 @@ const wchar_t* OpenExpandedInventoryK = English::OpenExpandedInventoryK;
 const wchar_t* OpenItToNonMembers = English::OpenItToNonMembers;
 const wchar_t* OpenOnlyForLevelDOrHigher = English::OpenOnlyForLevelDOrHigher;
 const wchar_t* OpenPersonalStoreS = English::OpenPersonalStoreS;
+const wchar_t* Operation = English::Operation;
 const wchar_t* OperationChaosCardCombination = English::OperationChaosCardCombination;
 const wchar_t* OperationCherryBlossomAssembly = English::OperationCherryBlossomAssembly;
 const wchar_t* OperationRefining = English::OperationRefining;
@@ -2940,6 +2945,7 @@ const wchar_t* PlayerPanelHeroLine = English::PlayerPanelHeroLine;
 const wchar_t* PlayerPanelHeroLineOne = English::PlayerPanelHeroLineOne;
 const wchar_t* PlayerPanelNew = English::PlayerPanelNew;
 const wchar_t* PlayersKillCountD = English::PlayersKillCountD;
+const wchar_t* PleaseCheckOnWebSite = English::PleaseCheckOnWebSite;
 const wchar_t* PleaseCheckTheWebPageForTheEventDetails = English::PleaseCheckTheWebPageForTheEventDetails;
 const wchar_t* PleaseDownloadTheNewVersion = English::PleaseDownloadTheNewVersion;
 const wchar_t* PleaseDrawYourGuildEmblem = English::PleaseDrawYourGuildEmblem;
@@ -4340,6 +4346,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&MainFrameInv, Row<wchar_t>(English::MainFrameInv)},
     {&MainFrameMenu, Row<wchar_t>(English::MainFrameMenu)},
     {&MainFrameShop, Row<wchar_t>(English::MainFrameShop)},
+    {&MakerName, Row<wchar_t>(English::MakerName)},
     {&ManaDD, Row<wchar_t>(English::ManaDD)},
     {&ManaDD359, Row<wchar_t>(English::ManaDD359)},
     {&Map, Row<wchar_t>(English::Map)},
@@ -4608,6 +4615,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&OpenItToNonMembers, Row<wchar_t>(English::OpenItToNonMembers)},
     {&OpenOnlyForLevelDOrHigher, Row<wchar_t>(English::OpenOnlyForLevelDOrHigher)},
     {&OpenPersonalStoreS, Row<wchar_t>(English::OpenPersonalStoreS)},
+    {&Operation, Row<wchar_t>(English::Operation)},
     {&OperationChaosCardCombination, Row<wchar_t>(English::OperationChaosCardCombination)},
     {&OperationCherryBlossomAssembly, Row<wchar_t>(English::OperationCherryBlossomAssembly)},
     {&OperationRefining, Row<wchar_t>(English::OperationRefining)},
@@ -4750,6 +4758,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&PlayerPanelHeroLineOne, Row<wchar_t>(English::PlayerPanelHeroLineOne)},
     {&PlayerPanelNew, Row<wchar_t>(English::PlayerPanelNew)},
     {&PlayersKillCountD, Row<wchar_t>(English::PlayersKillCountD)},
+    {&PleaseCheckOnWebSite, Row<wchar_t>(English::PleaseCheckOnWebSite)},
     {&PleaseCheckTheWebPageForTheEventDetails, Row<wchar_t>(English::PleaseCheckTheWebPageForTheEventDetails)},
     {&PleaseDownloadTheNewVersion, Row<wchar_t>(English::PleaseDownloadTheNewVersion)},
     {&PleaseDrawYourGuildEmblem, Row<wchar_t>(English::PleaseDrawYourGuildEmblem)},
