@@ -1,0 +1,56 @@
+#pragma once
+// Whom a click attacks: CheckAttack answers for the selected character by
+// map, player-versus-player mode, guild, party, duel, siege and game-master
+// state. The rules run over an AttackView, the facts about the hero and the
+// target that the legacy entry gathers from the character table and the
+// installed fact sources, so that each rule can be checked on its own.
+// Main thread only.
+
+#include <cstdint>
+#include <string_view>
+
+/// A click on the selected character attacks it.
+[[nodiscard]] bool CheckAttack();
+
+namespace GameLogic::HeroControl {
+
+/// The facts one attack decision reads.
+struct AttackView {
+    bool itemOnCursor = false;
+    bool nonAttackGm = false;
+    bool targetIsHero = false;
+    bool targetDying = false;
+    int targetKind = 0;          // 1 player, 2 monster
+    bool ringRefuses = false;    // the PvP ring classifies the attack as refused
+    bool inVuzavUduroz = false;
+    int world = 0;
+    bool strifeMap = false;
+    bool factionsDiffer = false;
+    bool commandCursorNine = false;
+    bool altHeld = false;
+    bool ctrlHeld = false;
+    bool heroHasGuild = false;
+    bool targetHasGuild = false;
+    bool sameGuildName = false;
+    int relation = 0;            // 1/4 allied, 2/8 hostile
+    bool guildWar = false;
+    bool soccer = false;
+    int targetWarTeam = 0;
+    bool partyMember = false;
+    bool heroBuff98 = false;
+    bool siegeRunning = false;
+    int heroSiegeSide = 0;
+    int targetSiegeSide = 0;
+    bool heroBuff14 = false, heroBuff15to17 = false;
+    bool targetBuff14 = false, targetBuff15to17 = false, targetBuff18 = false;
+    int targetPkLevel = 0;
+    bool duelRunning = false;
+    bool duelPlayer = false;
+    bool protectedAlly = false;
+    bool inDevoduRedore = false;
+    bool templePartyMember = false;
+};
+
+[[nodiscard]] bool AttackAllowed(const AttackView& v);
+
+}  // namespace GameLogic::HeroControl

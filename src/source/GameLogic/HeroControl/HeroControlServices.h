@@ -1,0 +1,86 @@
+#pragma once
+// What the hero control asks of the rest of the client: the requests it
+// sends to the game server, and the windows, inventory, NPC talk and skill
+// code it consults. The client installs the real calls at start-up
+// (ClientAssembly); every member left empty answers "nothing" (no request
+// sent, no free place, no talk handled, no skill sent), so a test installs
+// only what it watches. Main thread only.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+class CHARACTER;
+struct OBJECT;
+
+namespace GameLogic::HeroControl {
+
+/// One walk request as it goes out: the first tile, the number of steps,
+/// the direction of the last step (or the heading octant for a stop) and
+/// the step directions packed two a byte.
+struct WalkRequest {
+    std::uint8_t x = 0;
+    std::uint8_t y = 0;
+    std::uint8_t stepCount = 0;
+    std::uint8_t direction = 0;
+    std::array<std::uint8_t, 8> steps{};
+    std::size_t stepBytes = 0;
+};
+
+struct HeroControlServices {
+    // Requests to the game server.
+    std::function<void(const WalkRequest&)> sendWalk;
+    std::function<void(std::uint8_t x, std::uint8_t y)> sendInstantMove;
+    std::function<void(std::uint16_t groundItem)> sendPickUp;
+    std::function<void(std::uint16_t gate)> sendEnterGate;
+    std::function<void(std::uint16_t target, std::uint8_t action, std::uint8_t direction)> sendHit;
+    std::function<void(std::uint16_t skill, std::uint16_t target)> sendTargetedSkill;
+    std::function<void(std::uint16_t skill, std::uint8_t x, std::uint8_t y, std::uint8_t direction,
+                       std::uint16_t target, std::uint8_t serial)>
+        sendAreaSkill;
+    std::function<void(std::uint8_t direction, std::uint8_t action)> sendAnimation;
+
+    // Windows and inventory.
+    /// The window system forbids walk requests right now.
+    std::function<bool()> walkForbidden;
+    /// A walk request went out (the window system notes it).
+    std::function<void()> walkSent;
+    /// The cursor is over a window, the HUD or the mark-up UI.
+    std::function<bool()> mouseOverInterface;
+    /// The inventory has a free place (extensions included).
+    std::function<bool()> inventoryHasFreePlace;
+    /// The inventory or the cursor holds an item of this type.
+    std::function<bool(int itemType)> holdsItem;
+    /// An item is picked up on the cursor.
+    std::function<bool()> itemOnCursor;
+    /// A line for the in-game system log (3 ordinary, 4 warning).
+    std::function<void(std::wstring_view text, int type)> systemLog;
+    /// Options and macros are saved before a gate to a siege map.
+    std::function<void()> saveBeforeSiegeMap;
+
+    // Game logic.
+    /// Talks to the NPC in slot `npc`; true when the talk was handled.
+    std::function<bool(int npc)> talkToNpc;
+    /// Hands a skill to the skill execution; true when a skill was sent.
+    std::function<bool(CHARACTER& hero, int skill, float distance)> executeSkill;
+    /// A class skill routine for a skill the hero walked into range for.
+    std::function<void(CHARACTER& hero, OBJECT& body, int skill)> castMovementSkill;
+    /// The hero's reach for a skill, in tiles.
+    std::function<float(int skill)> skillDistance;
+    /// The ground tile under the cursor, false when none was picked.
+    std::function<bool(int& tileX, int& tileY)> pickGround;
+    /// Stops the hero's walk animation (SetPlayerStop).
+    std::function<void(CHARACTER& hero)> stopHero;
+    /// The hero's level, its reset count and its base class.
+    std::function<int()> heroLevel;
+    std::function<int()> heroResets;
+    std::function<int()> heroBaseClass;
+};
+
+[[nodiscard]] HeroControlServices& GetHeroControlServices();
+/// Back to the empty services: for tests.
+void ResetHeroControlServices();
+
+}  // namespace GameLogic::HeroControl
