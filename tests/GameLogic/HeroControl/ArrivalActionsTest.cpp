@@ -2,6 +2,7 @@
 
 #include "Gameplay/Hero/HeroActions.h"
 #include "HeroControlFixture.h"
+#include "World/MapManager/MapManager.h"
 
 namespace {
 
@@ -127,6 +128,108 @@ TEST(MovementSkillRoutineTest, ClassRoutinesBySkill)
     EXPECT_EQ(RoutineOfMovementSkill(26, 0), MovementSkillRoutine::Elf);
     EXPECT_EQ(RoutineOfMovementSkill(490, 0), MovementSkillRoutine::Knight);
     EXPECT_EQ(RoutineOfMovementSkill(NormaliseMasterSkill(566), 0), MovementSkillRoutine::Zevazuvazar);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace GameLogic::HeroControl;
+
+struct ObjectUseCase {
+    const char* name;
+    int world;
+    int type;
+    bool siege;
+    bool master;
+    bool revuzuz;
+    ObjectUse use;
+};
+
+class WorldObjectUseTest : public testing::TestWithParam<ObjectUseCase> {};
+
+TEST_P(WorldObjectUseTest, ByWorldAndType)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(UseOfWorldObject(c.world, c.type, c.siege, c.master, c.revuzuz), c.use)
+        << "world " << c.world << " type " << c.type;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorldObjectUseTest,
+    testing::Values(ObjectUseCase{"SeatInWorld0", 0, 6, false, false, false, ObjectUse::Seat},
+                    ObjectUseCase{"AngledSeatInWorld0", 0, 145, false, false, false, ObjectUse::SeatWithAngle},
+                    ObjectUseCase{"PoseInWorld0", 0, 133, false, false, false, ObjectUse::PoseWithAngle},
+                    ObjectUseCase{"SpecialInWorld3", 3, 38, false, false, false, ObjectUse::Special},
+                    ObjectUseCase{"SameTypeElsewhere", 4, 38, false, false, false, ObjectUse::Nothing},
+                    ObjectUseCase{"ThroneNeedsTheMaster", 40, 77, true, false, false, ObjectUse::Nothing},
+                    ObjectUseCase{"ThroneOfTheMaster", 40, 77, true, true, false, ObjectUse::SeatWithAngle},
+                    ObjectUseCase{"StageSeat", 40, 3, false, false, true, ObjectUse::Seat},
+                    ObjectUseCase{"World51", 51, 103, false, false, false, ObjectUse::SeatWithAngle},
+                    ObjectUseCase{"World79", 79, 67, false, false, false, ObjectUse::PoseWithAngle}),
+    [](const testing::TestParamInfo<ObjectUseCase>& p) { return std::string(p.param.name); });
+
+class WorldObjectArrivalTest : public HeroControlFixture {
+protected:
+    void SetUp() override
+    {
+        HeroControlFixture::SetUp();
+        gMapManager.WorldActive = 0;
+        auto& s = GetHeroControlServices();
+        s.sendAnimation = [this](std::uint8_t, std::uint8_t code) { actions.push_back(code); };
+        s.playSound = [this](int sound, OBJECT&) { sounds.push_back(sound); };
+        Hero->WalkPurpose = 4;
+        TargetX = Hero->PositionX + 1;
+        TargetY = Hero->PositionY;
+        TargetAngle = 90.0f;
+    }
+    void TearDown() override
+    {
+        gMapManager.WorldActive = -1;
+        HeroControlFixture::TearDown();
+    }
+    std::vector<int> actions;
+    std::vector<int> sounds;
+};
+
+TEST_F(WorldObjectArrivalTest, SeatWalksOntoTheTileSitsAndPlaysTheSound)
+{
+    TargetType = 145;
+    Action(Hero, &Hero->Object, true);
+    ASSERT_EQ(walks.size(), 1u);
+    EXPECT_EQ(walks[0].x, TargetX);
+    EXPECT_EQ(walks[0].stepCount, 0);
+    EXPECT_FLOAT_EQ(Hero->Object.Angle[2], 90.0f);
+    EXPECT_EQ(actions, std::vector<int>{128});
+    EXPECT_EQ(sounds, std::vector<int>{30});
+}
+
+TEST_F(WorldObjectArrivalTest, MountedHeroOutsideSafeZonesOnlyWalksToTheSeat)
+{
+    TargetType = 6;
+    GetHeroControlServices().ridesMount = [] { return true; };
+    Action(Hero, &Hero->Object, true);
+    EXPECT_EQ(walks.size(), 1u);
+    EXPECT_TRUE(actions.empty());
+    EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(WorldObjectArrivalTest, SpecialObjectTurnsTheHeroWithoutMovingIt)
+{
+    gMapManager.WorldActive = 3;
+    TargetType = 38;
+    Action(Hero, &Hero->Object, true);
+    EXPECT_TRUE(walks.empty());
+    EXPECT_EQ(actions, std::vector<int>{130});
+    EXPECT_FLOAT_EQ(Hero->Object.Angle[2], 90.0f);
+}
+
+TEST_F(WorldObjectArrivalTest, FarObjectsAreNotUsed)
+{
+    TargetType = 6;
+    TargetX = Hero->PositionX + 2;
+    Action(Hero, &Hero->Object, true);
+    EXPECT_TRUE(walks.empty());
 }
 
 }  // namespace

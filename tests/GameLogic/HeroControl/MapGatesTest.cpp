@@ -3,6 +3,7 @@
 #include <array>
 
 #include "HeroControlFixture.h"
+#include "Network/World/Movement.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ protected:
     void SetUp() override
     {
         HeroControlFixture::SetUp();
-        g_bWhileMovingZone = 0;
+        g_bWhileMovingZone = false;
         g_dwLatestZoneMoving = 0;
         // Gate 1 on map 0 leads to gate 2 on map 30; gate 3 on map 0 leads to
         // gate 4 on map 2.
@@ -51,7 +52,7 @@ TEST_F(MapGatesTest, MoveBetweenMapsZeroAndThirtyBlocksThreeSeconds)
 TEST_F(MapGatesTest, OtherMovesSkipExactlyTheNextAttempt)
 {
     EXPECT_EQ(Enter(20, 20, 100'000), 3);
-    EXPECT_EQ(g_bWhileMovingZone, 1);
+    EXPECT_TRUE(g_bWhileMovingZone);
     EXPECT_EQ(Enter(20, 20, 100'001), -1);
     EXPECT_EQ(Enter(20, 20, 100'002), 3);
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 #include "Core/Input/LegacyMouse.h"
 #include "Engine/Object/Angles.h"
@@ -9,6 +11,8 @@
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/GroundItems.h"
 #include "Engine/Object/Paths/LegacyPaths.h"
+#include "Engine/Object/WorldObjects/ObjectActions.h"
+#include "GameLogic/HeroControl/AttackRequests.h"
 #include "GameLogic/HeroControl/HeroControlServices.h"
 #include "GameLogic/HeroControl/HeroTargets.h"
 #include "GameLogic/HeroControl/WalkRequests.h"
@@ -16,6 +20,7 @@
 #include "Gameplay/Hero/HeroSession.h"
 #include "Network/World/ItemMoves.h"
 #include "Render/Terrain/ZzzLodTerrain.h"
+#include "World/MapManager/MapManager.h"
 
 MovementSkill g_MovementSkill;
 
@@ -85,7 +90,7 @@ void Hit(CHARACTER& c, OBJECT& o)
     TargetY = static_cast<int>(target.Object.Position[1] / 100.0f);
     if (c.SafeZone != 0)
         return;
-    const float reach = 1.8f;
+    const float reach = GetHeroControlServices().hitReach ? GetHeroControlServices().hitReach() : 1.8f;
     if (CheckTile(&c, &o, reach)) {
         MouseUpdateTime = MouseUpdateTimeMax;
         c.AttackTime = 1.0f;
@@ -99,6 +104,49 @@ void Hit(CHARACTER& c, OBJECT& o)
                PathFinding2(c.PositionX, c.PositionY, TargetX, TargetY, &c.Path, reach, 2)) {
         c.Walking = 1;
     }
+}
+
+bool Ask(const std::function<bool()>& f)
+{
+    return f && f();
+}
+
+bool SitsHigher(int baseClass)
+{
+    return baseClass == 2 || baseClass == 5 || baseClass == 7;
+}
+
+void UseWorldObject(CHARACTER& c, OBJECT& o)
+{
+    if (std::abs(c.PositionX - TargetX) > 1 || std::abs(c.PositionY - TargetY) > 1)
+        return;
+    const auto& services = GetHeroControlServices();
+    const ObjectUse use = UseOfWorldObject(gMapManager.WorldActive, TargetType, Ask(services.inSiegeMap),
+                                           Ask(services.castleGuildMaster), Ask(services.revuzuzSecondStage));
+    const bool higher = SitsHigher(BaseClass());
+    if (use == ObjectUse::Special) {
+        o.Angle[2] = TargetAngle;
+        SetAction(&o, higher ? 238 : 237);
+        SendRequestAction(o, 130);
+        return;
+    }
+    if (use == ObjectUse::SeatWithAngle || use == ObjectUse::PoseWithAngle)
+        o.Angle[2] = TargetAngle;
+    const auto x = static_cast<std::uint8_t>(TargetX);
+    const auto y = static_cast<std::uint8_t>(TargetY);
+    SendCharacterMove(static_cast<std::uint16_t>(c.Key), o.Angle[2], 1, &x, &y, x, y);
+    c.Path.PathNum = 0;
+    if (use == ObjectUse::Pose || use == ObjectUse::PoseWithAngle) {
+        SetAction(&o, higher ? 240 : 239);
+        SendRequestAction(o, 129);
+    } else if (use == ObjectUse::Seat || use == ObjectUse::SeatWithAngle) {
+        if (Ask(services.ridesMount) && c.SafeZone == 0)
+            return;
+        SetAction(&o, higher ? 235 : 233);
+        SendRequestAction(o, 128);
+    }
+    if (services.playSound)
+        services.playSound(30, o);
 }
 
 void CastMovementSkill(CHARACTER& c, OBJECT& o)
@@ -142,6 +190,47 @@ int NormaliseMasterSkill(int skill)
     return skill;
 }
 
+ObjectUse UseOfWorldObject(int world, int type, bool siegeMap, bool castleGuildMaster, bool revuzuzSecondStage)
+{
+    switch (world) {
+    case 0:
+        if (type == 6 || type == 146)
+            return ObjectUse::Seat;
+        if (type == 145)
+            return ObjectUse::SeatWithAngle;
+        return type == 133 ? ObjectUse::PoseWithAngle : ObjectUse::Nothing;
+    case 1:
+        if (type == 59)
+            return ObjectUse::Seat;
+        return type == 60 ? ObjectUse::PoseWithAngle : ObjectUse::Nothing;
+    case 2:
+        if (type == 22 || type == 25 || type == 40 || type == 55)
+            return ObjectUse::SeatWithAngle;
+        if (type == 45 || type == 73)
+            return ObjectUse::Seat;
+        return type == 91 ? ObjectUse::PoseWithAngle : ObjectUse::Nothing;
+    case 3:
+        if (type == 8)
+            return ObjectUse::Seat;
+        return type == 38 ? ObjectUse::Special : ObjectUse::Nothing;
+    case 7:
+        return type == 39 ? ObjectUse::PoseWithAngle : ObjectUse::Nothing;
+    case 8:
+        return type == 78 ? ObjectUse::Seat : ObjectUse::Nothing;
+    default:
+        break;
+    }
+    if (siegeMap && ((type == 77 && castleGuildMaster) || type == 84))
+        return ObjectUse::SeatWithAngle;
+    if (revuzuzSecondStage && type == 3)
+        return ObjectUse::Seat;
+    if (world == 51 && type == 103)
+        return ObjectUse::SeatWithAngle;
+    if (world == 79 && type == 67)
+        return ObjectUse::PoseWithAngle;
+    return ObjectUse::Nothing;
+}
+
 MovementSkillRoutine RoutineOfMovementSkill(int skill, int companionType)
 {
     if (In(skill, {1, 2, 3, 4, 7, 11, 17, 45, 73, 379, 384, 389, 480, 489}))
@@ -183,6 +272,9 @@ void PerformArrival(CHARACTER* c, OBJECT* o, bool /*now*/)
         break;
     case 3:
         Hit(*c, *o);
+        break;
+    case 4:
+        UseWorldObject(*c, *o);
         break;
     case 5:
         CastMovementSkill(*c, *o);

@@ -39,6 +39,14 @@ struct SkillReplacement {
 enum class MovementSkillRoutine : std::uint8_t { None, Wizard, Warrior, Elf, Knight, Zevazuvazar };
 [[nodiscard]] MovementSkillRoutine RoutineOfMovementSkill(int skill, int companionType);
 
+/// What using a world object does to the hero.
+enum class ObjectUse : std::uint8_t { Nothing, Seat, SeatWithAngle, Pose, PoseWithAngle, Special };
+
+/// The use of an object of model `type` in `world`; `siegeMap`,
+/// `castleGuildMaster` and `revuzuzSecondStage` describe the current map.
+[[nodiscard]] ObjectUse UseOfWorldObject(int world, int type, bool siegeMap, bool castleGuildMaster,
+                                         bool revuzuzSecondStage);
+
 /// Carries out c's walk purpose; o is the hero's body.
 void PerformArrival(CHARACTER* c, OBJECT* o, bool now);
 

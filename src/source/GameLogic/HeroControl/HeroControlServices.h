@@ -73,6 +73,16 @@ struct HeroControlServices {
     std::function<bool(int& tileX, int& tileY)> pickGround;
     /// Stops the hero's walk animation (SetPlayerStop).
     std::function<void(CHARACTER& hero)> stopHero;
+    /// The hero rides a mount model that cannot sit.
+    std::function<bool()> ridesMount;
+    /// Plays a sound on an object.
+    std::function<void(int sound, OBJECT& object)> playSound;
+    /// The current map's siege and stage facts for world objects.
+    std::function<bool()> inSiegeMap;
+    std::function<bool()> castleGuildMaster;
+    std::function<bool()> revuzuzSecondStage;
+    /// The hero's reach for a plain hit in tiles (1.8, 2.2 with a spear, 6 with a bow).
+    std::function<float()> hitReach;
     /// The hero's level, its reset count and its base class.
     std::function<int()> heroLevel;
     std::function<int()> heroResets;

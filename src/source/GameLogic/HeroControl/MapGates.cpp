@@ -11,11 +11,9 @@
 #include "GameLogic/HeroControl/HeroControlServices.h"
 #include "GameLogic/HeroControl/HeroTargets.h"
 #include "Gameplay/Hero/HeroSession.h"
+#include "Network/World/Movement.h"
 #include "Scenes/SceneServices.h"
 #include "World/MapManager/MapManager.h"
-
-int g_bWhileMovingZone = 0;
-std::uint32_t g_dwLatestZoneMoving = 0;
 
 namespace GameLogic::HeroControl {
 
@@ -94,12 +92,12 @@ int TestGates(std::span<const GateRecord> gates, const GateContext& c)
                 continue;
             }
         }
-        if (g_bWhileMovingZone != 0) {
-            g_bWhileMovingZone = 0;
+        if (g_bWhileMovingZone) {
+            g_bWhileMovingZone = false;
             continue;
         }
         if (c.now - g_dwLatestZoneMoving <= kZoneMoveSpacingMs) {
-            g_bWhileMovingZone = 0;
+            g_bWhileMovingZone = false;
             continue;
         }
         const auto& services = GetHeroControlServices();
@@ -113,9 +111,9 @@ int TestGates(std::span<const GateRecord> gates, const GateContext& c)
         Attacking = -1;
         if ((c.world == 0 && targetMap == 30) || (c.world == 30 && targetMap == 0)) {
             g_dwLatestZoneMoving = c.now;
-            g_bWhileMovingZone = 0;
+            g_bWhileMovingZone = false;
         } else {
-            g_bWhileMovingZone = 1;
+            g_bWhileMovingZone = true;
         }
         StandTime = 0;
         return i;

@@ -9,10 +9,8 @@
 #include <cstdint>
 #include <span>
 
-/// An entry attempt after a gate entry is skipped.
-extern int g_bWhileMovingZone;
-/// Milliseconds (GetTickCount) of the last move between maps 0 and 30.
-extern std::uint32_t g_dwLatestZoneMoving;
+// The zone-move state (g_bWhileMovingZone, g_dwLatestZoneMoving) is shared
+// with the teleport handling of Network/World/Movement.h.
 
 /// The per-frame gate test of the hero.
 void CheckGate();
