@@ -1,5 +1,7 @@
 #include "GameLogic/HeroControl/AttackRequests.h"
 
+#include "Core/Shell/FrameTiming.h"
+#include "Engine/Object/CharacterMachine.h"
 #include "HeroControlFixture.h"
 
 namespace {
@@ -61,23 +63,63 @@ TEST(AttackRequestsTest, SiegeSkillsOnlyWhileTheSiegeRuns)
 
 class AttackTest : public HeroControlFixture {};
 
-TEST_F(AttackTest, RightPressHandsTheSkillOnAndReportsNoSkillSentByDefault)
+TEST_F(AttackTest, RightPressHandsTheSlotSkillOnAndReportsNoSkillSentByDefault)
 {
+    ASSERT_NE(CharacterAttribute, nullptr);
+    CharacterAttribute->Skill[3] = 472;
+    Hero->SkillSlot = 3;
     MouseRButtonPush = true;
     MouseRButtonPress = 0;
-    Hero->Skill = 7;
-    Attack(Hero);
-    EXPECT_EQ(MouseRButtonPress, 1);
+    Attack(Hero);  // nothing installed: nothing is sent, nothing breaks
     EXPECT_FALSE(MouseRButtonPush);
     int handed = -1;
     GetHeroControlServices().executeSkill = [&](CHARACTER&, int skill, float) {
         handed = skill;
         return false;
     };
+    MouseRButtonPush = true;
+    Attack(Hero);
+    EXPECT_EQ(handed, 469);  // master skills dispatch as their base skill
+    handed = -1;
+    Attack(Hero);  // no press this frame
+    EXPECT_EQ(handed, -1);
+}
+
+TEST_F(AttackTest, TeleportWaitsForTheReleaseAndThenCasts)
+{
+    CharacterAttribute->Skill[2] = 40;
+    Hero->SkillSlot = 2;
+    int handed = -1;
+    GetHeroControlServices().executeSkill = [&](CHARACTER&, int skill, float) {
+        handed = skill;
+        return true;
+    };
+    MouseRButtonPush = true;
+    Attack(Hero);
+    EXPECT_EQ(MouseRButtonPress, 1);
+    EXPECT_EQ(handed, 58);
+    handed = -1;
+    MouseRButton = true;
+    Attack(Hero);
+    EXPECT_EQ(MouseRButtonPress, 2);
+    EXPECT_EQ(handed, -1);
     MouseRButtonPop = true;
     Attack(Hero);
-    EXPECT_EQ(handed, 7);
     EXPECT_EQ(MouseRButtonPress, 0);
+    EXPECT_EQ(handed, 40);
+}
+
+TEST_F(AttackTest, FadingTeleportBlocksTheAttack)
+{
+    Hero->Object.TeleportState = 1;
+    Hero->Object.Alpha = 0.15f;
+    FPS_ANIMATION_FACTOR = 1.0f;
+    int handed = 0;
+    GetHeroControlServices().executeSkill = [&](CHARACTER&, int, float) { return ++handed > 0; };
+    MouseRButtonPush = true;
+    Attack(Hero);
+    EXPECT_EQ(Hero->Object.TeleportState, 2);
+    EXPECT_EQ(handed, 0);
 }
 
 }  // namespace

@@ -65,3 +65,91 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RuleCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
+
+#include "Engine/Object/CharacterSelection.h"
+#include "Engine/Object/CharacterTable.h"
+#include "GameLogic/HeroControl/HeroControlServices.h"
+#include "Gameplay/Hero/DuelManager.h"
+#include "Network/World/GuildWars.h"
+#include "World/MapManager/MapManager.h"
+
+namespace {
+
+using GameLogic::HeroControl::GetHeroControlServices;
+using GameLogic::HeroControl::ResetHeroControlServices;
+
+class AttackRulesTableTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Engine::Object::ResetCharactersForTests();
+        ResetHeroControlServices();
+        gMapManager.WorldActive = 82;
+        EnableGuildWar = false;
+        Hero->Object.Kind = 1;
+        CHARACTER& t = CharactersClient[4];
+        t.Object.Kind = 1;
+        t.Key = 0x1234;
+        t.GuildMarkIndex = -1;
+        Hero->GuildMarkIndex = -1;
+        SelectedCharacter = 4;
+        GetHeroControlServices().guildName = [](int index) -> std::wstring_view {
+            return index == 1 ? L"Alpha" : index == 2 ? L"Beta" : L"Alpha";
+        };
+    }
+    void TearDown() override
+    {
+        gMapManager.WorldActive = -1;
+        SelectedCharacter = -1;
+        ResetHeroControlServices();
+    }
+};
+
+TEST_F(AttackRulesTableTest, World82ComparesGuildNamesNotIndexes)
+{
+    Hero->GuildMarkIndex = 1;
+    CharactersClient[4].GuildMarkIndex = 3;  // another guild record of the same name
+    EXPECT_FALSE(CheckAttack());
+    CharactersClient[4].GuildMarkIndex = 2;
+    EXPECT_TRUE(CheckAttack());
+    CharactersClient[4].GuildRelationship = 4;
+    EXPECT_FALSE(CheckAttack());
+}
+
+TEST_F(AttackRulesTableTest, NonAttackingGameMasterAttacksNobody)
+{
+    Hero->GmFlags = 0x08;
+    CharactersClient[4].Object.Kind = 2;
+    gMapManager.WorldActive = 1;
+    EXPECT_FALSE(CheckAttack());
+    Hero->GmFlags = 0;
+    EXPECT_TRUE(CheckAttack());
+}
+
+TEST_F(AttackRulesTableTest, TargetKeyDuringDuelsOnlyForDuelPlayers)
+{
+    gMapManager.WorldActive = 1;
+    g_DuelMgr.EnableDuel(true);
+    EXPECT_EQ(getTargetCharacterKey(Hero, 4), 0xFFFFFFFFu);
+    GetHeroControlServices().isDuelPlayer = [](const CHARACTER&) { return true; };
+    EXPECT_EQ(getTargetCharacterKey(Hero, 4), 0x1234u);
+    g_DuelMgr.EnableDuel(false);
+    EXPECT_EQ(getTargetCharacterKey(&CharactersClient[4], 4), 0xFFFFFFFFu);
+    EXPECT_EQ(getTargetCharacterKey(Hero, 1000), 0xFFFFFFFFu);
+}
+
+TEST_F(AttackRulesTableTest, PartyMembersAndGuildFellowsAreProtectedOutsideWars)
+{
+    gMapManager.WorldActive = 1;
+    const CHARACTER& t = CharactersClient[4];
+    EXPECT_FALSE(IsProtectedAlly(&t));
+    GetHeroControlServices().isPartyMember = [](const CHARACTER&) { return true; };
+    EXPECT_TRUE(IsProtectedAlly(&t));
+    EnableGuildWar = true;
+    EXPECT_FALSE(IsProtectedAlly(&t));
+    EnableGuildWar = false;
+    EXPECT_FALSE(IsProtectedAlly(Hero));
+    EXPECT_FALSE(IsProtectedAlly(nullptr));
+}
+
+}  // namespace

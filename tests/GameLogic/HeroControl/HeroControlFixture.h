@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Input/LegacyMouse.h"
+#include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterSelection.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/GroundItems.h"
@@ -29,6 +30,7 @@ protected:
     {
         using namespace GameLogic::HeroControl;
         Engine::Object::ResetCharactersForTests();
+        Engine::Object::CreateCharacterMachine();
         ClearItems();
         ResetHeroControlServices();
         InstallArrivalActions();
@@ -58,12 +60,14 @@ protected:
         PlaceHero(50, 50);
         Hero->Key = 77;
         Hero->Object.Live = 1;
+        Hero->Object.Alpha = 1.0f;
     }
 
     void TearDown() override
     {
         GameLogic::HeroControl::ResetHeroControlServices();
         Gameplay::Hero::SetActionPerformer(nullptr);
+        Engine::Object::DestroyCharacterMachine();
     }
 
     static void PlaceHero(int x, int y)

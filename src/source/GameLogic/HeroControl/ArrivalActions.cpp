@@ -14,6 +14,7 @@
 #include "Engine/Object/WorldObjects/ObjectActions.h"
 #include "GameLogic/HeroControl/AttackRequests.h"
 #include "GameLogic/HeroControl/HeroControlServices.h"
+#include "GameLogic/HeroControl/HeroFacts.h"
 #include "GameLogic/HeroControl/HeroTargets.h"
 #include "GameLogic/HeroControl/WalkRequests.h"
 #include "Gameplay/Hero/HeroActions.h"
@@ -52,8 +53,7 @@ void SystemLog(std::wstring_view text, int type)
 
 int BaseClass()
 {
-    const auto& f = GetHeroControlServices().heroBaseClass;
-    return f ? f() : 0;
+    return HeroBaseClass();
 }
 
 void PickUp()

@@ -1,16 +1,23 @@
 #include "GameLogic/HeroControl/AttackRequests.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "Core/Input/LegacyMouse.h"
 #include "Core/Platform/WindowsCompat.h"
+#include "Core/Shell/FrameTiming.h"
 #include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterSelection.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Engine/Object/WorldObjects/ObjectActions.h"
+#include "GameLogic/HeroControl/ArrivalActions.h"
 #include "GameLogic/HeroControl/AttackRules.h"
 #include "GameLogic/HeroControl/HeroControlServices.h"
+#include "GameLogic/HeroControl/HeroFacts.h"
 #include "GameLogic/HeroControl/WalkRequests.h"
 #include "Gameplay/Hero/HeroSession.h"
+#include "World/MapManager/MapManager.h"
 
 int g_dwLatestMagicTick = 0;
 std::uint16_t g_byLastSkillSerialNumber = 0;
@@ -87,39 +94,138 @@ void SendRequestAction(OBJECT& o, std::uint8_t code)
         send(static_cast<std::uint8_t>(HeadingOctant(o.Angle[2])), code);
 }
 
+namespace {
+
+// Skills that still need a right press while the automatic attack holds a
+// target the rules do not let the hero attack.
+bool NeedsPressWithoutAttack(int skill)
+{
+    switch (skill) {
+    case 8: case 9: case 10: case 12: case 14: case 24: case 41: case 42: case 52: case 54: case 55: case 56:
+    case 62: case 65: case 78: case 230: case 381: case 385: case 388: case 414: case 416: case 418: case 456:
+    case 481: case 482: case 486: case 487: case 490: case 512: case 516: case 518:
+        return true;
+    default:
+        return (skill >= 235 && skill <= 238) || (skill >= 330 && skill <= 333);
+    }
+}
+
+void ClearRightButton()
+{
+    MouseRButtonPop = MouseRButtonPush = MouseRButton = false;
+    MouseRButtonPress = 0;
+}
+
+bool Ask(const std::function<bool()>& f)
+{
+    return f && f();
+}
+
+}  // namespace
+
+float RButtonPressTime = 0.0f;
+float RButtonPopTime = 0.0f;
+
 void Attack(CHARACTER* hero)
 {
     if (hero == nullptr)
         return;
     const auto& services = GetHeroControlServices();
-    if (MouseLButtonPush && (MouseOnWindow || (services.mouseOverInterface && services.mouseOverInterface()))) {
-        MouseRButtonPop = MouseRButtonPush = MouseRButton = false;
-        MouseRButtonPress = 0;
+    if (MouseLButtonPush && (MouseOnWindow || Ask(services.mouseOverInterface))) {
+        ClearRightButton();
         return;
     }
-    if (hero->Object.Buff.isBuff({eBuffState{61}, eBuffState{72}, eBuffState{98}}))
+    OBJECT& o = hero->Object;
+    if (o.Buff.isBuff({eBuffState{61}, eBuffState{72}, eBuffState{98}}))
         return;
+    if (o.TeleportState == 1) {
+        o.Alpha -= 0.1f * FPS_ANIMATION_FACTOR;
+        if (o.Alpha < 0.1f)
+            o.TeleportState = 2;
+    }
+    if (o.TeleportState == 2)
+        return;
+
+    int skill = HeroSlotSkill();
+    const float distance = services.skillDistance ? services.skillDistance(skill) : 0.0f;
+    skill = NormaliseMasterSkill(skill);
+
     bool pressed = false;
     if (MouseRButtonPress != 0) {
-        if (MouseRButtonPop) {
-            MouseRButtonPop = MouseRButtonPush = MouseRButton = false;
-            MouseRButtonPress = 0;
+        if (MouseRButtonPop || (skill == 40 && SkillKeyPush(skill))) {
+            ClearRightButton();
             pressed = true;
         } else {
             ++MouseRButtonPress;
         }
     } else if ((MouseRButtonPush || MouseRButton) && !MouseLButton && !MouseLButtonPush && hero->Walking == 0) {
-        MouseRButtonPress = 1;
+        if (skill == 40) {
+            if (!(o.TeleportState == 0 || o.TeleportState == 3))
+                return;
+            if (services.teleportEnergyReached && !services.teleportEnergyReached())
+                return;
+            MouseRButtonPress = 1;
+            skill = 58;
+        }
+        if (services.restorePickedItem)
+            services.restorePickedItem();
         MouseRButtonPush = false;
         pressed = true;
     }
-    if (!pressed)
+
+    const int world = gMapManager.WorldActive;
+    if (world != 6 && SelectedCharacter >= 0 && SelectedCharacter < kMaxCharactersClient &&
+        Ask(services.autoAttack) && Attacking == 2 && !(world >= 0 && gMapManager.InVuzavUduroz())) {
+        if (CheckAttack() || !NeedsPressWithoutAttack(skill))
+            pressed = true;
+    }
+
+    if (!pressed) {
+        RButtonPopTime = static_cast<float>(WorldTime);
+        RButtonPressTime = 0.0f;
         return;
+    }
+    RButtonPressTime = (static_cast<float>(WorldTime) - RButtonPopTime) / 1'000'000.0f;
+    if (RButtonPressTime >= 3600.0f) {
+        MouseRButtonPop = MouseRButtonPush = MouseRButton = false;
+        return;
+    }
     g_iFollowCharacter = -1;
-    const int skill = hero->Skill;
-    const float distance = services.skillDistance ? services.skillDistance(skill) : 0.0f;
-    // Hands the skill to the skill execution; until it is installed nothing
-    // is sent.
+    if (!o.Buff.isBuff(eBuffState{18}) && services.petTakesCommand && services.petTakesCommand(*hero))
+        return;
+    // The skill execution reports whether a skill went out; until it is
+    // installed nothing is sent.
     if (services.executeSkill)
         static_cast<void>(services.executeSkill(*hero, skill, distance));
+}
+
+bool SkillKeyPush(int skill)
+{
+    return skill == 40 && MouseLButtonPush;
+}
+
+int FindHotKey(int skill)
+{
+    if (CharacterAttribute == nullptr)
+        return 0;
+    for (int slot = 0; slot < 64; ++slot)
+        if (CharacterAttribute->Skill[slot] == skill)
+            return slot;
+    return 0;
+}
+
+void SetActionClass(CHARACTER* c, OBJECT* o, int action, int code)
+{
+    if (c == nullptr || o == nullptr || Hero == nullptr)
+        return;
+    const int current = o->CurrentAction;
+    const bool idle = (current >= 1 && current <= 14) || current == 142 || current == 261 ||
+                      (current >= 283 && current <= 286);
+    if (!idle)
+        return;
+    const int base = HeroBaseClass();
+    if ((base == 2 || base == 5 || base == 7) && !(action >= 217 && action <= 228))
+        ++action;
+    SetAction(o, action, true);
+    SendRequestAction(Hero->Object, static_cast<std::uint8_t>(code));
 }

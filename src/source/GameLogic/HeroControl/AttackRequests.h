@@ -22,8 +22,19 @@ void SendRequestMagicContinue(int skill, int x, int y, int direction, std::uint8
 void SendRequestAction(OBJECT& o, std::uint8_t code);
 /// Siege skills (44, 45, 46, 57, 73, 74, 269) only in a siege map while the siege runs.
 [[nodiscard]] bool IsCanBCSkill(int skill);
-/// Turns a right click into the use of the hero's current skill.
+/// Turns a right click (or the automatic attack) into the use of the hero's
+/// current skill, handed to the skill execution.
 void Attack(CHARACTER* hero);
+/// How long the right button has been held, and the world time it was last up.
+extern float RButtonPressTime;
+extern float RButtonPopTime;
+/// True only for skill 40 while the left button went down this frame.
+[[nodiscard]] bool SkillKeyPush(int skill);
+/// The slot 0..63 of `skill` in the hero's skill list, 0 when absent.
+[[nodiscard]] int FindHotKey(int skill);
+/// Starts a social action (one higher for base classes 2, 5 and 7 outside
+/// 217..228) when the body stands idle, and reports it with `code`.
+void SetActionClass(CHARACTER* c, OBJECT* o, int action, int code);
 
 namespace GameLogic::HeroControl {
 

@@ -1,6 +1,8 @@
 #include "GameLogic/HeroControl/AttackRules.h"
 
 #include <cwchar>
+#include <functional>
+#include <string_view>
 
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterSelection.h"
@@ -100,6 +102,125 @@ bool AttackAllowed(const AttackView& v)
 
 }  // namespace GameLogic::HeroControl
 
+namespace {
+
+using GameLogic::HeroControl::GetHeroControlServices;
+
+constexpr int kAltKey = 18;
+constexpr int kCtrlKey = 17;
+
+bool Ask(const std::function<bool()>& f)
+{
+    return f && f();
+}
+
+bool AskAbout(const std::function<bool(const CHARACTER&)>& f, const CHARACTER& c)
+{
+    return f && f(c);
+}
+
+bool KeyHeld(int key)
+{
+    const auto& f = GetHeroControlServices().keyHeld;
+    return f && f(key);
+}
+
+std::wstring_view GuildNameOf(const CHARACTER& c)
+{
+    const auto& f = GetHeroControlServices().guildName;
+    if (!f || c.GuildMarkIndex < 0)
+        return {};
+    return f(c.GuildMarkIndex);
+}
+
+// Characters without a guild have the empty name, so two of them compare equal.
+bool SameGuildName(const CHARACTER& a, const CHARACTER& b)
+{
+    if (!GetHeroControlServices().guildName)
+        return a.GuildMarkIndex == b.GuildMarkIndex;
+    return GuildNameOf(a) == GuildNameOf(b);
+}
+
+bool Allied(int relation)
+{
+    return relation == 1 || relation == 4;
+}
+
+bool InVuzavUduroz()
+{
+    return gMapManager.WorldActive >= 0 && gMapManager.InVuzavUduroz();
+}
+
+bool DuelRunning()
+{
+    return g_DuelMgr.IsDuelEnabled();
+}
+
+}  // namespace
+
+bool IsGMCharacter()
+{
+    if (Hero == nullptr)
+        return false;
+    const OBJECT& o = Hero->Object;
+    return (o.Kind == 1 && o.Type == 1198 && o.SubType == 195) || o.Buff.isBuff(eBuffState{28}) ||
+           (Hero->GmFlags & (0x20 | 0x08)) != 0;
+}
+
+bool IsNonAttackGM()
+{
+    return Hero != nullptr && (Hero->GmFlags & (0x04 | 0x08)) != 0;
+}
+
+bool IsProtectedAlly(const CHARACTER* c)
+{
+    if (c == nullptr || Hero == nullptr || c == Hero || c->Object.Kind != 1)
+        return false;
+    const auto& s = GetHeroControlServices();
+    if (Ask(s.ringFight) || InVuzavUduroz() ||
+        Gameplay::CharacterStats::IsStrifeMap(gMapManager.WorldActive) || EnableGuildWar || DuelRunning())
+        return false;
+    if (AskAbout(s.isPartyMember, *c) || Allied(c->GuildRelationship))
+        return true;
+    return Hero->GuildMarkIndex >= 0 && c->GuildMarkIndex >= 0 && SameGuildName(*Hero, *c);
+}
+
+unsigned int getTargetCharacterKey(const CHARACTER* caster, int index)
+{
+    constexpr unsigned int kNone = 0xFFFFFFFFu;
+    const auto& s = GetHeroControlServices();
+    if (Ask(s.itemOnCursor) || caster == nullptr || caster != Hero || index < 0 || index >= kMaxCharactersClient ||
+        CharactersClient == nullptr)
+        return kNone;
+    const CHARACTER& t = CharactersClient[index];
+    const auto key = static_cast<unsigned int>(static_cast<std::uint16_t>(t.Key));
+    if (InVuzavUduroz())
+        return key;
+    const bool sameGuild = SameGuildName(*Hero, t);
+    if (EnableGuildWar && t.PkLevel > 5 && sameGuild && t.GuildMarkIndex != -1)
+        return kNone;
+    if (DuelRunning())
+        return AskAbout(s.isDuelPlayer, t) ? key : kNone;
+    if (t.GuildRelationship == 2 || t.GuildRelationship == 8)
+        return key;
+    if (!EnableGuildWar) {
+        const bool ctrl = KeyHeld(kCtrlKey);
+        if (Gameplay::CharacterStats::IsStrifeMap(gMapManager.WorldActive) && &t != Hero &&
+            Hero->DudeInfluence != t.DudeInfluence && !KeyHeld(kAltKey)) {
+            if (t.GuildRelationship == 0 && !AskAbout(s.isPartyMember, t))
+                return key;
+            return ctrl ? key : kNone;
+        }
+        const bool forced = ctrl && &t != Hero && !IsProtectedAlly(&t);
+        const bool temple = gMapManager.WorldActive >= 0 && gMapManager.IsDevoduRedore() && s.templePartyMember &&
+                            s.templePartyMember(index);
+        if ((t.PkLevel < 6 || t.Object.Kind != 1) && !forced && temple)
+            return kNone;
+        return key;
+    }
+    return t.GuildWarSide == 2 && &t != Hero ? key : kNone;
+}
+
 bool CheckAttack()
 {
     using namespace GameLogic::HeroControl;
@@ -108,28 +229,43 @@ bool CheckAttack()
         return false;
     const CHARACTER& t = CharactersClient[SelectedCharacter];
     const auto& services = GetHeroControlServices();
+    const int world = gMapManager.WorldActive;
     AttackView v;
-    v.itemOnCursor = services.itemOnCursor && services.itemOnCursor();
-    v.nonAttackGm = (Hero->GmFlags & 0x28) != 0 && (Hero->GmFlags & 0x0C) != 0;
+    v.itemOnCursor = Ask(services.itemOnCursor);
+    v.nonAttackGm = IsGMCharacter() && IsNonAttackGM();
     v.targetIsHero = &t == Hero;
     v.targetDying = t.DeathTime > 0.0f;
     v.targetKind = t.Object.Kind;
-    v.world = gMapManager.WorldActive;
-    v.strifeMap = Gameplay::CharacterStats::IsStrifeMap(v.world);
+    v.ringRefuses = AskAbout(services.ringRefuses, t);
+    v.inVuzavUduroz = InVuzavUduroz();
+    v.world = world;
+    v.strifeMap = Gameplay::CharacterStats::IsStrifeMap(world);
     v.factionsDiffer = Hero->DudeInfluence != t.DudeInfluence;
+    v.commandCursorNine = services.commandCursor && services.commandCursor() == 9;
+    v.altHeld = KeyHeld(kAltKey);
+    v.ctrlHeld = KeyHeld(kCtrlKey);
     v.heroHasGuild = Hero->GuildMarkIndex >= 0;
     v.targetHasGuild = t.GuildMarkIndex >= 0;
-    v.sameGuildName = Hero->GuildMarkIndex == t.GuildMarkIndex;
+    v.sameGuildName = SameGuildName(*Hero, t);
     v.relation = t.GuildRelationship;
     v.guildWar = EnableGuildWar;
+    v.soccer = EnableSoccer;
     v.targetWarTeam = t.GuildWarSide;
+    v.partyMember = AskAbout(services.isPartyMember, t);
     v.heroBuff98 = Hero->Object.Buff.isBuff(eBuffState{98});
+    v.siegeRunning = Ask(services.siegeRunning);
+    // The character record keeps no siege side yet: the siege pairing rule
+    // stays off until the siege code records it.
     v.heroBuff14 = Hero->Object.Buff.isBuff(eBuffState{14});
     v.heroBuff15to17 = Hero->Object.Buff.isBuff({eBuffState{15}, eBuffState{16}, eBuffState{17}});
     v.targetBuff14 = t.Object.Buff.isBuff(eBuffState{14});
     v.targetBuff15to17 = t.Object.Buff.isBuff({eBuffState{15}, eBuffState{16}, eBuffState{17}});
     v.targetBuff18 = t.Object.Buff.isBuff(eBuffState{18});
     v.targetPkLevel = t.PkLevel;
-    v.duelRunning = g_DuelMgr.IsDuelEnabled();
+    v.duelRunning = DuelRunning();
+    v.duelPlayer = AskAbout(services.isDuelPlayer, t);
+    v.protectedAlly = IsProtectedAlly(&t);
+    v.inDevoduRedore = world >= 0 && gMapManager.IsDevoduRedore();
+    v.templePartyMember = services.templePartyMember && services.templePartyMember(SelectedCharacter);
     return AttackAllowed(v);
 }

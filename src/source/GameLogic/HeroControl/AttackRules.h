@@ -12,6 +12,19 @@
 /// A click on the selected character attacks it.
 [[nodiscard]] bool CheckAttack();
 
+class CHARACTER;
+
+/// The hero is a game master (model 1198 with sub-type 195, buff 28, or
+/// control bits 0x20 or 0x08).
+[[nodiscard]] bool IsGMCharacter();
+/// The hero is a game master who may not attack (control bits 0x04 or 0x08).
+[[nodiscard]] bool IsNonAttackGM();
+/// A forced (Ctrl) attack spares this character.
+[[nodiscard]] bool IsProtectedAlly(const CHARACTER* c);
+/// The server key a targeted skill of `caster` may aim at in slot `index`,
+/// or 0xFFFFFFFF (-1) when none.
+[[nodiscard]] unsigned int getTargetCharacterKey(const CHARACTER* caster, int index);
+
 namespace GameLogic::HeroControl {
 
 /// The facts one attack decision reads.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 
 #include "Core/Input/LegacyMouse.h"
 #include "Core/Shell/FrameTiming.h"
@@ -12,7 +14,9 @@
 #include "Engine/Object/Paths/LegacyPaths.h"
 #include "GameLogic/HeroControl/AttackRequests.h"
 #include "GameLogic/HeroControl/AttackRules.h"
+#include "Engine/Object/WorldObjects/ObjectBlocks.h"
 #include "GameLogic/HeroControl/HeroControlServices.h"
+#include "GameLogic/HeroControl/HeroFacts.h"
 #include "GameLogic/HeroControl/HeroTargets.h"
 #include "GameLogic/HeroControl/MapGates.h"
 #include "GameLogic/HeroControl/WalkRequests.h"
@@ -20,8 +24,11 @@
 #include "Gameplay/Hero/HeroSession.h"
 #include "Render/Terrain/ZzzLodTerrain.h"
 #include "Scenes/SceneServices.h"
+#include "World/MapManager/MapManager.h"
 
 int HeroTile = 0;
+float LButtonPressTime = 0.0f;
+float LButtonPopTime = 0.0f;
 
 namespace GameLogic::HeroControl {
 
@@ -29,6 +36,22 @@ namespace {
 
 constexpr int kHeldForGate = 9'999'999;
 constexpr int kMapChangeHold = 30;
+constexpr int kShiftKey = 16;
+constexpr int kNoClickAction = 230;
+
+// Actions during which a click is taken while the hero is fully there, and
+// the ones during which it is taken while the hero fades in or out.
+bool ClickAllowedDuring(int action, bool fullyThere)
+{
+    const bool interruptible = (action >= 76 && action <= 79) || (action >= 110 && action <= 129) ||
+                               (action >= 142 && action <= 144);
+    if (!fullyThere)
+        return interruptible || (action >= 266 && action <= 277);
+    if (action >= 38 && action <= 155 && !interruptible)
+        return false;
+    return !((action >= 156 && action <= 185) || (action >= 246 && action <= 256) ||
+             (action >= 289 && action <= 302));
+}
 
 void StopHero()
 {
@@ -51,8 +74,23 @@ bool FindHeroPath(int x, int y)
     return PathFinding2(Hero->PositionX, Hero->PositionY, x, y, &Hero->Path, 0.0f, 2);
 }
 
+bool Ask(const std::function<bool()>& f)
+{
+    return f && f();
+}
+
+int BowType()
+{
+    const auto& f = GetHeroControlServices().heroBowType;
+    return f ? f() : 0;
+}
+
 void ClickCharacter()
 {
+    const auto& services = GetHeroControlServices();
+    if (Hero->Walking != 0 && Hero->WalkPurpose == 0 && HeroBaseClass() == 2 && BowType() != 0 &&
+        services.sendInstantMove)
+        services.sendInstantMove(static_cast<std::uint8_t>(Hero->PositionX), static_cast<std::uint8_t>(Hero->PositionY));
     Hero->WalkPurpose = 3;
     Attacking = 1;
     ActionTarget = SelectedCharacter;
@@ -61,7 +99,28 @@ void ClickCharacter()
     TargetY = TileOf(target.Object.Position[1]);
     if (!CheckWall(Hero->PositionX, Hero->PositionY, TargetX, TargetY))
         return;
-    if (FindHeroPath(TargetX, TargetY) && Hero->MonsterIndex != 9)
+    if (FindHeroPath(TargetX, TargetY) && BowType() == 0 && Hero->MonsterIndex != 9)
+        SendMove(Hero, &Hero->Object);
+    else
+        Action(Hero, &Hero->Object, true);
+}
+
+void ClickOperate()
+{
+    const OBJECT* o = Operates[static_cast<std::size_t>(SelectedOperate)].Owner;
+    if (o == nullptr)
+        return;
+    TargetX = TileOf(o->Position[0]);
+    TargetY = TileOf(o->Position[1]);
+    if (TargetX < 0 || TargetY < 0 || TargetX > 255 || TargetY > 255)
+        return;
+    const std::uint16_t word = TerrainWall[static_cast<std::size_t>(TargetY * 256 + TargetX)];
+    if (!(word == 0 || word == 1 || word == 64) || Hero->Walking != 0)
+        return;
+    Hero->WalkPurpose = 4;
+    TargetType = o->Type;
+    TargetAngle = o->Angle[2];
+    if (FindHeroPath(TargetX, TargetY))
         SendMove(Hero, &Hero->Object);
     else
         Action(Hero, &Hero->Object, true);
@@ -69,6 +128,9 @@ void ClickCharacter()
 
 void ClickGround()
 {
+    const auto& keyHeld = GetHeroControlServices().keyHeld;
+    if (keyHeld && keyHeld(kShiftKey))
+        return;
     const auto& pick = GetHeroControlServices().pickGround;
     int x = 0;
     int y = 0;
@@ -101,8 +163,11 @@ void HandleClick()
     MouseUpdateTime = 0;
     if (Hero->SafeZone == 0 && ValidSlot(SelectedCharacter) && CheckAttack()) {
         ClickCharacter();
+    } else if (SelectedOperate >= 0 && SelectedOperate < static_cast<int>(Operates.size())) {
+        ClickOperate();
     } else if (SelectedNpc != -1) {
-        WalkToNpc(SelectedNpc);
+        if (!Ask(GetHeroControlServices().npcWindowsOpen))
+            WalkToNpc(SelectedNpc);
     } else if (SelectedItem != -1) {
         WalkToGroundItem(SelectedItem);
     } else {
@@ -158,12 +223,25 @@ void MoveHero()
     using namespace GameLogic::HeroControl;
     if (!MouseLButton)
         s_bIgnoreHeldClickAfterNpcTalk = false;
-    if (Hero == nullptr || Hero->Object.Live == 0 || Hero->DeathTime > 0.0f)
+    if (Hero == nullptr)
         return;
-    if (Hero->Object.Buff.isBuff({eBuffState{61}, eBuffState{72}}))
+    const auto& services = GetHeroControlServices();
+    if ((services.controlSuspended && services.controlSuspended(*Hero)) || Hero->Object.CurrentAction == 245)
         return;
-    if (Hero->PushTime > 0.0f)
+    if (SelectedCharacter != -1 && Hero->Object.Buff.isBuff(eBuffState{26}))
         return;
+    if (Hero->DeathTime > 0.0f) {
+        if (services.cancelGoTo)
+            services.cancelGoTo();
+        return;
+    }
+    if (Hero->Object.Buff.isBuff({eBuffState{61}, eBuffState{72}}) || Hero->Object.Live == 0)
+        return;
+    if (Hero->PushTime > 0.0f) {
+        if (Ask(services.autoAttack) && Attacking != -1 && SelectedCharacter != -1)
+            Attack(Hero);
+        return;
+    }
 
     if (LoadingWorld > 0) {
         const int before = LoadingWorld--;
@@ -179,6 +257,9 @@ void MoveHero()
             LetHeroStop(nullptr, 0);
     }
 
+    if (services.goToTick)
+        services.goToTick();
+
     if (Hero->Walking != 0)
         Walk();
     else
@@ -186,17 +267,28 @@ void MoveHero()
 
     CheckGate();
 
-    const auto& services = GetHeroControlServices();
     const bool overInterface = MouseOnWindow || (services.mouseOverInterface && services.mouseOverInterface());
     if (!overInterface) {
         if (ClickTaken()) {
             const bool pushed = MouseLButtonPush;
             MouseLButtonPush = false;
-            if (MouseLButton || pushed) {
-                g_iFollowCharacter = -1;
-                HandleClick();
-            } else {
+            const bool autoTarget = Ask(services.autoAttack) && gMapManager.WorldActive != 6 &&
+                                    !(gMapManager.WorldActive >= 0 && gMapManager.InVuzavUduroz()) &&
+                                    Attacking == 1 && SelectedCharacter != -1;
+            if (!MouseLButton && !pushed && !autoTarget) {
+                LButtonPopTime = static_cast<float>(WorldTime);
+                LButtonPressTime = 0.0f;
                 FollowStep();
+            } else {
+                g_iFollowCharacter = -1;
+                LButtonPressTime = (static_cast<float>(WorldTime) - LButtonPopTime) / 1'000'000.0f;
+                const OBJECT& o = Hero->Object;
+                const bool fullyThere = o.TeleportState != 1 && o.TeleportState != 2 && o.Alpha >= 0.7f;
+                if (LButtonPressTime >= 3600.0f) {
+                    MouseLButtonPush = MouseLButton = false;
+                } else if (o.CurrentAction != kNoClickAction && ClickAllowedDuring(o.CurrentAction, fullyThere)) {
+                    HandleClick();
+                }
             }
         } else {
             FollowStep();

@@ -11,6 +11,12 @@
 /// The per-frame hero control.
 void MoveHero();
 
+/// The terrain layer under the hero, refreshed at the end of each frame.
+extern int HeroTile;
+/// How long the left button has been held, and the world time it was last up.
+extern float LButtonPressTime;
+extern float LButtonPopTime;
+
 namespace GameLogic::HeroControl {
 
 /// Whether a click may be taken this frame: the click wait has passed, no

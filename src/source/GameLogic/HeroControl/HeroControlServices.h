@@ -83,6 +83,38 @@ struct HeroControlServices {
     std::function<bool()> revuzuzSecondStage;
     /// The hero's reach for a plain hit in tiles (1.8, 2.2 with a spear, 6 with a bow).
     std::function<float()> hitReach;
+    // Facts of the attack rules; empty answers "no" (-1 for the cursor).
+    std::function<bool(const CHARACTER& target)> isPartyMember;
+    std::function<bool(const CHARACTER& target)> isDuelPlayer;
+    /// The PvP ring refuses the hero's attack on this player.
+    std::function<bool(const CHARACTER& target)> ringRefuses;
+    std::function<bool()> ringFight;
+    std::function<bool(int slot)> templePartyMember;
+    /// The command window's cursor command.
+    std::function<int()> commandCursor;
+    /// A key (virtual-key code) is held.
+    std::function<bool(int key)> keyHeld;
+    std::function<bool()> siegeRunning;
+    /// The guild name of a guild mark index (empty without a guild).
+    std::function<std::wstring_view(int guildMarkIndex)> guildName;
+    /// The options window's automatic attack is on.
+    std::function<bool()> autoAttack;
+    /// The hero's energy reaches the teleport skill's requirement.
+    std::function<bool()> teleportEnergyReached;
+    /// Puts the item on the cursor back where it came from.
+    std::function<void()> restorePickedItem;
+    /// The pet takes the hero's skill command; true when it did.
+    std::function<bool(CHARACTER& hero)> petTakesCommand;
+    /// The hero control rests this frame (the free camera, a scripted
+    /// direction: the latter stops the hero first).
+    std::function<bool(CHARACTER& hero)> controlSuspended;
+    /// The go-to automation's per-frame step, and its cancel.
+    std::function<void()> goToTick;
+    std::function<void()> cancelGoTo;
+    /// The NPC shop or the vault window is shown (NPC clicks are ignored).
+    std::function<bool()> npcWindowsOpen;
+    /// The equipped bow type of the hero (0 none).
+    std::function<int()> heroBowType;
     /// The hero's level, its reset count and its base class.
     std::function<int()> heroLevel;
     std::function<int()> heroResets;

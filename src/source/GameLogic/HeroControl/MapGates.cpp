@@ -9,6 +9,7 @@
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/GroundItems.h"
 #include "GameLogic/HeroControl/HeroControlServices.h"
+#include "GameLogic/HeroControl/HeroFacts.h"
 #include "GameLogic/HeroControl/HeroTargets.h"
 #include "Gameplay/Hero/HeroSession.h"
 #include "Network/World/Movement.h"
@@ -133,9 +134,9 @@ void CheckGate()
     c.world = gMapManager.WorldActive;
     c.tileX = Hero->PositionX;
     c.tileY = Hero->PositionY;
-    c.level = services.heroLevel ? services.heroLevel() : Hero->Level;
-    c.resets = services.heroResets ? services.heroResets() : 0;
-    c.baseClass = services.heroBaseClass ? services.heroBaseClass() : 0;
+    c.level = HeroLevel();
+    c.resets = HeroResets();
+    c.baseClass = HeroBaseClass();
     c.pushed = Hero->PushTime > 0.0f;
     c.holdsGateStopper = services.holdsItem && services.holdsItem(kGateStopperItem);
     c.now = GetTickCount();
