@@ -233,3 +233,70 @@ TEST_F(WorldObjectArrivalTest, FarObjectsAreNotUsed)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace GameLogic::HeroControl;
+
+class MovementSkillArrivalTest : public HeroControlFixture {
+protected:
+    void SetUp() override
+    {
+        HeroControlFixture::SetUp();
+        auto& s = GetHeroControlServices();
+        s.skillDistance = [](int) { return 3.0f; };
+        s.castClassSkill = [this](int routine, CHARACTER&, OBJECT&, int skill, float) {
+            casts.emplace_back(routine, skill);
+        };
+        CHARACTER& target = CharactersClient[6];
+        target.Object.Live = 1;
+        Hero->WalkPurpose = 5;
+        g_MovementSkill = MovementSkill{0, 394, 6};
+    }
+    void PlaceTarget(float tiles)
+    {
+        CharactersClient[6].Object.Position[0] = Hero->Object.Position[0] + tiles * 100.0f;
+        CharactersClient[6].Object.Position[1] = Hero->Object.Position[1];
+    }
+    std::vector<std::pair<int, int>> casts;
+};
+
+TEST_F(MovementSkillArrivalTest, WithinRangeTheReplacedSkillIsCast)
+{
+    PlaceTarget(2.0f);
+    Action(Hero, &Hero->Object, true);
+    ASSERT_EQ(casts.size(), 1u);
+    EXPECT_EQ(casts[0], std::make_pair(static_cast<int>(MovementSkillRoutine::Wizard), 2));
+}
+
+TEST_F(MovementSkillArrivalTest, OutOfRangeTheHeroWalksLocallyWithoutARequest)
+{
+    PlaceTarget(8.0f);
+    Action(Hero, &Hero->Object, true);
+    EXPECT_TRUE(casts.empty());
+    EXPECT_EQ(Hero->Walking, 1);
+    EXPECT_TRUE(walks.empty());
+}
+
+TEST_F(MovementSkillArrivalTest, DeadTargetsAndSafeZonesCastNothing)
+{
+    PlaceTarget(2.0f);
+    CharactersClient[6].DeathTime = 1.0f;
+    Action(Hero, &Hero->Object, true);
+    CharactersClient[6].DeathTime = 0.0f;
+    Hero->SafeZone = 1;
+    Action(Hero, &Hero->Object, true);
+    EXPECT_TRUE(casts.empty());
+}
+
+TEST_F(MovementSkillArrivalTest, SkillFromTheListSlot)
+{
+    PlaceTarget(2.0f);
+    CharacterAttribute->Skill[4] = 26;
+    g_MovementSkill = MovementSkill{1, 4, 6};
+    Action(Hero, &Hero->Object, true);
+    ASSERT_EQ(casts.size(), 1u);
+    EXPECT_EQ(casts[0].first, static_cast<int>(MovementSkillRoutine::Elf));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "Core/Input/LegacyMouse.h"
 #include "Engine/Object/Angles.h"
 #include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/GroundItems.h"
 #include "Engine/Object/Paths/LegacyPaths.h"
@@ -151,8 +152,19 @@ void UseWorldObject(CHARACTER& c, OBJECT& o)
 
 void CastMovementSkill(CHARACTER& c, OBJECT& o)
 {
-    const int skill = NormaliseMasterSkill(g_MovementSkill.skill);
-    if (RoutineOfMovementSkill(skill, c.Companion.Type) == MovementSkillRoutine::None)
+    const auto& services = GetHeroControlServices();
+    int original = g_MovementSkill.skill;
+    if (g_MovementSkill.fromList != 0) {
+        if (CharacterAttribute == nullptr || g_MovementSkill.skill < 0 || g_MovementSkill.skill >= kMaxHeroSkills)
+            return;
+        original = CharacterAttribute->Skill[g_MovementSkill.skill];
+    }
+    const int skill = NormaliseMasterSkill(original);
+    if (services.continueDezeVidaraCast && services.continueDezeVidaraCast(c, o, skill))
+        return;
+    const float range = services.skillDistance ? services.skillDistance(original) : 0.0f;
+    const MovementSkillRoutine routine = RoutineOfMovementSkill(skill, c.Companion.Type);
+    if (routine == MovementSkillRoutine::None)
         return;
     if (CharactersClient == nullptr || g_MovementSkill.target < 0 || g_MovementSkill.target >= kMaxCharactersClient)
         return;
@@ -161,8 +173,35 @@ void CastMovementSkill(CHARACTER& c, OBJECT& o)
         return;
     TargetX = static_cast<int>(target.Object.Position[0] / 100.0f);
     TargetY = static_cast<int>(target.Object.Position[1] / 100.0f);
-    if (const auto& cast = GetHeroControlServices().castMovementSkill)
-        cast(c, o, skill);
+    const auto cast = [&](float usedRange) {
+        if (services.castClassSkill)
+            services.castClassSkill(static_cast<int>(routine), c, o, skill, usedRange);
+    };
+    const auto approach = [&](float reach) {
+        if (PathFinding2(c.PositionX, c.PositionY, TargetX, TargetY, &c.Path, reach, 2))
+            c.Walking = 1;
+    };
+    const bool safe = c.SafeZone != 0;
+    switch (routine) {
+    case MovementSkillRoutine::Knight:
+        cast(range);
+        break;
+    case MovementSkillRoutine::Wizard:
+    case MovementSkillRoutine::Elf:
+        if (CheckTile(&c, &o, range) && !safe) {
+            if (CheckWall(c.PositionX, c.PositionY, TargetX, TargetY))
+                cast(range);
+        } else {
+            approach(range);
+        }
+        break;
+    default:
+        if (CheckTile(&c, &o, range * 1.2f) && !safe)
+            cast(range);
+        else
+            approach(range * 1.2f);
+        break;
+    }
 }
 
 }  // namespace

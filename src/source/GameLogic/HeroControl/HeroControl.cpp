@@ -12,6 +12,7 @@
 #include "Engine/Object/CharacterSelection.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Paths/LegacyPaths.h"
+#include "GameLogic/HeroControl/Arrows.h"
 #include "GameLogic/HeroControl/AttackRequests.h"
 #include "GameLogic/HeroControl/AttackRules.h"
 #include "Engine/Object/WorldObjects/ObjectBlocks.h"
@@ -37,6 +38,9 @@ namespace {
 constexpr int kHeldForGate = 9'999'999;
 constexpr int kMapChangeHold = 30;
 constexpr int kShiftKey = 16;
+
+// An attack click whose ammunition check failed ends the whole frame.
+bool g_frameEnded = false;
 constexpr int kNoClickAction = 230;
 
 // Actions during which a click is taken while the hero is fully there, and
@@ -101,8 +105,10 @@ void ClickCharacter()
         return;
     if (FindHeroPath(TargetX, TargetY) && BowType() == 0 && Hero->MonsterIndex != 9)
         SendMove(Hero, &Hero->Object);
-    else
+    else if (CheckArrow())
         Action(Hero, &Hero->Object, true);
+    else
+        g_frameEnded = true;
 }
 
 void ClickOperate()
@@ -205,7 +211,10 @@ void Walk()
     Hero->Walking = 0;
     StopHero();
     StandTime = 0;
-    Action(Hero, &Hero->Object, true);
+    if (Hero->WalkPurpose == 4 || CheckArrow())
+        Action(Hero, &Hero->Object, true);
+    else if (HeroBaseClass() != 2)
+        Action(Hero, &Hero->Object, true);
 }
 
 }  // namespace
@@ -287,7 +296,10 @@ void MoveHero()
                 if (LButtonPressTime >= 3600.0f) {
                     MouseLButtonPush = MouseLButton = false;
                 } else if (o.CurrentAction != kNoClickAction && ClickAllowedDuring(o.CurrentAction, fullyThere)) {
+                    g_frameEnded = false;
                     HandleClick();
+                    if (g_frameEnded)
+                        return;
                 }
             }
         } else {

@@ -65,8 +65,19 @@ struct HeroControlServices {
     std::function<bool(int npc)> talkToNpc;
     /// Hands a skill to the skill execution; true when a skill was sent.
     std::function<bool(CHARACTER& hero, int skill, float distance)> executeSkill;
-    /// A class skill routine for a skill the hero walked into range for.
-    std::function<void(CHARACTER& hero, OBJECT& body, int skill)> castMovementSkill;
+    /// The class skill routine (1 wizard, 2 warrior, 3 elf, 4 knight, 5 zeva
+    /// zuvazar) for a skill the hero walked into range for.
+    std::function<void(int routine, CHARACTER& hero, OBJECT& body, int skill, float range)> castClassSkill;
+    /// The Deze Vidara continues its cast with this skill; true when it took it.
+    std::function<bool(CHARACTER& hero, OBJECT& body, int skill)> continueDezeVidaraCast;
+    /// Ammunition: the inventory index of the hero's arrows (-1 none), an
+    /// item type is an arrow, and the reload of ammunition into a hand.
+    std::function<int(int itemType)> findItemFromEnd;
+    std::function<int(int itemType)> countItems;
+    std::function<bool(int itemType)> isArrowType;
+    /// Takes the inventory item up and asks the server to move it into the
+    /// equipment slot (the item move request).
+    std::function<void(int inventoryIndex, int equipmentSlot)> reloadAmmunition;
     /// The hero's reach for a skill, in tiles.
     std::function<float(int skill)> skillDistance;
     /// The ground tile under the cursor, false when none was picked.
