@@ -18,6 +18,7 @@
 #include "Engine/Object/WorldObjects/ObjectBlocks.h"
 #include "GameLogic/HeroControl/HeroControlServices.h"
 #include "GameLogic/HeroControl/HeroFacts.h"
+#include "GameLogic/HeroControl/HeroLook.h"
 #include "GameLogic/HeroControl/HeroTargets.h"
 #include "GameLogic/HeroControl/MapGates.h"
 #include "GameLogic/HeroControl/WalkRequests.h"
@@ -269,10 +270,13 @@ void MoveHero()
     if (services.goToTick)
         services.goToTick();
 
-    if (Hero->Walking != 0)
+    const bool lookAtCursor = UpdateHeadLook(*Hero);
+    if (Hero->Walking != 0) {
+        ClearCursorTurn();
         Walk();
-    else
-        ++StandTime;
+    } else {
+        TurnTowardCursor(*Hero, lookAtCursor);
+    }
 
     CheckGate();
 
