@@ -1,5 +1,7 @@
 #include "GameLogic/HeroControl/HeroControl.h"
 
+#include <cwchar>
+
 #include "HeroControlFixture.h"
 
 namespace {
@@ -135,6 +137,38 @@ TEST_F(HeroControlTest, GroundClickWalksThere)
     EXPECT_EQ(Hero->WalkPurpose, 0);
     EXPECT_EQ(Hero->Path.PathX[Hero->Path.PathNum - 1], 58);
     EXPECT_FALSE(MouseLButtonPush);
+}
+
+TEST_F(HeroControlTest, GroundClickRenewsTheMarkerAndClosesAnEventChipDialog)
+{
+    AgeLastWalk();
+    auto& s = GetHeroControlServices();
+    s.pickGround = [](int& x, int& y) {
+        x = 53;
+        y = 53;
+        return true;
+    };
+    std::vector<std::pair<int, int>> markers;
+    s.renewGroundMarker = [&](int x, int y) { markers.emplace_back(x, y); };
+    s.closeEventChipDialog = [] { return true; };
+    MouseLButton = true;
+    MoveHero();
+    ASSERT_EQ(walks.size(), 1u);
+    EXPECT_EQ(markers, (std::vector<std::pair<int, int>>{{53, 53}}));
+    EXPECT_EQ(MouseUpdateTimeMax, 6);
+    EXPECT_FALSE(MouseLButton);
+}
+
+TEST_F(HeroControlTest, RightClickOffersTheSelectedNameAsAFriend)
+{
+    std::wstring offered;
+    GetHeroControlServices().offerFriendName = [&](const wchar_t* name) { offered = name; };
+    std::wcscpy(CharactersClient[9].Name, L"wanderer");
+    SelectedCharacter = 9;
+    MouseRButtonPush = true;
+    MoveHero();
+    MouseRButtonPush = false;
+    EXPECT_EQ(offered, L"wanderer");
 }
 
 TEST_F(HeroControlTest, MapChangeHoldSkipsTheFrame)

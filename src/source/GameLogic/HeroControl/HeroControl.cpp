@@ -22,6 +22,7 @@
 #include "GameLogic/HeroControl/HeroTargets.h"
 #include "GameLogic/HeroControl/MapGates.h"
 #include "GameLogic/HeroControl/WalkRequests.h"
+#include "Gameplay/CharacterStats/StrifeMaps.h"
 #include "Gameplay/Hero/HeroActions.h"
 #include "Gameplay/Hero/HeroSession.h"
 #include "Render/Terrain/ZzzLodTerrain.h"
@@ -160,6 +161,8 @@ void ClickGround()
     if (FindHeroPath(TargetX, TargetY)) {
         Hero->WalkPurpose = 0;
         SendMove(Hero, &Hero->Object);
+        if (const auto& marker = GetHeroControlServices().renewGroundMarker)
+            marker(TargetX, TargetY);
     } else {
         MouseUpdateTime = 0;
     }
@@ -167,6 +170,8 @@ void ClickGround()
 
 void HandleClick()
 {
+    if (const auto& swap = GetHeroControlServices().swapWeaponIntoMainHand)
+        swap();
     MouseUpdateTime = 0;
     if (Hero->SafeZone == 0 && ValidSlot(SelectedCharacter) && CheckAttack()) {
         ClickCharacter();
@@ -269,6 +274,9 @@ void MoveHero()
 
     if (services.goToTick)
         services.goToTick();
+    if (MouseRButtonPush && ValidSlot(SelectedCharacter) && services.offerFriendName &&
+        !Gameplay::CharacterStats::IsStrifeMap(gMapManager.WorldActive))
+        services.offerFriendName(CharactersClient[SelectedCharacter].Name);
 
     const bool lookAtCursor = UpdateHeadLook(*Hero);
     if (Hero->Walking != 0) {

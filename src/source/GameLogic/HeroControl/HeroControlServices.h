@@ -126,6 +126,17 @@ struct HeroControlServices {
     std::function<bool()> npcWindowsOpen;
     /// The equipped bow type of the hero (0 none).
     std::function<int()> heroBowType;
+    /// Closes an open event-chip dialog on the server (and its text input);
+    /// true when one was open.
+    std::function<bool()> closeEventChipDialog;
+    /// The right button went down on a character outside strife maps: its
+    /// name goes to the add-friend dialog.
+    std::function<void(const wchar_t* name)> offerFriendName;
+    /// The automatic weapon swap: when the off hand holds a weapon the main
+    /// hand may take and nothing is on the cursor, asks to move it over.
+    std::function<void()> swapWeaponIntoMainHand;
+    /// Renews the ground marker at the clicked point (effect 225).
+    std::function<void(int tileX, int tileY)> renewGroundMarker;
     /// The hero's level, its reset count and its base class.
     std::function<int()> heroLevel;
     std::function<int()> heroResets;

@@ -110,6 +110,10 @@ void SendMove(CHARACTER* c, OBJECT* o)
     c->Walking = 1;
     if (services.walkSent)
         services.walkSent();
+    if (services.closeEventChipDialog && services.closeEventChipDialog()) {
+        MouseUpdateTimeMax = 6;
+        MouseLButton = false;
+    }
 }
 
 void LetHeroStop(CHARACTER* c, int clear)

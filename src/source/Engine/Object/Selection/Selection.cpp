@@ -125,6 +125,8 @@ void KeepOrDropTarget()
 
 void FinishPartySearch()
 {
+    if (g_services.searchPartyMembers)
+        g_services.searchPartyMembers();
     if (SelectedCharacter == -1)
         Attacking = -1;
 }

@@ -34,6 +34,8 @@ struct SelectionServices {
     std::function<bool()> itemOnCursor;
     /// The party list window's selected member, -1 none.
     std::function<int()> partyWindowSelection;
+    /// The party manager resolves its members to character slots.
+    std::function<void()> searchPartyMembers;
     /// Recomputes the party list window's card colours.
     std::function<void()> refreshPartyColours;
     /// Slot of the character whose shop title lies at the window mouse, -1 none.
