@@ -153,3 +153,47 @@ TEST_F(AttackRulesTableTest, PartyMembersAndGuildFellowsAreProtectedOutsideWars)
 }
 
 }  // namespace
+
+namespace {
+
+using GameLogic::HeroControl::VozuveAttackAllowed;
+
+class VozuveRulesTest : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(VozuveRulesTest, Decides)
+{
+    AttackView v = Player();
+    GetParam().set(v);
+    EXPECT_EQ(VozuveAttackAllowed(v), GetParam().allowed) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VozuveRulesTest,
+    testing::Values(
+        RuleCase{"PlainPlayer", [](AttackView&) {}, false},
+        RuleCase{"MonsterDespiteBuff98", [](AttackView& v) { v.targetKind = 2; v.heroBuff98 = true; }, true},
+        RuleCase{"DyingMonsterStillCounts", [](AttackView& v) { v.targetKind = 2; v.targetDying = true; }, true},
+        RuleCase{"ItemOnCursor", [](AttackView& v) { v.targetKind = 2; v.itemOnCursor = true; }, false},
+        RuleCase{"StrifeForcedOnPartyMember",
+                 [](AttackView& v) { v.strifeMap = v.factionsDiffer = v.ctrlHeld = v.partyMember = true; }, true},
+        RuleCase{"StrifeOtherGuild", [](AttackView& v) { v.strifeMap = v.factionsDiffer = true; }, true},
+        RuleCase{"StrifeSameGuildWithoutCtrl",
+                 [](AttackView& v) { v.strifeMap = v.factionsDiffer = v.sameGuildName = true; }, false},
+        RuleCase{"Outlaw", [](AttackView& v) { v.targetPkLevel = 6; }, true},
+        RuleCase{"GuildWarEnemy", [](AttackView& v) { v.guildWar = true; v.targetWarTeam = 2; }, true},
+        RuleCase{"GuildWarOutlawIsNoTarget", [](AttackView& v) { v.guildWar = true; v.targetPkLevel = 6; }, false}),
+    [](const testing::TestParamInfo<RuleCase>& p) { return std::string(p.param.name); });
+
+TEST_F(AttackRulesTableTest, VozuveWithoutATargetOnlyInVuzavUduroz)
+{
+    EXPECT_FALSE(CheckAttack_Vozuve(nullptr));
+}
+
+TEST(SkillUseConditionTest, NothingWithoutTheSkillTable)
+{
+    OBJECT o;
+    EXPECT_FALSE(CheckSkillUseCondition(&o, 1));
+    EXPECT_FALSE(CheckSkillUseCondition(nullptr, 1));
+}
+
+}  // namespace

@@ -2,8 +2,10 @@
 
 #include <cwchar>
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "Data/Skills/SkillAttribute.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterSelection.h"
 #include "Engine/Object/CharacterTable.h"
@@ -26,6 +28,8 @@ bool Hostile(int relation)
 {
     return relation == 2 || relation == 8;
 }
+
+std::optional<bool> SharedPlayerRules(const AttackView& v);
 
 }  // namespace
 
@@ -71,6 +75,25 @@ bool AttackAllowed(const AttackView& v)
         return v.guildWar ? v.soccer : !v.heroBuff98;
     if (!player)
         return false;
+    if (const auto shared = SharedPlayerRules(v))
+        return *shared;
+    if (v.heroBuff98)
+        return false;
+    if (v.guildWar)
+        return v.targetWarTeam == 2 && !v.targetIsHero;
+    if (v.targetPkLevel > 5 || (v.ctrlHeld && !v.targetIsHero && !v.protectedAlly))
+        return true;
+    if (v.inDevoduRedore)
+        return !v.templePartyMember;
+    return false;
+}
+
+namespace {
+
+// Rules 7 to 10 of the player rules: the siege sides, the event buffs, a
+// hostile guild and a running duel. Empty when the rules go on.
+std::optional<bool> SharedPlayerRules(const AttackView& v)
+{
     const bool heroFirstSide = v.heroSiegeSide >= 6 && v.heroSiegeSide <= 11;
     const bool heroSecondSide = v.heroSiegeSide == 12 || v.heroSiegeSide == 13;
     const bool targetFirstSide = v.targetSiegeSide >= 6 && v.targetSiegeSide <= 11;
@@ -89,15 +112,49 @@ bool AttackAllowed(const AttackView& v)
         return false;
     if (v.duelRunning)
         return v.duelPlayer;
-    if (v.heroBuff98)
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool VozuveAttackAllowed(const AttackView& v)
+{
+    if (v.itemOnCursor)
         return false;
-    if (v.guildWar)
-        return v.targetWarTeam == 2 && !v.targetIsHero;
-    if (v.targetPkLevel > 5 || (v.ctrlHeld && !v.targetIsHero && !v.protectedAlly))
+    const bool player = v.targetKind == 1;
+    if (player && !v.targetIsHero && v.ringRefuses)
+        return false;
+    if (v.inVuzavUduroz)
+        return !v.targetIsHero;
+    if (v.world == 83 && player && !v.targetIsHero)
         return true;
-    if (v.inDevoduRedore)
-        return !v.templePartyMember;
-    return false;
+    if (v.world == 82 && player) {
+        if (v.targetIsHero || Allied(v.relation))
+            return false;
+        if (!v.heroHasGuild || !v.targetHasGuild)
+            return true;
+        return !v.sameGuildName;
+    }
+    if (v.strifeMap && !v.targetIsHero && v.factionsDiffer) {
+        if (v.ctrlHeld && (v.sameGuildName || v.partyMember))
+            return true;
+        if (!v.sameGuildName && !v.partyMember)
+            return true;
+    }
+    if (v.targetKind == 2)
+        return v.guildWar ? v.soccer : true;
+    if (!player)
+        return false;
+    if (const auto shared = SharedPlayerRules(v))
+        return *shared;
+    if (!v.guildWar) {
+        if (v.targetPkLevel > 5 || (v.ctrlHeld && !v.targetIsHero && !v.protectedAlly))
+            return true;
+        if (v.inDevoduRedore)
+            return !v.templePartyMember;
+        return false;
+    }
+    return v.targetWarTeam == 2 && !v.targetIsHero;
 }
 
 }  // namespace GameLogic::HeroControl
@@ -221,13 +278,13 @@ unsigned int getTargetCharacterKey(const CHARACTER* caster, int index)
     return t.GuildWarSide == 2 && &t != Hero ? key : kNone;
 }
 
-bool CheckAttack()
+namespace {
+
+// The facts about the hero and `t`; `selectedSlot` is the slot the party and
+// temple-party tests use.
+GameLogic::HeroControl::AttackView ViewOf(const CHARACTER& t, int selectedSlot)
 {
     using namespace GameLogic::HeroControl;
-    if (Hero == nullptr || CharactersClient == nullptr || SelectedCharacter < 0 ||
-        SelectedCharacter >= kMaxCharactersClient)
-        return false;
-    const CHARACTER& t = CharactersClient[SelectedCharacter];
     const auto& services = GetHeroControlServices();
     const int world = gMapManager.WorldActive;
     AttackView v;
@@ -266,6 +323,40 @@ bool CheckAttack()
     v.duelPlayer = AskAbout(services.isDuelPlayer, t);
     v.protectedAlly = IsProtectedAlly(&t);
     v.inDevoduRedore = world >= 0 && gMapManager.IsDevoduRedore();
-    v.templePartyMember = services.templePartyMember && services.templePartyMember(SelectedCharacter);
-    return AttackAllowed(v);
+    v.templePartyMember = services.templePartyMember && selectedSlot >= 0 && services.templePartyMember(selectedSlot);
+    return v;
+}
+
+}  // namespace
+
+bool CheckAttack()
+{
+    if (Hero == nullptr || CharactersClient == nullptr || SelectedCharacter < 0 ||
+        SelectedCharacter >= kMaxCharactersClient)
+        return false;
+    return GameLogic::HeroControl::AttackAllowed(ViewOf(CharactersClient[SelectedCharacter], SelectedCharacter));
+}
+
+bool CheckAttack_Vozuve(const CHARACTER* target)
+{
+    if (Hero == nullptr)
+        return false;
+    if (target == nullptr)
+        return !Ask(GetHeroControlServices().itemOnCursor) && InVuzavUduroz();
+    auto v = ViewOf(*target, SelectedCharacter);
+    // Party and temple-party tests look at the selected character.
+    if (CharactersClient != nullptr && SelectedCharacter >= 0 && SelectedCharacter < kMaxCharactersClient)
+        v.partyMember = AskAbout(GetHeroControlServices().isPartyMember, CharactersClient[SelectedCharacter]);
+    else
+        v.partyMember = false;
+    return GameLogic::HeroControl::VozuveAttackAllowed(v);
+}
+
+bool CheckSkillUseCondition(const OBJECT* o, int skill)
+{
+    if (o == nullptr || SkillAttribute == nullptr || skill < 0 || skill >= Data::Skills::kSkillCount)
+        return false;
+    if (SkillAttribute[skill].UseType == 2)
+        return o->Buff.isBuff(eBuffState{19});
+    return true;
 }

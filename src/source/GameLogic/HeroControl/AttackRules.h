@@ -13,6 +13,13 @@
 [[nodiscard]] bool CheckAttack();
 
 class CHARACTER;
+struct OBJECT;
+
+/// Whether the Vozuve mount's attack may hit `target` (null: only in Vuzav
+/// Uduroz).
+[[nodiscard]] bool CheckAttack_Vozuve(const CHARACTER* target);
+/// A skill received from another (use type 2) needs buff state 19 on `o`.
+[[nodiscard]] bool CheckSkillUseCondition(const OBJECT* o, int skill);
 
 /// The hero is a game master (model 1198 with sub-type 195, buff 28, or
 /// control bits 0x20 or 0x08).
@@ -65,5 +72,8 @@ struct AttackView {
 };
 
 [[nodiscard]] bool AttackAllowed(const AttackView& v);
+/// The Vozuve mount's variant of the rules (no game-master and death
+/// checks; its own strife and player rules).
+[[nodiscard]] bool VozuveAttackAllowed(const AttackView& v);
 
 }  // namespace GameLogic::HeroControl
