@@ -15,6 +15,8 @@
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
 #include "Network/World/WorldHooks.h"
 #include "Scenes/World/WorldScene.h"
+#include "UI/Hud/HudWindows.h"
+#include "UI/Inventory/PickedItem.h"
 #include "UI/Windows/WindowSystem.h"
 #include "World/MapManager/MapManager.h"
 
@@ -38,7 +40,9 @@ int ObservedWallLimit()
 
 bool MouseOverInterface()
 {
-    return vaar::ui::window::CSystem::GetInstance().CheckMouseUse() || Core::Input::IsMouseOverUI();
+    auto& system = vaar::ui::window::CSystem::GetInstance();
+    const auto* frame = system.GetUI_NewMainFrameWindow();
+    return (frame != nullptr && frame->IsMouseOverHud()) || system.CheckMouseUse() || Core::Input::IsMouseOverUI();
 }
 
 void InstallRequests(GameLogic::HeroControl::HeroControlServices& s)
@@ -98,11 +102,17 @@ void InstallHeroControl()
     InstallRequests(hero);
     hero.mouseOverInterface = &MouseOverInterface;
     hero.stopHero = [](CHARACTER& c) { SetPlayerStop(&c); };
+    hero.walkForbidden = [] { return vaar::ui::window::CSystem::GetInstance().IsImpossibleSendMoveInterface(); };
+    hero.walkSent = [] { vaar::ui::window::CSystem::GetInstance().UpdateSendMoveInterface(); };
+    hero.itemOnCursor = &UI::Inventory::HasPickedItem;
+    hero.restorePickedItem = &UI::Inventory::RestorePickedItem;
+    hero.keyHeld = &Core::Input::IsKeyDown;
     GameLogic::HeroControl::InstallArrivalActions();
 
     auto& selection = Input::Selection::GetSelectionServices();
     selection.mouseOverInterface = &MouseOverInterface;
     selection.altHeld = [] { return Core::Input::IsKeyDown(kAltKey); };
+    selection.itemOnCursor = &UI::Inventory::HasPickedItem;
 
     auto& scene = GetWorldSceneServices();
     scene.selectObjects = &Input::Selection::SelectObjects;

@@ -119,3 +119,29 @@ TEST_F(MapGatesTest, CheckGateWithoutATableDoesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace GameLogic::HeroControl;
+
+TEST(MapGateTargetTest, TargetOutsideTheTableCountsAsNoMap)
+{
+    std::array<GateRecord, 4> table{};
+    table[1] = GateRecord{1, 0, 10, 10, 10, 10, 9999, 0, 0, 0};
+    bool saved = false;
+    GetHeroControlServices().saveBeforeSiegeMap = [&] { saved = true; };
+    g_bWhileMovingZone = false;
+    g_dwLatestZoneMoving = 0;
+    LoadingWorld = 0;
+    GateContext context;
+    context.tileX = context.tileY = 10;
+    context.now = 50'000;
+    EXPECT_EQ(TestGates(table, context), 1);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(g_bWhileMovingZone);  // an ordinary move
+    ResetHeroControlServices();
+    LoadingWorld = 0;
+    g_bWhileMovingZone = false;
+}
+
+}  // namespace
