@@ -5,6 +5,7 @@
 #include "Client/CharacterStartup.h"
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
+#include "Client/HeroControlStartup.h"
 #include "Client/ItemDataStartup.h"
 #include "Client/MapDataStartup.h"
 #include "Client/ModelStartup.h"
@@ -52,6 +53,7 @@ void AssembleClient()
     Network::Events::BindEventRoutes(Network::Protocol::PacketDispatcher::Instance());
     client::InstallScenes();
     client::InstallWorldScene();
+    client::InstallHeroControl();
     client::InstallUi();
 }
 
