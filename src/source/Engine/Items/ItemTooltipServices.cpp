@@ -5,6 +5,7 @@
 #include "Data/Items/ItemAttribute.h"
 #include "Data/Items/ItemDatabase.h"
 #include "Data/Skills/SkillAttribute.h"
+#include "Engine/Object/GoldText.h"
 #include "Text/Translation/ItemReference.h"
 #include "Gameplay/CharacterStats/ItemRecord.h"
 
@@ -22,6 +23,11 @@ ItemTooltipServices LeastForms()
     s.socketOptionValue = [](const tagITEM&, int) { return 0; };
     s.isSetItem = [](int, int) { return false; };
     s.setItemName = [](int, int) { return std::wstring(); };
+    s.groundZudLabel = [](std::uint32_t amount) {
+        wchar_t text[32];
+        ConvertGold(static_cast<double>(amount), text, 32);
+        return std::wstring(text);
+    };
     s.bundleCount = [](const tagITEM&) { return 0; };
     s.addOption = [](int) { return std::optional<AddOptionEntry>{}; };
     s.strengthening = [](const tagITEM&, StrengtheningKind) { return Strengthening{}; };

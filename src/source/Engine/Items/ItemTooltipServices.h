@@ -61,6 +61,8 @@ struct ItemTooltipServices {
     /// The set name the item's ancient option selects, as names put it in
     /// front of the item's name (with its own separator); empty for none.
     std::function<std::wstring(int itemType, int ancientOption)> setItemName;
+    /// The short label of a zud drop on the ground for its amount.
+    std::function<std::wstring(std::uint32_t amount)> groundZudLabel;
     std::function<int(const tagITEM&)> bundleCount;
     /// Empty when the add-option table is not loaded.
     std::function<std::optional<AddOptionEntry>(int itemType)> addOption;

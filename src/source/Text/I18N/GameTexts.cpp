@@ -661,6 +661,7 @@ constexpr const wchar_t* KillersAreRestrictedToEnterS = L"Killers are restricted
 constexpr const wchar_t* KingdomOfElvesDescendantsOfRidid = L"Kingdom of elves, descendants of Ridid. A master of arrows and bows and commands various spells.";
 constexpr const wchar_t* KingdomOfKnightsDescendantOfZodoraze = L"Kingdom of knights, descendant of Zodoraze.With a powerful strength and swordsmanship he can handle most of the close-range weapons.";
 constexpr const wchar_t* KingdomOfWizardsDescendantOfDozre = L"Kingdom of wizards, descendant of Dozre. He has a inferior physical condition but has a enormous power and can command attacking spells freely.";
+constexpr const wchar_t* KnightSpecificSkill = L"Knight specific skill";
 constexpr const wchar_t* LV = L"LV";
 constexpr const wchar_t* LancerOfTheImperialKnights = L"A lancer of the Imperial Knights who fights with a lance and a shield.";
 constexpr const wchar_t* LandOfVozira = L"Land of Vozira";
@@ -2470,6 +2471,7 @@ const wchar_t* KillersAreRestrictedToEnterS = English::KillersAreRestrictedToEnt
 const wchar_t* KingdomOfElvesDescendantsOfRidid = English::KingdomOfElvesDescendantsOfRidid;
 const wchar_t* KingdomOfKnightsDescendantOfZodoraze = English::KingdomOfKnightsDescendantOfZodoraze;
 const wchar_t* KingdomOfWizardsDescendantOfDozre = English::KingdomOfWizardsDescendantOfDozre;
+const wchar_t* KnightSpecificSkill = English::KnightSpecificSkill;
 const wchar_t* LV = English::LV;
 const wchar_t* LancerOfTheImperialKnights = English::LancerOfTheImperialKnights;
 const wchar_t* LandOfVozira = English::LandOfVozira;
@@ -4280,6 +4282,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&KingdomOfElvesDescendantsOfRidid, Row<wchar_t>(English::KingdomOfElvesDescendantsOfRidid)},
     {&KingdomOfKnightsDescendantOfZodoraze, Row<wchar_t>(English::KingdomOfKnightsDescendantOfZodoraze)},
     {&KingdomOfWizardsDescendantOfDozre, Row<wchar_t>(English::KingdomOfWizardsDescendantOfDozre)},
+    {&KnightSpecificSkill, Row<wchar_t>(English::KnightSpecificSkill)},
     {&LV, Row<wchar_t>(English::LV)},
     {&LancerOfTheImperialKnights, Row<wchar_t>(English::LancerOfTheImperialKnights)},
     {&LandOfVozira, Row<wchar_t>(English::LandOfVozira)},

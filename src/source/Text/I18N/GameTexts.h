@@ -666,6 +666,7 @@ extern const wchar_t* KillersAreRestrictedToEnterS;
 extern const wchar_t* KingdomOfElvesDescendantsOfRidid;
 extern const wchar_t* KingdomOfKnightsDescendantOfZodoraze;
 extern const wchar_t* KingdomOfWizardsDescendantOfDozre;
+extern const wchar_t* KnightSpecificSkill;
 extern const wchar_t* LV;
 extern const wchar_t* LancerOfTheImperialKnights;
 extern const wchar_t* LandOfVozira;
