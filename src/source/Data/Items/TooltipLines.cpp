@@ -22,13 +22,13 @@ bool BuildLayout(const ItemTooltipFile& tooltips, std::string_view name, int dep
         });
     }
     for (const TooltipLayoutLine& line : layout->lines)
-        lines.push_back({line.id, line.text});
+        lines.push_back({line.id, line.text, &line, nullptr});
     for (const TooltipLayoutAddition& addition : layout->add) {
         auto at = std::find_if(lines.begin(), lines.end(),
                                [&](const BuiltTooltipLine& line) { return line.id == addition.after; });
         at = at == lines.end() ? lines.end() : std::next(at);
         for (const TooltipLayoutLine& line : addition.lines)
-            at = std::next(lines.insert(at, BuiltTooltipLine{line.id, line.text}));
+            at = std::next(lines.insert(at, BuiltTooltipLine{line.id, line.text, &line, nullptr}));
     }
     return true;
 }
@@ -108,6 +108,25 @@ void BuildTooltipLayout(const ItemTooltipFile& tooltips, std::string_view name, 
     lines.clear();
     if (!BuildLayout(tooltips, name, 0, lines))
         lines.clear();
+}
+
+void BuildItemTooltipLayout(const ItemTooltipFile& tooltips, const ItemDefinition& item,
+                            std::vector<BuiltTooltipLine>& lines)
+{
+    BuildTooltipLayout(tooltips, GetItemTooltipLayoutName(item), lines);
+    if (lines.empty())
+        return;
+    const auto& hide = item.tooltipLayoutChanges.hide;
+    std::erase_if(lines, [&](const BuiltTooltipLine& line) {
+        return !line.id.empty() && std::find(hide.begin(), hide.end(), line.id) != hide.end();
+    });
+    for (const TooltipLineAddition<ItemDescriptionLine>& addition : item.tooltipLayoutChanges.add) {
+        auto at = std::find_if(lines.begin(), lines.end(),
+                               [&](const BuiltTooltipLine& line) { return line.id == addition.after; });
+        at = at == lines.end() ? lines.end() : std::next(at);
+        for (const ItemDescriptionLine& line : addition.lines)
+            at = std::next(lines.insert(at, BuiltTooltipLine{std::string(), std::string(), nullptr, &line}));
+    }
 }
 
 bool HasTooltipLine(const std::vector<BuiltTooltipLine>& lines, std::string_view id)

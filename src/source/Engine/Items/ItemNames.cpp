@@ -7,6 +7,7 @@
 #include "Data/Items/ItemAttribute.h"
 #include "Data/Items/ItemDatabase.h"
 #include "Engine/Items/ItemTooltipServices.h"
+#include "Engine/Items/Internal/TextLanguage.h"
 #include "Engine/Items/ItemTextColors.h"
 #include "Engine/Items/ItemTooltipText.h"
 #include "Engine/Items/TooltipConditions.h"
@@ -64,13 +65,6 @@ std::int32_t BaseColor(const tagITEM& item, int level)
     return TextColor::White;
 }
 
-// The language a localized text is shown in for a locale: its own form
-// when it has one, else English.
-std::string_view TextLanguage(const Data::LocalizedString& text, std::string_view locale)
-{
-    return text.localeTexts.find(locale) != text.localeTexts.end() ? locale : std::string_view("en");
-}
-
 // The first name line whose levels and conditions hold, with its position.
 std::optional<std::size_t> FirstMatchingLine(const Data::Items::ItemDefinition& definition, int itemType, int level,
                                              const ItemTooltipValues& values)
@@ -119,7 +113,7 @@ std::optional<std::wstring> ItemNameLineText(const Data::Items::ItemNameLine& li
             return std::nullopt;
     }
     const std::string_view locale = database.displayLocale;
-    const std::string_view language = TextLanguage(*text, locale);
+    const std::string_view language = Internal::TextLanguage(*text, locale);
     const std::string& source = text->Get(language);
     const TooltipText::Compiled& compiled = TooltipText::Compile(source, line.values, &definition, locale, language);
     std::array<wchar_t, kNameLineChars> written{};
