@@ -235,6 +235,7 @@ void InstallSceneFrame(Core::FrameSteps& steps)
     steps.prepareScene = [] { GuardSceneFrame("the scene preparation", [] { PrepareSceneBeforeFrame(); }); };
     steps.renderScene = [] { GuardSceneFrame("the scene frame", [] { RenderScene(nullptr); }); };
     Scenes::Login::GetLoginSceneHooks().renderInformation = [] { RenderInfomation(); };
+    Scenes::Character::GetCharacterSceneHooks().renderInformation = [] { RenderInfomation(); };
     Core::AddStartupStep(Core::StartupStage::Systems, "scenes", [](Core::TeardownStack& teardown) {
         SceneFlag = kIntroScene;
         teardown.Push("intro scene", [] { EndOrvikScene(); });
