@@ -18,9 +18,11 @@
 #include "Data/Loading/ImagesAndSounds.h"
 #include "Data/Loading/ItemTextures.h"
 #include "Data/Loading/SkillModels.h"
+#include "Data/SceneData/SceneData.h"
 #include "Platform/Assets/AssetHooks.h"
 #include "Render/Textures/GlobalBitmap.h"
 #include "Render/Textures/ZzzTexture.h"
+#include "World/MapManager/MapManager.h"
 #include "SampleItemModels.h"
 
 namespace Tools::SampleData {
@@ -299,8 +301,9 @@ std::string Lower(std::string text)
 }
 
 // The bitmaps the later steps load by name (the font sheets, the item
-// effect bitmaps, the window images, the skill step's bitmaps), as an asset
-// census of those steps records them: below Data\, as the start-up list.
+// effect bitmaps, the window images, the skill step's bitmaps, the login
+// and character scenes' bitmaps), as an asset census of those steps records
+// them: below Data\, as the start-up list.
 std::vector<std::wstring> LaterStepBitmapFiles()
 {
     vaar::assets::BeginAssetCensus();
@@ -308,6 +311,9 @@ std::vector<std::wstring> LaterStepBitmapFiles()
     (void)OpenItemEffectTextures();
     (void)OpenImages();
     OpenSkills();
+    (void)OpenLogoSceneData();
+    LoadLoginSceneLogoBitmaps();
+    OpenCharacterSceneData();
     const vaar::assets::AssetCensusResult census = vaar::assets::EndAssetCensus();
     std::vector<std::wstring> files;
     for (const std::string& bitmap : census.bitmaps) {
