@@ -11,6 +11,7 @@
 #include "Scenes/Frame/FramePacing.h"
 #include "Scenes/Frame/SceneManager.h"
 #include "Scenes/Intro/IntroScene.h"
+#include "Scenes/Loading/LoadingScene.h"
 #include "UI/Scaling/Phone.h"
 #include "UI/Scaling/ScaleRules.h"
 
@@ -34,6 +35,7 @@ void InstallScenes()
     Core::FrameSteps& steps = Core::GetFrameSteps();
     Scenes::InstallFramePacing(steps);
     Scenes::InstallSceneFrame(steps);
+    Scenes::Loading::InstallLoadingOverlay();
     Scenes::GetIntroHooks().uploadsOverStagingCap = [] { return vaar::BitmapUploadsOverStagingCap(); };
     steps.eventHandlers.push_back(&OnCameraKey);
     static Scenes::Cameras::GameConfigZoom configurationZoom;

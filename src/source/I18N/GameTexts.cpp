@@ -89,4 +89,8 @@ const wchar_t* RefineryHasStartedRefineryIsA = L"Refinery has started. Refinery 
 
 const wchar_t* StongerEffectHasTakenPlace = L"Stonger effect has taken place.";
 
+const wchar_t* VerS = L"Ver %ls";
+const wchar_t* MakersNotice = L"Vaar Online client";
+const wchar_t* AllRightsReserved = L"All rights reserved";
+
 }  // namespace I18N::Game

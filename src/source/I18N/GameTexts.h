@@ -97,4 +97,10 @@ extern const wchar_t* RefineryHasStartedRefineryIsA;
 
 extern const wchar_t* StongerEffectHasTakenPlace;
 
+// The login screen's foot: the version line (with the build version), the
+// maker's notice and the rights notice.
+extern const wchar_t* VerS;
+extern const wchar_t* MakersNotice;
+extern const wchar_t* AllRightsReserved;
+
 }  // namespace I18N::Game
