@@ -89,4 +89,8 @@ const wchar_t* RefineryHasStartedRefineryIsA = L"Refinery has started. Refinery 
 
 const wchar_t* StongerEffectHasTakenPlace = L"Stonger effect has taken place.";
 
+const wchar_t* Operation = L"Operation";
+const wchar_t* ORVIK = L"ORVIK";
+const wchar_t* SScreenshotSaved = L"%ls: Screenshot Saved";
+
 }  // namespace I18N::Game

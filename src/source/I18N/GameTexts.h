@@ -97,4 +97,10 @@ extern const wchar_t* RefineryHasStartedRefineryIsA;
 
 extern const wchar_t* StongerEffectHasTakenPlace;
 
+// Words a new character's name may not hold.
+extern const wchar_t* Operation;
+extern const wchar_t* ORVIK;
+/// The interactive screenshot's log line, with the file name.
+extern const wchar_t* SScreenshotSaved;
+
 }  // namespace I18N::Game
