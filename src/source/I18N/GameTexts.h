@@ -102,5 +102,10 @@ extern const wchar_t* StongerEffectHasTakenPlace;
 extern const wchar_t* VerS;
 extern const wchar_t* MakersNotice;
 extern const wchar_t* AllRightsReserved;
+// Words a new character's name may not hold.
+extern const wchar_t* Operation;
+extern const wchar_t* ORVIK;
+/// The interactive screenshot's log line, with the file name.
+extern const wchar_t* SScreenshotSaved;
 
 }  // namespace I18N::Game

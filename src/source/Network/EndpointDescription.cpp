@@ -119,4 +119,63 @@ std::optional<std::uint8_t> MapEventTurnedOnBy(std::span<const std::uint8_t> fra
     return frame[4];
 }
 
+namespace {
+
+// Where a creation entry keeps its type and effect count. An entry is
+// sizeWithEffects - 16 + (effect count) bytes long.
+struct CreationLayout {
+    std::uint64_t sizeWithEffects;
+    std::uint64_t typeHigh;
+    std::uint64_t typeLow;
+    std::uint64_t effectCount;
+    std::uint64_t highMask;
+};
+
+constexpr CreationLayout kMonster{26, 2, 3, 9, 0x03};
+constexpr CreationLayout kSummon{36, 2, 3, 19, 0xFF};
+constexpr CreationLayout kTransform{63, 4, 5, 46, 0xFF};
+constexpr std::uint64_t kMaxEffects = 16;
+
+const CreationLayout* LayoutFor(std::uint8_t code)
+{
+    switch (code) {
+    case 0x13:
+        return &kMonster;
+    case 0x1F:
+        return &kSummon;
+    case 0x45:
+        return &kTransform;
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::vector<std::int32_t> MonsterTypesCreatedBy(std::span<const std::uint8_t> frame)
+{
+    std::vector<std::int32_t> types;
+    if (frame.size() <= 4 || frame[0] != 0xC2)
+        return types;
+    const CreationLayout* layout = LayoutFor(frame[3]);
+    const unsigned entries = frame[4];
+    if (layout == nullptr || entries == 0)
+        return types;
+    std::uint64_t entry = 5;
+    for (unsigned i = 0; i < entries; ++i) {
+        if (entry + layout->effectCount >= frame.size())
+            break;
+        const std::uint64_t effects = frame[entry + layout->effectCount];
+        if (effects > kMaxEffects)
+            break;
+        const std::uint64_t end = entry + layout->sizeWithEffects - kMaxEffects + effects;
+        if (end > frame.size())
+            break;
+        const std::uint64_t high = frame[entry + layout->typeHigh] & layout->highMask;
+        types.push_back(static_cast<std::int32_t>(high * 256 + frame[entry + layout->typeLow]));
+        entry = end;
+    }
+    return types;
+}
+
 }  // namespace vaar::net

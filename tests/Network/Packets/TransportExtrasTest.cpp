@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,75 @@ TEST(MapEventTest, OnlyTurnedOnEventsCount)
     EXPECT_EQ(vaar::net::MapEventTurnedOnBy(Bytes{0xC1, 0x05, 0x0B, 0x01, 0x02}), std::nullopt);
     EXPECT_EQ(vaar::net::MapEventTurnedOnBy(Bytes{0xC1, 0x04, 0x0B, 0x01}), std::nullopt);
     EXPECT_EQ(vaar::net::MapEventTurnedOnBy(Bytes{0xC2, 0x05, 0x0B, 0x01, 0x03}), std::nullopt);
+}
+
+// A creation frame of `code` with `count` declared entries and the given
+// entry bytes, its two-byte length filled in.
+Bytes CreationFrame(std::uint8_t code, std::uint8_t count, const Bytes& entries)
+{
+    Bytes frame{0xC2, 0x00, 0x00, code, count};
+    frame.insert(frame.end(), entries.begin(), entries.end());
+    frame[1] = static_cast<std::uint8_t>(frame.size() >> 8);
+    frame[2] = static_cast<std::uint8_t>(frame.size());
+    return frame;
+}
+
+// A monster entry: 10 fixed bytes (type at 2 and 3, effect count at 9) and
+// its effect bytes.
+Bytes MonsterEntry(std::uint8_t high, std::uint8_t low, std::uint8_t effects)
+{
+    Bytes entry(10, 0);
+    entry[2] = high;
+    entry[3] = low;
+    entry[9] = effects;
+    entry.insert(entry.end(), std::min<std::size_t>(effects, 16), 0xEE);
+    return entry;
+}
+
+Bytes Join(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST(MonsterTypesCreatedByTest, WalksEntriesOfTheirOwnLength)
+{
+    // The first entry carries 3 effect bytes: the second starts 13 bytes on.
+    const Bytes frame = CreationFrame(0x13, 2, Join({MonsterEntry(0x00, 7, 3), MonsterEntry(0x01, 2, 0)}));
+    EXPECT_EQ(vaar::net::MonsterTypesCreatedBy(frame), (std::vector<std::int32_t>{7, 258}));
+    EXPECT_EQ(vaar::net::MonsterTypesCreatedBy(CreationFrame(0x13, 1, MonsterEntry(0xFF, 5, 0))),
+              (std::vector<std::int32_t>{773}))
+        << "a monster's high byte keeps its two low bits";
+}
+
+TEST(MonsterTypesCreatedByTest, SummonsAndTransformsUseTheirLayouts)
+{
+    Bytes summon(20, 0);
+    summon[2] = 0x12;
+    summon[3] = 0x34;
+    EXPECT_EQ(vaar::net::MonsterTypesCreatedBy(CreationFrame(0x1F, 1, summon)), (std::vector<std::int32_t>{0x1234}));
+    Bytes transform(47, 0);
+    transform[4] = 0x01;
+    transform[5] = 0x02;
+    transform[46] = 1;
+    transform.push_back(0xAA);
+    EXPECT_EQ(vaar::net::MonsterTypesCreatedBy(CreationFrame(0x45, 1, transform)), (std::vector<std::int32_t>{0x0102}));
+}
+
+TEST(MonsterTypesCreatedByTest, StopsAtTheFirstBadOrCutEntry)
+{
+    const Bytes three = Join({MonsterEntry(0, 1, 0), MonsterEntry(0, 2, 0), MonsterEntry(0, 3, 0)});
+    EXPECT_EQ(vaar::net::MonsterTypesCreatedBy(CreationFrame(0x13, 5, three)), (std::vector<std::int32_t>{1, 2, 3}));
+    const Bytes badCount = Join({MonsterEntry(0, 1, 0), MonsterEntry(0, 2, 17), MonsterEntry(0, 3, 0)});
+    EXPECT_EQ(vaar::net::MonsterTypesCreatedBy(CreationFrame(0x13, 3, badCount)), (std::vector<std::int32_t>{1}));
+    Bytes cut = CreationFrame(0x13, 2, Join({MonsterEntry(0, 1, 0), MonsterEntry(0, 2, 4)}));
+    cut.pop_back();
+    EXPECT_EQ(vaar::net::MonsterTypesCreatedBy(cut), (std::vector<std::int32_t>{1}));
+    for (const Bytes& none : {Bytes{0xC1, 0x0F, 0x13, 0x13, 0x01}, CreationFrame(0x14, 1, MonsterEntry(0, 1, 0)),
+                              CreationFrame(0x13, 0, MonsterEntry(0, 1, 0)), Bytes{0xC2, 0x00, 0x04, 0x13}})
+        EXPECT_TRUE(vaar::net::MonsterTypesCreatedBy(none).empty());
 }
 
 TEST(PingTrackerTest, RecordsEchoesInARingOfFour)

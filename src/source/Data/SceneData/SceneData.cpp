@@ -221,6 +221,19 @@ bool OpenMonsterModel(int type)
     return Data::Monsters::ModelLoader::Open(slot);
 }
 
+void OpenBoidDragonModel()
+{
+    constexpr int kDragonModelType = 31;
+    (void)OpenMonsterModel(kDragonModelType);
+}
+
+void OpenWorldBoidModels()
+{
+    constexpr int kDragonWorld = 10;
+    if (gMapManager.WorldActive == kDragonWorld)
+        OpenBoidDragonModel();
+}
+
 bool SaveWorld(int world)
 {
     wchar_t folder[32];

@@ -41,6 +41,10 @@ BMD* OpenNpc(int slot);
 /// Opens the model of monster model type `type` (0..216) when its slot holds
 /// neither actions nor meshes; true when it was opened now.
 bool OpenMonsterModel(int type);
+/// Opens the dragon monster model (monster model type 31) flown as a boid.
+void OpenBoidDragonModel();
+/// Opens the boid models the current world needs: the dragon in world 10.
+void OpenWorldBoidModels();
 /// Writes the terrain light, height, mapping, attribute and object files of
 /// `world`; false when any of them could not be written.
 bool SaveWorld(int world);

@@ -42,6 +42,7 @@
 #include "Scenes/Frame/FrameStatistics.h"
 #include "Scenes/Frame/SceneHooks.h"
 #include "Scenes/Frame/SceneNames.h"
+#include "Scenes/Frame/ConnectionWatch.h"
 #include "Scenes/Frame/SceneSounds.h"
 #include "Scenes/Frame/Screenshots.h"
 #include "Scenes/Intro/IntroScene.h"

@@ -14,5 +14,3 @@ void UpdateAmbientSoundsAndMusic()
 }
 
 }  // namespace Scenes::Lighting
-
-void CheckServerConnection() {}

@@ -3,7 +3,7 @@
 // connection watched, and the world's ambient sounds and music started and
 // stopped (Scenes/World/WorldSounds.h). The dynamic lights go through
 // Scenes/World/SceneLighting.h.
-// The connection watch joins here later; until then it does nothing.
+// The connection watch is Scenes/Frame/ConnectionWatch.h.
 //
 // Main thread only.
 
@@ -14,7 +14,3 @@ namespace Scenes::Lighting {
 void UpdateAmbientSoundsAndMusic();
 
 }  // namespace Scenes::Lighting
-
-/// Tells a lost game connection apart from an expected close and leads to a
-/// reconnect or a message.
-void CheckServerConnection();
