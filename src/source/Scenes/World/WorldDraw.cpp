@@ -6,6 +6,7 @@
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Engine/Object/CharacterDrawing/CharacterDrawing.h"
 #include "Engine/Object/ObjectEditor.h"
+#include "Engine/Object/WorldObjects/AfterCharacterDraws.h"
 #include "Engine/Object/WorldObjects/GroundItemDrops.h"
 #include "Engine/Object/WorldObjects/ObjectDrawing.h"
 #include "Render/Drawing/Deferred/DeferredDraws.h"
@@ -148,6 +149,7 @@ void RenderGameWorldPass(std::uint8_t& drawStage, std::int32_t width, std::int32
         // Fish, mounts and leaves join here.
         if (!gMapManager.InVuzavUduroz())
             Scenes::PostProcessing::RenderPetsWithoutBloom(GetWorldPassHooks().renderPets);
+        RenderObjects_AfterCharacter();
         if (effectsOn && GetWorldPassHooks().renderEffects) {
             const FrameProfiler::Scope pass(FrameProfiler::Pass::Effects);
             GetWorldPassHooks().renderEffects(false);
