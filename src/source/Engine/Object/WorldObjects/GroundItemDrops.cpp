@@ -18,6 +18,8 @@
 #include "Engine/Object/Object.h"
 #include "Engine/Object/WorldObjects/ItemObjects.h"
 #include "Engine/Object/WorldObjects/ObjectDrawing.h"
+#include "Render/Drawing/LegacyRenderState.h"
+#include "Render/Drawing/Primitives3D.h"
 #include "Render/Effects/Pools/EffectRequests.h"
 #include "Render/Effects/Pools/Particles.h"
 #include "Render/Effects/WorldSprites.h"
@@ -349,6 +351,7 @@ int DropBeamKindOf(const tagITEM* item)
 void RenderDropBeams()
 {
     const bool reduced = vaar::phone::ReducedMotion();
+    bool blending = false;
     for (int i = 0; i < kMaxGroundItems; ++i) {
         const ITEM_t& place = Items[i];
         if (!place.Object.Live || !place.Object.Visible)
@@ -356,8 +359,17 @@ void RenderDropBeams()
         WO::BeamSprite sprites[WO::kMaxBeamSprites];
         const int count =
             WO::DropBeamSprites(DropBeamKindOf(&place.Item), place.Object.Position, WorldTime, reduced, sprites);
+        if (count == 0)
+            continue;
+        if (!blending) {
+            BeginSprite();
+            EnableAlphaBlend();
+            blending = true;
+        }
         for (int s = 0; s < count; ++s)
             RenderSprite(sprites[s].texture, sprites[s].position, sprites[s].width, sprites[s].height,
                          sprites[s].color, sprites[s].rotation);
     }
+    if (blending)
+        EndSprite();
 }
