@@ -79,6 +79,14 @@ TEST_F(ListFilesTest, StartUpReadersFillTheGlobalTables)
     EXPECT_STREQ(AbuseNameFilter[0], L"alpha");
 }
 
+TEST_F(ListFilesTest, EmptyGateFileHoldsNoGates)
+{
+    Write("Data/Gate.bmd", {});
+    OpenGateScript(L"Data\\Gate.bmd");
+    EXPECT_TRUE(fatal.empty());
+    EXPECT_EQ(report, std::vector<std::wstring>{L"Data\\Gate.bmd - 0 of 512 gates; the others stay empty.\r\n"});
+}
+
 TEST_F(ListFilesTest, MissingFileIsReported)
 {
     OpenFilterFile(L"Data\\Local\\Filter.bmd");

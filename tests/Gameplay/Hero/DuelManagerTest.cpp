@@ -111,7 +111,20 @@ TEST_F(DuelManagerTest, AnswerCarriesThePlayersKeyAndName)
     duel.SendDuelRequestAnswer(1, true);
     EXPECT_EQ(sent.key, 300);
     EXPECT_EQ(sent.name, L"Challenger");
+    EXPECT_EQ(sent.utf16Name, u"Challenger");
     EXPECT_TRUE(sent.accept);
+}
+
+TEST_F(DuelManagerTest, AnswerNameAbovePlaneZeroGoesOutAsASurrogatePair)
+{
+    std::wstring name = L"Ab";
+    name += static_cast<wchar_t>(0x1F600);
+    name += static_cast<wchar_t>(0x110000);  // not a code point: dropped
+    name += L"c";
+    duel.SetDuelPlayer(1, 5, name);
+    duel.SendDuelRequestAnswer(1, false);
+    ASSERT_EQ(duel.SentAnswers().size(), 1u);
+    EXPECT_EQ(duel.SentAnswers()[0].utf16Name, (std::u16string{u'A', u'b', char16_t(0xD83D), char16_t(0xDE00), u'c'}));
 }
 
 }  // namespace

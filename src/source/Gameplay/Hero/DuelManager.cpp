@@ -17,6 +17,28 @@ std::wstring Cut(std::wstring_view name)
     return std::wstring(name.substr(0, kNameChars));
 }
 
+std::u16string ToUtf16(const std::wstring& text)
+{
+    constexpr std::size_t kMaxUnits = 4096;
+    std::u16string out;
+    for (const wchar_t c : text) {
+        const auto code = static_cast<std::uint32_t>(c);
+        if (code >= 0x110000)
+            continue;
+        if (code >= 0x10000) {
+            if (out.size() + 2 > kMaxUnits)
+                break;
+            out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+            continue;
+        }
+        if (out.size() + 1 > kMaxUnits)
+            break;
+        out.push_back(static_cast<char16_t>(code));
+    }
+    return out;
+}
+
 bool InRange(int index, std::size_t size)
 {
     return index >= 0 && static_cast<std::size_t>(index) < size;
@@ -131,7 +153,7 @@ void CDuelMgr::RemoveAllDuelWatchUser()
 void CDuelMgr::SendDuelRequestAnswer(int index, bool accept)
 {
     const Player& player = GetPlayer(index);
-    Answer answer{player.key, player.name, accept};
+    Answer answer{player.key, player.name, accept, ToUtf16(player.name)};
     m_answers.push_back(answer);
     if (answerSender)
         answerSender(answer);

@@ -33,6 +33,9 @@ public:
         int key = -1;
         std::wstring name;
         bool accept = false;
+        /// The name as it goes out: UTF-16 (characters above 0xFFFF as
+        /// surrogate pairs, values from 0x110000 dropped), at most 4096 units.
+        std::u16string utf16Name;
     };
 
     /// Starts (true) or ends a duel; ending resets the whole duel state.
