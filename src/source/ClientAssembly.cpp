@@ -9,6 +9,7 @@
 #include "Client/ItemDataStartup.h"
 #include "Client/MapDataStartup.h"
 #include "Client/ModelStartup.h"
+#include "Client/NetworkStartup.h"
 #include "Client/MonsterDataStartup.h"
 #include "Client/OptionsStartup.h"
 #include "Client/RendererStartup.h"
@@ -32,6 +33,7 @@ void AssembleClient()
     // Each install function adds its library's start-up steps
     // (Core::AddStartupStep) and frame steps (Core::GetFrameSteps).
     client::InstallContentAndConfiguration();
+    client::InstallNetworkLibrary();
     client::InstallRenderer();
     client::InstallTextures();
     client::InstallModels();

@@ -10,6 +10,7 @@
 #include "Render/Models/DrawLook.h"
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Terrain/WaterTerrain.h"
+#include "Scenes/Cameras/CameraMove.h"
 #include "World/Loading/WorldLoadServices.h"
 #include "World/MapLoad/MapLoad.h"
 #include "World/MapObjectSounds/MapObjectSounds.h"
@@ -72,6 +73,9 @@ void InstallWorld()
     World::Loading::WorldLoadServices& services = World::Loading::Services();
     services.deleteNpcs = &DeleteNpcs;
     services.deleteMonsters = &DeleteMonsters;
+    services.loadCameraWalkScript = [](const std::wstring& path) {
+        (void)CCameraMove::GetInstancePtr()->LoadCameraWalkScript(path);
+    };
 }
 
 }  // namespace vaar::client

@@ -170,6 +170,10 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     }
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     EXPECT_EQ(log.find("LoadBitmap Failed"), std::string::npos) << "the sample data holds every start-up texture";
+    // The built-in transport is named once in the error report.
+    const auto library = log.find("ClientLibrary");
+    EXPECT_NE(library, std::string::npos) << log;
+    EXPECT_EQ(log.find("ClientLibrary", library + 1), std::string::npos) << log;
     // The options were saved on the way out, into the seeded config.ini.
     EXPECT_TRUE(std::filesystem::exists(UserFolder() / "config.ini"));
 }

@@ -17,6 +17,8 @@
 
 #include "Data/Config/GameConfig.h"
 
+struct CHARACTER;
+
 namespace Rml {
 class Element;
 class ElementDocument;
@@ -85,6 +87,15 @@ protected:
 
     /// Activates `theme`, starts the runtime and builds the login scene.
     void Start(const std::string& theme = "legacy");
+    /// Activates `theme`, starts the runtime and builds the character scene
+    /// (SceneFlag 4) over the slots already filled with Slot().
+    void StartCharacterScene(const std::string& theme = "legacy");
+    /// Fills character slot `index` (0..4): live, with the name, class,
+    /// level, control code and guild status given.
+    static CHARACTER& Slot(int index, const wchar_t* name, unsigned char cls = 1, unsigned level = 1,
+                           unsigned char control = 0, unsigned char guild = 0xFF);
+    /// Empties the five slots and forgets the selection.
+    static void ClearSlots();
     /// Runs the main context's update so bindings reach the documents.
     void UpdateDocuments() const;
     /// One frame of the coordinator (mouse, keys, Escape, update pass),

@@ -63,6 +63,24 @@ std::vector<TooltipLineOf> TooltipLinesOf(const ItemDefinition& item)
     return lines;
 }
 
+std::vector<TooltipFileLineOf> TooltipFileLinesOf(const ItemTooltipFile& tooltips)
+{
+    std::vector<TooltipFileLineOf> lines;
+    for (std::size_t i = 0; i < tooltips.layouts.size(); ++i) {
+        const TooltipLayout& layout = tooltips.layouts[i];
+        const std::string place = "layouts[" + std::to_string(i) + "]";
+        for (std::size_t j = 0; j < layout.lines.size(); ++j)
+            lines.push_back({&layout.lines[j], place + ".lines[" + std::to_string(j) + "]"});
+        for (std::size_t k = 0; k < layout.add.size(); ++k) {
+            for (std::size_t j = 0; j < layout.add[k].lines.size(); ++j) {
+                lines.push_back({&layout.add[k].lines[j],
+                                 place + ".add[" + std::to_string(k) + "].lines[" + std::to_string(j) + "]"});
+            }
+        }
+    }
+    return lines;
+}
+
 std::string LineTextField(const std::string& place, std::string_view locale)
 {
     std::string field = place + ".text";

@@ -26,6 +26,17 @@ struct TooltipLineOf {
 /// layout changes add, in file order.
 [[nodiscard]] std::vector<TooltipLineOf> TooltipLinesOf(const ItemDefinition& item);
 
+/// One line of the tooltip file's layouts with its place in Tooltip.json.
+/// A layout line shows a shared text (`line->text`, empty for none) and
+/// has no text of its own.
+struct TooltipFileLineOf {
+    const TooltipLayoutLine* line = nullptr;
+    std::string place;  // layouts[0].lines[3], layouts[1].add[0].lines[2]
+};
+
+/// Every layout's lines, then the lines it adds, layout by layout.
+[[nodiscard]] std::vector<TooltipFileLineOf> TooltipFileLinesOf(const ItemTooltipFile& tooltips);
+
 /// place + ".text", and "." + locale for any locale but "en".
 [[nodiscard]] std::string LineTextField(const std::string& place, std::string_view locale);
 

@@ -21,6 +21,7 @@ ItemTooltipServices LeastForms()
     s.isSocketItem = [](const tagITEM&) { return false; };
     s.socketOptionValue = [](const tagITEM&, int) { return 0; };
     s.isSetItem = [](int, int) { return false; };
+    s.setItemName = [](int, int) { return std::wstring(); };
     s.bundleCount = [](const tagITEM&) { return 0; };
     s.addOption = [](int) { return std::optional<AddOptionEntry>{}; };
     s.strengthening = [](const tagITEM&, StrengtheningKind) { return Strengthening{}; };

@@ -58,6 +58,9 @@ struct ItemTooltipServices {
     std::function<int(const tagITEM&, int socket)> socketOptionValue;
     /// Whether the item's ancient option selects a set of its type.
     std::function<bool(int itemType, int ancientOption)> isSetItem;
+    /// The set name the item's ancient option selects, as names put it in
+    /// front of the item's name (with its own separator); empty for none.
+    std::function<std::wstring(int itemType, int ancientOption)> setItemName;
     std::function<int(const tagITEM&)> bundleCount;
     /// Empty when the add-option table is not loaded.
     std::function<std::optional<AddOptionEntry>(int itemType)> addOption;

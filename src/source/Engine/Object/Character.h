@@ -122,6 +122,7 @@ public:
     float AppearTime = 0.0f;
     std::uint16_t NameWord = 0;
     wchar_t Name[kCharacterNameLength] = {};
+    wchar_t OwnerName[kCharacterNameLength] = {};  // the summoner of a summoned creature
     std::uint8_t Walking = 0;
     std::uint8_t WalkPurpose = 0;
 

@@ -12,6 +12,7 @@
 #include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/RememberPasswordPrompt.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
+#include "UI/LoginScene/CharInfoBalloonMng.h"
 #include "UI/LoginScene/SceneWindows.h"
 #include "UI/LoginScene/ServerSelWin.h"
 #include "UI/LoginScene/SysMenuWin.h"
@@ -123,6 +124,7 @@ void UnloadDocuments()
     g_LoginMainWin.UnloadDocuments();
     g_ServerSelWin.UnloadDocuments();
     g_LoginWin.UnloadDocuments();
+    g_CharInfoBalloonMng.UnloadDocuments();
     UI::Login::ReleaseRememberPasswordPrompt();
 }
 

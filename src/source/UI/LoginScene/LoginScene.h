@@ -42,7 +42,7 @@ void CloseMessage();
 /// selection window and the balloons.
 void CharacterCreated();
 
-/// Unloads the login windows' documents (before the UI library shuts down).
+/// Unloads the login and character windows' documents (before the UI library shuts down).
 void UnloadDocuments();
 
 // Queries and set-up for tests and diagnostics.

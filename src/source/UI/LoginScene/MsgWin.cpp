@@ -15,6 +15,7 @@
 #include "UI/LoginScene/LoginRoad.h"
 #include "UI/LoginScene/LoginWin.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
+#include "UI/LoginScene/CharInfoBalloonMng.h"
 #include "UI/LoginScene/SceneWindows.h"
 #include "UI/LoginScene/ServerSelWin.h"
 #include "UI/Windows/NewKeyInput.h"

@@ -10,6 +10,7 @@
 #include "UI/LoginScene/LoginMainWin.h"
 #include "UI/LoginScene/LoginWin.h"
 #include "UI/LoginScene/MsgWin.h"
+#include "UI/LoginScene/CharInfoBalloonMng.h"
 #include "UI/LoginScene/SceneWindows.h"
 #include "UI/LoginScene/ServerSelWin.h"
 #include "UI/LoginScene/SysMenuWin.h"

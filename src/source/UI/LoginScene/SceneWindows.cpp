@@ -6,7 +6,6 @@ vaar::ui::window::CCreditWin g_CreditWin;
 vaar::ui::window::CServerMsgWin g_ServerMsgWin;
 vaar::ui::window::CCharSelMainWin g_CharSelMainWin;
 vaar::ui::window::CCharMakeWin g_CharMakeWin;
-vaar::ui::window::CCharInfoBalloonMng g_CharInfoBalloonMng;
 vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
 vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
 

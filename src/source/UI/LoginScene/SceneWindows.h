@@ -1,7 +1,7 @@
 #pragma once
 // The windows of the login and character scenes still in their plain form
 // (the credits, the server messages, the character windows, the account
-// dialogs); the login windows have files of their own. Each
+// dialogs); the login windows and the info balloons have files of their own. Each
 // is one global object that registers with the scene coordinator's window
 // manager when created and leaves it when released, keeps its position and
 // records what the coordinator asks of it. Their documents, drawing and
@@ -75,17 +75,6 @@ public:
     CCharMakeWin() : CSceneWindow(117, false) {}
 };
 
-/// The character information balloons (interface id 120).
-class CCharInfoBalloonMng : public CSceneWindow {
-public:
-    CCharInfoBalloonMng() : CSceneWindow(120, true) {}
-    void UpdateDisplay() { ++m_displays; }
-    [[nodiscard]] int Displays() const { return m_displays; }
-
-private:
-    int m_displays = 0;
-};
-
 /// The account registration dialog (interface id 147), in least form: it
 /// opens with an account name and, when it closes, leaves its outcome for
 /// the login window (UI::Login::PostRegisterAccountOutcome).
@@ -118,6 +107,5 @@ extern vaar::ui::window::CCreditWin g_CreditWin;
 extern vaar::ui::window::CServerMsgWin g_ServerMsgWin;
 extern vaar::ui::window::CCharSelMainWin g_CharSelMainWin;
 extern vaar::ui::window::CCharMakeWin g_CharMakeWin;
-extern vaar::ui::window::CCharInfoBalloonMng g_CharInfoBalloonMng;
 extern vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
 extern vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
