@@ -131,7 +131,7 @@ TEST_F(AttackRulesTableTest, TargetKeyDuringDuelsOnlyForDuelPlayers)
     gMapManager.WorldActive = 1;
     g_DuelMgr.EnableDuel(true);
     EXPECT_EQ(getTargetCharacterKey(Hero, 4), 0xFFFFFFFFu);
-    GetHeroControlServices().isDuelPlayer = [](const CHARACTER&) { return true; };
+    g_DuelMgr.SetDuelPlayer(1, 0x1234, CharactersClient[4].Name);
     EXPECT_EQ(getTargetCharacterKey(Hero, 4), 0x1234u);
     g_DuelMgr.EnableDuel(false);
     EXPECT_EQ(getTargetCharacterKey(&CharactersClient[4], 4), 0xFFFFFFFFu);

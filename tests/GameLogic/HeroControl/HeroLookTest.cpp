@@ -29,7 +29,8 @@ TEST_F(HeroLookTest, StandingHeroTurnsToTheCursorAfterFortyFrames)
 {
     MouseX = 600;  // far to the right of the screen centre
     MouseY = 180;
-    const int expected = ((360 - static_cast<int>(CreateAngle(600.0f, 180.0f, kHalfScreenWidth, 180.0f))) % 360 + 360) % 360;
+    const int cursor = static_cast<int>(CreateAngle(600.0f, 180.0f, kHalfScreenWidth, 180.0f));
+    const int expected = ((360 - cursor) % 360 + 360) % 360;
     for (int frame = 0; frame < 39; ++frame)
         TurnTowardCursor(*Hero, true);
     EXPECT_TRUE(animations.empty());

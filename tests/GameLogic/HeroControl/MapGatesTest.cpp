@@ -3,7 +3,9 @@
 #include <array>
 
 #include "HeroControlFixture.h"
+#include "Core/Platform/WindowsCompat.h"
 #include "Network/World/Movement.h"
+#include "World/MapManager/MapManager.h"
 
 namespace {
 
@@ -18,10 +20,10 @@ protected:
         g_dwLatestZoneMoving = 0;
         // Gate 1 on map 0 leads to gate 2 on map 30; gate 3 on map 0 leads to
         // gate 4 on map 2.
-        table[1] = GateRecord{1, 0, 10, 10, 12, 12, 2, 0, 0, 0};
-        table[2] = GateRecord{0, 30, 0, 0, 0, 0, 0, 0, 0, 0};
-        table[3] = GateRecord{1, 0, 20, 20, 20, 20, 4, 0, 0, 0};
-        table[4] = GateRecord{0, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+        table[1] = GATE_ATTRIBUTE{1, 0, 10, 10, 12, 12, 2, 0, 0, 0};
+        table[2] = GATE_ATTRIBUTE{0, 30, 0, 0, 0, 0, 0, 0, 0, 0};
+        table[3] = GATE_ATTRIBUTE{1, 0, 20, 20, 20, 20, 4, 0, 0, 0};
+        table[4] = GATE_ATTRIBUTE{0, 2, 0, 0, 0, 0, 0, 0, 0, 0};
         context.world = 0;
         context.level = 10;
         context.now = 100'000;
@@ -36,7 +38,7 @@ protected:
         return TestGates(table, context);
     }
 
-    std::array<GateRecord, 80> table{};
+    std::array<GATE_ATTRIBUTE, 80> table{};
     GateContext context;
 };
 
@@ -70,7 +72,7 @@ TEST_F(MapGatesTest, EntryClearsSelectionsAndNoGateAppliesWhileHeld)
 
 TEST_F(MapGatesTest, LevelRulesAndResets)
 {
-    table[1].level = 50;
+    table[1].Level = 50;
     EXPECT_EQ(Enter(11, 11, 100'000), -1);
     EXPECT_EQ(LoadingWorld, 50);
     ASSERT_EQ(logs.size(), 1u);
@@ -82,14 +84,14 @@ TEST_F(MapGatesTest, LevelRulesAndResets)
 
 TEST_F(MapGatesTest, WarriorClassesNeedTwoThirdsOfTheLevel)
 {
-    table[1].level = 15;
+    table[1].Level = 15;
     context.baseClass = 3;
     EXPECT_EQ(Enter(11, 11, 100'000), 1);
 }
 
 TEST_F(MapGatesTest, GateTwentyEightRefusesSilently)
 {
-    table[28] = GateRecord{1, 0, 30, 30, 30, 30, 2, 0, 400, 0};
+    table[28] = GATE_ATTRIBUTE{1, 0, 30, 30, 30, 30, 2, 0, 400, 0};
     EXPECT_EQ(Enter(30, 30, 100'000), -1);
     EXPECT_TRUE(logs.empty());
     EXPECT_EQ(LoadingWorld, 0);
@@ -104,18 +106,24 @@ TEST_F(MapGatesTest, GateStopperItemStopsEveryTest)
 
 TEST_F(MapGatesTest, UnicornCannotGoToViriva)
 {
-    table[45] = GateRecord{1, 0, 40, 40, 40, 40, 2, 0, 0, 0};
+    table[45] = GATE_ATTRIBUTE{1, 0, 40, 40, 40, 40, 2, 0, 0, 0};
     context.mountItem = 6659;
     EXPECT_EQ(Enter(40, 40, 100'000), -1);
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].first, L"You cannot go to Viriva while riding a Unicorn");
 }
 
-TEST_F(MapGatesTest, CheckGateWithoutATableDoesNothing)
+TEST_F(MapGatesTest, CheckGateReadsTheGateTable)
 {
-    SetGateTable({});
+    auto table = Data::ListFiles::GateTable();
+    const GATE_ATTRIBUTE saved = table[7];
+    table[7] = GATE_ATTRIBUTE{1, 0, 50, 50, 50, 50, 2, 0, 0, 0};
+    gMapManager.WorldActive = 0;
+    g_dwLatestZoneMoving = GetTickCount() - 5000;
     CheckGate();
-    EXPECT_TRUE(gates.empty());
+    table[7] = saved;
+    gMapManager.WorldActive = -1;
+    EXPECT_EQ(gates, std::vector<std::uint16_t>{7});
 }
 
 }  // namespace
@@ -126,8 +134,8 @@ using namespace GameLogic::HeroControl;
 
 TEST(MapGateTargetTest, TargetOutsideTheTableCountsAsNoMap)
 {
-    std::array<GateRecord, 4> table{};
-    table[1] = GateRecord{1, 0, 10, 10, 10, 10, 9999, 0, 0, 0};
+    std::array<GATE_ATTRIBUTE, 4> table{};
+    table[1] = GATE_ATTRIBUTE{1, 0, 10, 10, 10, 10, 9999, 0, 0, 0};
     bool saved = false;
     GetHeroControlServices().saveBeforeSiegeMap = [&] { saved = true; };
     g_bWhileMovingZone = false;

@@ -103,6 +103,15 @@ TEST_F(DuelManagerTest, TheOpponentsCreatureCountsOnlyWithTheOwnerRule)
     EXPECT_FALSE(duel.IsDuelPlayer(player, 1, true));
 }
 
+TEST_F(DuelManagerTest, AnEmptySlotMatchesNoOwnerlessCreature)
+{
+    CHARACTER creature;
+    creature.Key = 99;
+    creature.Class = 0;
+    Name(creature.Name, L"Wolf");
+    EXPECT_FALSE(duel.IsDuelPlayer(creature, 1, true));
+}
+
 TEST_F(DuelManagerTest, AnswerCarriesThePlayersKeyAndName)
 {
     CDuelMgr::Answer sent;

@@ -257,7 +257,7 @@ unsigned int getTargetCharacterKey(const CHARACTER* caster, int index)
     if (EnableGuildWar && t.PkLevel > 5 && sameGuild && t.GuildMarkIndex != -1)
         return kNone;
     if (DuelRunning())
-        return AskAbout(s.isDuelPlayer, t) ? key : kNone;
+        return g_DuelMgr.IsDuelPlayer(t, 1, true) ? key : kNone;
     if (t.GuildRelationship == 2 || t.GuildRelationship == 8)
         return key;
     if (!EnableGuildWar) {
@@ -320,7 +320,7 @@ GameLogic::HeroControl::AttackView ViewOf(const CHARACTER& t, int selectedSlot)
     v.targetBuff18 = t.Object.Buff.isBuff(eBuffState{18});
     v.targetPkLevel = t.PkLevel;
     v.duelRunning = DuelRunning();
-    v.duelPlayer = AskAbout(services.isDuelPlayer, t);
+    v.duelPlayer = g_DuelMgr.IsDuelPlayer(t, 1, true);
     v.protectedAlly = IsProtectedAlly(&t);
     v.inDevoduRedore = world >= 0 && gMapManager.IsDevoduRedore();
     v.templePartyMember = services.templePartyMember && selectedSlot >= 0 && services.templePartyMember(selectedSlot);

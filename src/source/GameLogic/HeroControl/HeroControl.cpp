@@ -96,7 +96,8 @@ void ClickCharacter()
     const auto& services = GetHeroControlServices();
     if (Hero->Walking != 0 && Hero->WalkPurpose == 0 && HeroBaseClass() == 2 && BowType() != 0 &&
         services.sendInstantMove)
-        services.sendInstantMove(static_cast<std::uint8_t>(Hero->PositionX), static_cast<std::uint8_t>(Hero->PositionY));
+        services.sendInstantMove(static_cast<std::uint8_t>(Hero->PositionX),
+                                 static_cast<std::uint8_t>(Hero->PositionY));
     Hero->WalkPurpose = 3;
     Attacking = 1;
     ActionTarget = SelectedCharacter;

@@ -96,7 +96,6 @@ struct HeroControlServices {
     std::function<float()> hitReach;
     // Facts of the attack rules; empty answers "no" (-1 for the cursor).
     std::function<bool(const CHARACTER& target)> isPartyMember;
-    std::function<bool(const CHARACTER& target)> isDuelPlayer;
     /// The PvP ring refuses the hero's attack on this player.
     std::function<bool(const CHARACTER& target)> ringRefuses;
     std::function<bool()> ringFight;

@@ -25,8 +25,6 @@ constexpr int kHeldForGate = 9'999'999;
 constexpr int kRefusedHold = 50;
 constexpr std::uint32_t kZoneMoveSpacingMs = 2999;
 
-std::span<const GateRecord> g_gates;
-
 void SystemLog(std::wstring_view text, int type)
 {
     if (const auto& log = GetHeroControlServices().systemLog)
@@ -38,28 +36,23 @@ void LevelRefused(int level)
     SystemLog(L"Only characters over level " + std::to_wstring(level) + L" can enter.", 4);
 }
 
-bool Inside(const GateRecord& g, const GateContext& c)
+bool Inside(const GATE_ATTRIBUTE& g, const GateContext& c)
 {
     return c.tileX >= g.x1 && c.tileX <= g.x2 && c.tileY >= g.y1 && c.tileY <= g.y2;
 }
 
 }  // namespace
 
-void SetGateTable(std::span<const GateRecord> gates)
-{
-    g_gates = gates.first(std::min<std::size_t>(gates.size(), kMaxGates));
-}
-
-int TestGates(std::span<const GateRecord> gates, const GateContext& c)
+int TestGates(std::span<const GATE_ATTRIBUTE> gates, const GateContext& c)
 {
     if (c.holdsGateStopper)
         return -1;
     const int count = static_cast<int>(std::min<std::size_t>(gates.size(), kMaxGates));
     for (int i = 0; i < count; ++i) {
-        const GateRecord& g = gates[static_cast<std::size_t>(i)];
-        if (g.kind != 1 || g.map != c.world || !Inside(g, c) || LoadingWorld != 0 || c.pushed)
+        const GATE_ATTRIBUTE& g = gates[static_cast<std::size_t>(i)];
+        if (g.Flag != 1 || g.Map != c.world || !Inside(g, c) || LoadingWorld != 0 || c.pushed)
             continue;
-        int level = g.level;
+        int level = g.Level;
         if (c.baseClass == 3 || c.baseClass == 4 || c.baseClass == 6)
             level = level * 2 / 3;
         if (c.resets != 0)
@@ -105,7 +98,7 @@ int TestGates(std::span<const GateRecord> gates, const GateContext& c)
         if (services.sendEnterGate)
             services.sendEnterGate(static_cast<std::uint16_t>(i));
         LoadingWorld = kHeldForGate;
-        const int targetMap = g.target < gates.size() ? gates[g.target].map : -1;
+        const int targetMap = g.Target < gates.size() ? gates[g.Target].Map : -1;
         if ((targetMap == 30 || targetMap == 31) && services.saveBeforeSiegeMap)
             services.saveBeforeSiegeMap();
         SelectedItem = SelectedNpc = SelectedCharacter = SelectedOperate = -1;
@@ -140,5 +133,5 @@ void CheckGate()
     c.pushed = Hero->PushTime > 0.0f;
     c.holdsGateStopper = services.holdsItem && services.holdsItem(kGateStopperItem);
     c.now = GetTickCount();
-    static_cast<void>(TestGates(g_gates, c));
+    static_cast<void>(TestGates(Data::ListFiles::GateTable(), c));
 }

@@ -9,34 +9,15 @@
 #include <cstdint>
 #include <span>
 
+#include "Data/ListFiles/ListFileTables.h"
+
 // The zone-move state (g_bWhileMovingZone, g_dwLatestZoneMoving) is shared
 // with the teleport handling of Network/World/Movement.h.
 
-/// The per-frame gate test of the hero.
+/// The per-frame gate test of the hero over the gate table (GateAttribute).
 void CheckGate();
 
 namespace GameLogic::HeroControl {
-
-/// One gate of the gate table: kind 1 is an entrance on `map` covering the
-/// inclusive tile area, leading to gate `target`.
-struct GateRecord {
-    std::uint8_t kind = 0;
-    std::uint8_t map = 0;
-    std::uint8_t x1 = 0;
-    std::uint8_t y1 = 0;
-    std::uint8_t x2 = 0;
-    std::uint8_t y2 = 0;
-    std::uint16_t target = 0;
-    std::uint16_t value = 0;
-    std::uint16_t level = 0;
-    std::uint16_t lastValue = 0;
-};
-
-inline constexpr int kMaxGates = 512;
-
-/// Points CheckGate at the gate table (up to 512 gates; the span must outlive
-/// its use). Until the table is set, no gate applies.
-void SetGateTable(std::span<const GateRecord> gates);
 
 /// What a gate test needs of the hero and the world.
 struct GateContext {
@@ -55,6 +36,6 @@ struct GateContext {
 
 /// The gate that the hero enters this frame, or -1; applies the holds,
 /// the skip flag and the messages as CheckGate does.
-[[nodiscard]] int TestGates(std::span<const GateRecord> gates, const GateContext& context);
+[[nodiscard]] int TestGates(std::span<const GATE_ATTRIBUTE> gates, const GateContext& context);
 
 }  // namespace GameLogic::HeroControl

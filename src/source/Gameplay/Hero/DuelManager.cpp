@@ -134,7 +134,9 @@ bool CDuelMgr::IsDuelPlayer(const CHARACTER& c, int index, bool withOwner) const
     if (player.key != -1 && static_cast<std::uint16_t>(player.key) == static_cast<std::uint16_t>(c.Key) &&
         Cut(c.Name) == player.name)
         return true;
-    if (withOwner && Engine::Object::GetBaseClass(c.Class) == 0)
+    // An empty duel slot has no owner: without this, every ownerless
+    // creature would match it by its empty owner name.
+    if (withOwner && player.key != -1 && !player.name.empty() && Engine::Object::GetBaseClass(c.Class) == 0)
         return Cut(c.OwnerName) == player.name;
     return false;
 }

@@ -174,3 +174,46 @@ TEST(SelectionRulesTest, AlliedSkillsOnlyForTheTwoSupportClasses)
 }
 
 }  // namespace
+
+#include "Engine/Object/WorldObjects/ObjectBlocks.h"
+#include "World/MapManager/MapManager.h"
+
+namespace {
+
+class OperateSelectionTest : public SelectionTest {
+protected:
+    void SetUp() override
+    {
+        SelectionTest::SetUp();
+        for (auto& operate : Operates)
+            operate = OPERATE{};
+        PutBoxAround(lever, 0.0f);
+        lever.HiddenMesh = -1;
+        Operates[7] = OPERATE{true, &lever};
+    }
+    void TearDown() override
+    {
+        Operates[7] = OPERATE{};
+        gMapManager.WorldActive = -1;
+        SelectionTest::TearDown();
+    }
+    OBJECT lever;
+};
+
+TEST_F(OperateSelectionTest, OperableObjectUnderTheRayIsPickedAndLit)
+{
+    EXPECT_EQ(SelectOperate(), 7);
+    EXPECT_FLOAT_EQ(lever.Light[0], 1.5f);
+    SelectObjectsWithRay();
+    EXPECT_EQ(SelectedOperate, 7);
+}
+
+TEST_F(OperateSelectionTest, NothingIsOperatedDuringTheSiegeInWorld30)
+{
+    gMapManager.WorldActive = 30;
+    GetSelectionServices().siegeRunning = [] { return true; };
+    EXPECT_EQ(SelectOperate(), -1);
+    EXPECT_FLOAT_EQ(lever.Light[0], 0.2f);
+}
+
+}  // namespace
