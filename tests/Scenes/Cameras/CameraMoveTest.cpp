@@ -193,6 +193,19 @@ TEST_F(CameraMoveTest, TourGoesRoundTheLoop)
     EXPECT_FLOAT_EQ(eye[2], -300.0f);
 }
 
+TEST_F(CameraMoveTest, WayPointsOnOneTileDoNotHangTheTour)
+{
+    for (int i = 0; i < 3; ++i)
+        m_move.AddWayPoint(10, 10, 10.0f, 10.0f, 0);
+    const float hero[3] = {0.0f, 0.0f, 0.0f};
+    m_move.PlayCameraWalk(hero, 1000.0f);
+    ASSERT_TRUE(m_move.SetTourMode(1, 0, 0));
+    for (int frame = 0; frame < 10; ++frame)
+        m_move.UpdateTourWayPoint();  // every call arrives at once; each returns
+    EXPECT_FLOAT_EQ(m_move.WalkPosition()[0], 1000.0f);
+    EXPECT_FLOAT_EQ(m_move.GetCurrentCameraDistanceLevel(), 10.0f);
+}
+
 TEST_F(CameraMoveTest, TourWithoutAWalkFinishes)
 {
     AddSquare();

@@ -20,6 +20,9 @@
 #include "Scenes/SceneServices.h"
 #include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
+#include "UI/LoginScene/SceneWindows.h"
+#include "UI/Windows/NewKeyInput.h"
+#include "UI/LoginScene/SysMenuWin.h"
 
 namespace {
 
@@ -58,9 +61,15 @@ protected:
         Engine::Object::CreateCharacterMachine();
         *CharacterAttribute = CHARACTER_MACHINE{};
         CSceneUICoordinator::Instance().SetSceneStateForTests(4);
+        g_MsgWin.Show(false);
+        g_SysMenuWin.Show(false);
+        g_CharMakeWin.Show(false);
     }
     void TearDown() override
     {
+        vaar::ui::window::CNewKeyInput::GetInstance().Init();
+        MouseLButtonPush = false;
+        g_CharMakeWin.Show(false);
         *InitCharacterScene = false;
         CSceneUICoordinator::Instance().SetSceneStateForTests(0);
         g_MsgWin.Show(false);
@@ -153,6 +162,48 @@ TEST_F(CharacterSceneTest, DrawsOnlyOnceBuiltAndAboveTheListRequest)
     CurrentProtocolState = 51;
     *InitCharacterScene = false;
     EXPECT_FALSE(NewRenderCharacterScene(nullptr));
+}
+
+TEST_F(CharacterSceneTest, AClickSelectsACharacterAndEmptyGroundClearsTheChoice)
+{
+    Place(0, L"Brann", 5);
+    Place(2, L"Ysolde", 33);
+    CharactersClient[0].Object.Light[0] = 0.7f;
+    const int displays = g_CharSelMainWin.Displays();
+    SelectedCharacter = 2;
+    MouseLButtonPush = true;
+    NewMoveCharacterScene();
+    EXPECT_EQ(*SelectedHero, 2);
+    EXPECT_EQ(g_CharSelMainWin.Displays(), displays + 1);
+    EXPECT_EQ(SceneFlag, 4);
+    // The others are dark; all stand at one height.
+    EXPECT_FLOAT_EQ(CharactersClient[0].Object.Light[0], 0.0f);
+    EXPECT_FLOAT_EQ(CharactersClient[0].Object.Position[2], 163.0f);
+
+    SelectedCharacter = -1;
+    NewMoveCharacterScene();
+    EXPECT_EQ(*SelectedHero, -1);
+    EXPECT_EQ(g_CharSelMainWin.Displays(), displays + 2);
+}
+
+TEST_F(CharacterSceneTest, EnterStartsTheChosenCharacterUnlessAWindowStandsInTheWay)
+{
+    Place(1, L"Ysolde", 33);
+    auto& keys = vaar::ui::window::CNewKeyInput::GetInstance();
+    keys.SetKeyState(13, vaar::ui::window::CNewKeyInput::KEY_PRESS);
+
+    NewMoveCharacterScene();  // nothing chosen
+    EXPECT_EQ(SceneFlag, 4);
+
+    *SelectedHero = 1;
+    g_CharMakeWin.Show(true);
+    NewMoveCharacterScene();  // the creation window is open
+    EXPECT_EQ(SceneFlag, 4);
+
+    g_CharMakeWin.Show(false);
+    NewMoveCharacterScene();
+    EXPECT_EQ(SceneFlag, 3);
+    EXPECT_STREQ(CharacterAttribute->Name, L"Ysolde");
 }
 
 TEST(CharacterSceneBitmapsTest, EveryMissingSlotIsLogged)

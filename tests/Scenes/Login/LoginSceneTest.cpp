@@ -19,6 +19,8 @@
 #include "Scenes/Login/SceneSteps.h"
 #include "Scenes/SceneServices.h"
 #include "Text/LegacyText/UIRenderText.h"
+#include "UI/LoginScene/LoginScene.h"
+#include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/LoginScene/SceneWindows.h"
 
 namespace {
@@ -209,6 +211,20 @@ TEST(LoginSceneCensusTest, BitmapStepNamesItsFilesWithoutLoading)
     const vaar::assets::AssetCensusResult census = CensusLoginSceneStep(LoginSceneStep::LoginBitmaps);
     EXPECT_FALSE(census.bitmaps.empty());
     EXPECT_FALSE(LoginWindowBitmapsLoaded());
+}
+
+TEST(LoginSceneWindowsStepTest, ShowsTheQueuedNoticeExceptDuringACensus)
+{
+    SdlLogLines log;
+    UI::LoginScene::QueueNotice(171);
+    vaar::assets::BeginAssetCensus();
+    RunLoginSceneStep(LoginSceneStep::LoginWindows);
+    (void)vaar::assets::EndAssetCensus();
+    EXPECT_FALSE(log.Has("login notice -- showing message 171"));
+
+    RunLoginSceneStep(LoginSceneStep::LoginWindows);
+    EXPECT_TRUE(log.Has("login notice -- showing message 171"));
+    CSceneUICoordinator::Instance().Release();
 }
 
 TEST(BoundedVersionTextTest, TooLongForItsBufferIsEmptied)

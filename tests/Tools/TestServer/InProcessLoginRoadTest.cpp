@@ -38,6 +38,10 @@
 #include "Network/ServerList/ServerListManager.h"
 #include "Network/World/WorldHooks.h"
 #include "Network/World/WorldTestSupport.h"
+#include "Scenes/Character/CharacterScene.h"
+#include "Scenes/Loading/LoadingScene.h"
+#include "Scenes/Login/LoginScene.h"
+#include "Scenes/SceneServices.h"
 #include "TestServer.h"
 #include "UI/LoginScene/LoginScene.h"
 #include "World/MapLoad/MapLoad.h"
@@ -228,6 +232,62 @@ TEST_F(InProcessLoginRoadTest, FromTheServerListIntoTheWorldAndAKill)
         EXPECT_EQ(entry.text.find("not read here"), std::string::npos) << entry.text;
         EXPECT_EQ(entry.text.find("sample1"), std::string::npos) << entry.text;
     }
+}
+
+// The same road through the scenes' own steps: the login scene's update
+// sees the accepted login and asks for the list once, the character scene
+// starts the chosen character, one loading frame hands over to the world,
+// whose entry asks to join.
+TEST_F(InProcessLoginRoadTest, ThroughTheLoginCharacterAndLoadingScenesIntoTheWorld)
+{
+    Core::SetConnectServer({"127.0.0.1", m_server->ConnectPort()});
+    (void)LoginSceneReconnect::Instance().EnsureConnected(LoginServer::ConnectServer, nullptr);
+    ASSERT_TRUE(Drive([] { return UI::LoginScene::ServerListsReceived() == 1; }));
+    SocketClient->ToConnectServer()->SendConnectionInfoRequest(100);
+    ASSERT_TRUE(Drive([] { return g_bGameServerConnected == 1 && CurrentProtocolState == 2; }));
+    ASSERT_TRUE(Network::Login::SendAccountLogin(L"tester", L"sample1"));
+    ASSERT_TRUE(Drive([] { return CurrentProtocolState == 20; }));
+
+    // Login scene: the accepted login leaves for character selection in the
+    // same update, with one list request.
+    *InitLogIn = true;
+    NewMoveLogInScene();
+    EXPECT_EQ(SceneFlag, 4);
+    EXPECT_EQ(CurrentProtocolState, 50);
+    ASSERT_TRUE(Drive([] { return CurrentProtocolState == 51; }));
+    NewMoveLogInScene();
+    EXPECT_EQ(Scenes::FindCharacterSlot(L"Tesha"), 1);
+    EXPECT_EQ(Scenes::CharacterLevelInSlot(1), 12);
+
+    // Character scene (built; its world 74 is not in these tests): the
+    // second character starts the game.
+    *InitCharacterScene = true;
+    ASSERT_TRUE(Scenes::StartGameWithSlot(1));
+    EXPECT_EQ(SceneFlag, 3);
+    EXPECT_STREQ(CharacterAttribute->Name, L"Tesha");
+
+    // One loading frame, not drawn: the world scene comes next and holds
+    // its drawing until the join answer.
+    AdvanceLoadingSceneWithoutDrawing();
+    EXPECT_EQ(SceneFlag, 5);
+    EXPECT_EQ(LoadingWorld, 9999999);
+
+    // The world scene's entry asks to join with the chosen name.
+    Game().SendSelectCharacter(u"Tesha");
+    ASSERT_TRUE(Drive([] { return CurrentProtocolState == 61; }));
+    ASSERT_NE(Hero, nullptr);
+    EXPECT_EQ(Hero->Key, 4001);
+
+    const Transcript& transcript = m_server->GetTranscript();
+    int listRequests = 0;
+    for (const TranscriptEntry& entry : transcript.Entries())
+        if (entry.text.find("F3 00 character list") != std::string::npos)
+            ++listRequests;
+    EXPECT_EQ(listRequests, 1);
+    EXPECT_TRUE(transcript.HasRequest("F3 03 select character name=\"Tesha\""));
+    EXPECT_EQ(transcript.Count(EntryKind::LayoutError), 0u);
+    *InitLogIn = false;
+    *InitCharacterScene = false;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Core/LegacyFonts/LegacyFonts.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/WindowState.h"
+#include "Render/RmlUi/Bridge/Documents/DocumentVisibility.h"
 #include "Render/RmlUi/Bridge/Documents/ThemedView.h"
 #include "RmlUi/Core/ElementDocument.h"
 #include "Scenes/Login/LoginOverlaySync.h"
@@ -89,7 +90,7 @@ bool Render(bool logoVisible, float /*logoLevel*/, std::wstring_view copyright, 
     Rml::ElementDocument* document = state.view.Document(0);
     if (document == nullptr)
         return false;
-    if (!document->IsVisible()) {
+    if (!UI::RmlBridge::IsDocumentShown(document)) {
         document->Show(Rml::ModalFlag::None, Rml::FocusFlag::None, Rml::ScrollFlag::Auto);
         document->PushToBack();
     }
@@ -124,8 +125,17 @@ void HideOutsideLoginScene()
     if (SceneFlag == kLoginScene)
         return;
     Rml::ElementDocument* document = State().view.Document(0);
-    if (document != nullptr && document->IsVisible())
+    if (UI::RmlBridge::IsDocumentShown(document))
         document->Hide();
+}
+
+void Release()
+{
+    OverlayState& state = State();
+    state.view.Release();
+    state.copyrightSource.clear();
+    state.rightsSource.clear();
+    state.versionSource.clear();
 }
 
 }  // namespace Scenes::LoginOverlay

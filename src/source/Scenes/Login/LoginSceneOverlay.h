@@ -20,4 +20,7 @@ bool Render(bool logoVisible, float logoLevel, std::wstring_view copyright, std:
 /// Hides the document when the current scene is not the login scene.
 void HideOutsideLoginScene();
 
+/// Unloads the document and forgets the texts (the UI going away).
+void Release();
+
 }  // namespace Scenes::LoginOverlay
