@@ -6,6 +6,7 @@
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
 #include "Client/ItemDataStartup.h"
+#include "Client/ItemTextStartup.h"
 #include "Client/MapDataStartup.h"
 #include "Client/ModelStartup.h"
 #include "Client/MonsterDataStartup.h"
@@ -37,6 +38,7 @@ void AssembleClient()
     client::InstallCharacters();
     client::InstallFonts();
     client::InstallItemData();
+    client::InstallItemTexts();
     client::InstallBasicScripts();
     client::InstallMonsterData();
     client::InstallMapData();
