@@ -7,6 +7,7 @@
 #include "Client/FontStartup.h"
 #include "Client/HeroControlStartup.h"
 #include "Client/ItemDataStartup.h"
+#include "Client/ItemTextStartup.h"
 #include "Client/MapDataStartup.h"
 #include "Client/ModelStartup.h"
 #include "Client/NetworkStartup.h"
@@ -40,6 +41,7 @@ void AssembleClient()
     client::InstallCharacters();
     client::InstallFonts();
     client::InstallItemData();
+    client::InstallItemTexts();
     client::InstallBasicScripts();
     client::InstallMonsterData();
     client::InstallMapData();

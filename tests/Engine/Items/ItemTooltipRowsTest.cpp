@@ -283,8 +283,7 @@ TEST_F(ItemTooltipRowsTest, FixedRowsOfOtherSubsystemsInOrder)
     GetItemTooltipServices().fixedRows = [&steps](const tagITEM&, TooltipRowStep step) { steps.push_back(step); };
     (void)BuildItemTooltipText(Item(kSword), false, 0, true);
     EXPECT_EQ(steps, (std::vector<TooltipRowStep>{TooltipRowStep::ItemCases, TooltipRowStep::Description,
-                                                  TooltipRowStep::AddOptionInfo, TooltipRowStep::Harmony,
-                                                  TooltipRowStep::DefaultOptions, TooltipRowStep::AfterOptions}));
+                                                  TooltipRowStep::AddOptionInfo, TooltipRowStep::DefaultOptions, TooltipRowStep::AfterOptions}));
     steps.clear();
     (void)BuildItemTooltipText(Item(kSword), false, 0, false);
     EXPECT_EQ(steps.back(), TooltipRowStep::SetsAndSockets);
@@ -360,6 +359,39 @@ TEST_F(ItemTooltipRowsTest, EvolutionSealAndTimedEntries)
     ASSERT_EQ(BuildItemTooltipText(item, false, 0, false), TooltipResult::Rows);
     EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Pale Blade", L"+15% Total damage", L"Duration: 1 day",
                                                  L"Duration: 7 days", L"Expires in: 1h 0m"}));
+}
+
+TEST_F(ItemTooltipRowsTest, HarmonyRows)
+{
+    SetLayout({Marker(TooltipSection::Name)});
+    GetItemTooltipServices().harmonyKind = [](int) { return 2; };
+    GetItemTooltipServices().harmonyOption = [](int, int option, int level) {
+        return option == 9 ? std::nullopt
+                           : std::optional<HarmonyOptionText>({L"Sharpness", 10 * level});
+    };
+    tagITEM item = Item(kSword, 5);
+    item.HarmonyOption = 3;
+    item.HarmonyLevel = 7;
+    ASSERT_EQ(BuildItemTooltipText(item, false, 0, false), TooltipResult::Rows);
+    EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Pale Blade +5", L"\n", L"Sharpness +70", L"\n"}));
+    EXPECT_EQ(TextListColor[2], TextColor::Gray) << "the harmony level is above the item's";
+    EXPECT_EQ(TextBold[2], 1);
+
+    item.Level = 7;
+    item.HarmonyOption = 7;
+    ASSERT_EQ(BuildItemTooltipText(item, false, 0, false), TooltipResult::Rows);
+    EXPECT_EQ(Rows()[2], L"Sharpness +70%");
+    EXPECT_EQ(TextListColor[2], TextColor::Yellow);
+
+    item.HarmonyOption = 9;
+    ASSERT_EQ(BuildItemTooltipText(item, false, 0, false), TooltipResult::Rows);
+    EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Pale Blade +7", L"\n", L"Reinforcement option error : 2 9 7",
+                                                 L"Send screenshots with the report.", L"\n"}));
+    EXPECT_EQ(TextListColor[3], TextColor::DarkRed);
+
+    GetItemTooltipServices().isSocketItem = [](const tagITEM&) { return true; };
+    ASSERT_EQ(BuildItemTooltipText(item, false, 0, false), TooltipResult::Rows);
+    EXPECT_EQ(TextNum, 1) << "socket items show no harmony";
 }
 
 struct CountdownCase {

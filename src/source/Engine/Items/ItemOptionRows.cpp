@@ -1,6 +1,7 @@
 #include "Engine/Items/ItemOptionRows.h"
 
 #include <array>
+#include <optional>
 #include <cwchar>
 
 #include "Engine/Items/ItemTextColors.h"
@@ -178,6 +179,32 @@ void WriteSpecialOptionRows(const tagITEM& item)
         else if (id == 512 || id == 516 || id == 62)
             (void)AddTooltipRow(I18N::Game::VudoDadoExclusiveSkill, TextColor::DarkRed);
     }
+}
+
+void WriteHarmonyRows(const tagITEM& item)
+{
+    const ItemTooltipServices& services = GetItemTooltipServices();
+    if (item.HarmonyOption == 0 || services.isSocketItem(item))
+        return;
+    const int kind = services.harmonyKind(item.Type);
+    if (kind < 0 || kind > 2)
+        return;
+    (void)AddBlankTooltipRow();
+    if (const std::optional<HarmonyOptionText> option =
+            services.harmonyOption(kind, item.HarmonyOption, item.HarmonyLevel)) {
+        const wchar_t* format = kind == 2 && item.HarmonyOption == 7 ? L"%ls +%d%%" : L"%ls +%d";
+        const std::int32_t color = item.Level < item.HarmonyLevel ? TextColor::Gray : TextColor::Yellow;
+        std::array<wchar_t, kTooltipRowChars> row{};
+        Format(row.data(), row.size(), format, option->name.c_str(), option->value);
+        (void)AddTooltipRow(row.data(), color, true);
+    } else {
+        std::array<wchar_t, kTooltipRowChars> row{};
+        Format(row.data(), row.size(), L"%ls : %d %d %d", I18N::Game::ReinforcementOptionError, kind,
+               static_cast<int>(item.HarmonyOption), static_cast<int>(item.HarmonyLevel));
+        (void)AddTooltipRow(row.data(), TextColor::DarkRed, true);
+        (void)AddTooltipRow(I18N::Game::SendScreenshotsWithTheReport, TextColor::DarkRed, true);
+    }
+    (void)AddBlankTooltipRow();
 }
 
 void WriteTimedShopCountdown(std::int64_t remainingSeconds, wchar_t* row, std::size_t size)

@@ -22,6 +22,11 @@ bool GetSpecialOptionText(wchar_t* row, std::size_t size, std::uint16_t optionId
 /// One blue row per special option (empty for an unknown id, still
 /// counted), with the class-only skill warnings behind.
 void WriteSpecialOptionRows(const tagITEM& item);
+/// The harmony option rows of an item that is not a socket item: its
+/// option's name and value (gray while the item's level is below the
+/// harmony level, else yellow) between blank rows, or the error rows for an
+/// option the harmony data does not know.
+void WriteHarmonyRows(const tagITEM& item);
 /// One blue row per evolution, seal or timed-shop entry of the item.
 void WriteEvolutionRows(const tagITEM& item);
 

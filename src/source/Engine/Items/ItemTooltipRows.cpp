@@ -268,7 +268,7 @@ TooltipResult BuildItemTooltipText(const tagITEM& item, bool purchase, int kind,
     entries.WriteSection(TooltipSection::Classes);
 
     services.fixedRows(item, TooltipRowStep::AddOptionInfo);
-    services.fixedRows(item, TooltipRowStep::Harmony);
+    WriteHarmonyRows(item);
     services.fixedRows(item, TooltipRowStep::DefaultOptions);
     WriteSpecialOptionRows(item);
     WriteEvolutionRows(item);

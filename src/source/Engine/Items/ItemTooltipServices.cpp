@@ -43,6 +43,8 @@ ItemTooltipServices LeastForms()
         return HasRestriction(item.Type, Data::Items::Restriction::Repair);
     };
     s.evolutionOrigin = [](int, int) { return 0; };
+    s.harmonyKind = [](int) { return -1; };
+    s.harmonyOption = [](int, int, int) { return std::optional<HarmonyOptionText>{}; };
     s.now = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
     s.groundZudLabel = [](std::uint32_t amount) {
         wchar_t text[32];

@@ -56,10 +56,15 @@ enum class TooltipRowStep : std::uint8_t {
     ItemCases,        ///< special items' own rows (fruits, seeds and spheres, tickets ...)
     Description,      ///< fixed descriptions of special items
     AddOptionInfo,    ///< the add-option information rows
-    Harmony,          ///< the harmony option rows
     DefaultOptions,   ///< skill, luck, additional and excellent option rows
     AfterOptions,     ///< the summoned pet's rows
     SetsAndSockets,   ///< set option and socket rows
+};
+
+/// A harmony option as a tooltip shows it.
+struct HarmonyOptionText {
+    std::wstring name;
+    int value = 0;
 };
 
 struct ItemTooltipServices {
@@ -84,6 +89,11 @@ struct ItemTooltipServices {
     /// Where an evolution entry comes from: 0 none, 1 a seal's duration, 2 a
     /// timed-shop expiry, 3 an evolution option.
     std::function<int(int itemType, int entryId)> evolutionOrigin;
+    /// The harmony kind of an item type (0 to 2), or -1 when it takes no harmony.
+    std::function<int(int itemType)> harmonyKind;
+    /// A harmony option's name and its value at a harmony level; empty for
+    /// an option the harmony data does not know.
+    std::function<std::optional<HarmonyOptionText>(int kind, int option, int level)> harmonyOption;
     /// Seconds since 1970.
     std::function<std::int64_t()> now;
     /// The short label of a zud drop on the ground for its amount.

@@ -1323,6 +1323,7 @@ constexpr const wchar_t* RegularChat = L"Regular chat";
 constexpr const wchar_t* RegularCombination = L"Regular Combination";
 constexpr const wchar_t* ReinforcedItemCanTBeDropped = L"Reinforced item can't be dropped.";
 constexpr const wchar_t* ReinforcedItemCanTBeTraded = L"Reinforced item can't be traded.";
+constexpr const wchar_t* ReinforcementOptionError = L"Reinforcement option error";
 constexpr const wchar_t* Release = L"Release";
 constexpr const wchar_t* RelocateToTheCharacterThatCarriesTheSacredItem = L"Relocate to the character that carries the sacred item.";
 constexpr const wchar_t* RemainingHoursD0D = L"Remaining hours %d:0%d";
@@ -1419,6 +1420,7 @@ constexpr const wchar_t* SelectThePetToRecoverLife = L"Select the pet to recover
 constexpr const wchar_t* SellingPriceS = L"Selling Price: %ls";
 constexpr const wchar_t* SendGiftItems = L"Send Gift Items";
 constexpr const wchar_t* SendOCoin = L"Send O Coin";
+constexpr const wchar_t* SendScreenshotsWithTheReport = L"Send screenshots with the report.";
 constexpr const wchar_t* Sender = L" Sender";
 constexpr const wchar_t* SeniorNPC = L"Senior NPC";
 constexpr const wchar_t* Server = L"Server";
@@ -3219,6 +3221,7 @@ const wchar_t* RegularChat = English::RegularChat;
 const wchar_t* RegularCombination = English::RegularCombination;
 const wchar_t* ReinforcedItemCanTBeDropped = English::ReinforcedItemCanTBeDropped;
 const wchar_t* ReinforcedItemCanTBeTraded = English::ReinforcedItemCanTBeTraded;
+const wchar_t* ReinforcementOptionError = English::ReinforcementOptionError;
 const wchar_t* Release = English::Release;
 const wchar_t* RelocateToTheCharacterThatCarriesTheSacredItem = English::RelocateToTheCharacterThatCarriesTheSacredItem;
 const wchar_t* RemainingHoursD0D = English::RemainingHoursD0D;
@@ -3315,6 +3318,7 @@ const wchar_t* SelectThePetToRecoverLife = English::SelectThePetToRecoverLife;
 const wchar_t* SellingPriceS = English::SellingPriceS;
 const wchar_t* SendGiftItems = English::SendGiftItems;
 const wchar_t* SendOCoin = English::SendOCoin;
+const wchar_t* SendScreenshotsWithTheReport = English::SendScreenshotsWithTheReport;
 const wchar_t* Sender = English::Sender;
 const wchar_t* SeniorNPC = English::SeniorNPC;
 const wchar_t* Server = English::Server;
@@ -5116,6 +5120,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&RegularCombination, Row<wchar_t>(English::RegularCombination)},
     {&ReinforcedItemCanTBeDropped, Row<wchar_t>(English::ReinforcedItemCanTBeDropped)},
     {&ReinforcedItemCanTBeTraded, Row<wchar_t>(English::ReinforcedItemCanTBeTraded)},
+    {&ReinforcementOptionError, Row<wchar_t>(English::ReinforcementOptionError)},
     {&Release, Row<wchar_t>(English::Release)},
     {&RelocateToTheCharacterThatCarriesTheSacredItem, Row<wchar_t>(English::RelocateToTheCharacterThatCarriesTheSacredItem)},
     {&RemainingHoursD0D, Row<wchar_t>(English::RemainingHoursD0D)},
@@ -5212,6 +5217,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&SellingPriceS, Row<wchar_t>(English::SellingPriceS)},
     {&SendGiftItems, Row<wchar_t>(English::SendGiftItems)},
     {&SendOCoin, Row<wchar_t>(English::SendOCoin)},
+    {&SendScreenshotsWithTheReport, Row<wchar_t>(English::SendScreenshotsWithTheReport)},
     {&Sender, Row<wchar_t>(English::Sender)},
     {&SeniorNPC, Row<wchar_t>(English::SeniorNPC)},
     {&Server, Row<wchar_t>(English::Server)},
