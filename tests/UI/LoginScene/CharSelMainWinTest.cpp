@@ -16,6 +16,7 @@
 #include "RmlUi/Core/Element.h"
 #include "RmlUi/Core/ElementDocument.h"
 #include "Scenes/SceneServices.h"
+#include "UI/LoginScene/CharMakeWin.h"
 #include "UI/LoginScene/LoginScene.h"
 #include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/SceneWindows.h"
