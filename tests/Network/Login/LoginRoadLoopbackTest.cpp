@@ -26,6 +26,7 @@
 #include "Network/Login/LoginHandlers.h"
 #include "Network/Login/LoginRoutes.h"
 #include "Network/Login/LoginSceneReconnect.h"
+#include "Network/Login/LoginWindowRoad.h"
 #include "Network/Login/InGameReconnect.h"
 #include "Network/Login/MapServerChange.h"
 #include "Network/Login/SelectionState.h"
@@ -287,6 +288,22 @@ TEST_F(LoginRoadLoopbackTest, FromTheGreetingToFiveFilledSlots)
         EXPECT_FLOAT_EQ(character.Object.Position[1], places[slot][1]);
         EXPECT_FLOAT_EQ(character.Object.Angle[2], places[slot][2]);
     }
+
+    // The character windows' requests through the road: deletion with the
+    // typed confirmation, creation with 4 x class + skin shifted by two.
+    Network::Login::LoginWindowRoad().SendDeleteCharacter(u"zud3", u"1234567");
+    const auto deletion = ReadPlain(gamePeer, 34, gameServer.Port());
+    ASSERT_TRUE(deletion.has_value());
+    EXPECT_EQ(std::vector<std::uint8_t>(deletion->begin(), deletion->begin() + 4),
+              (std::vector<std::uint8_t>{0xC1, 34, 0xF3, 0x02}));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(deletion->data() + 4)), "zud3");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(deletion->data() + 14), 7), "1234567");
+    EXPECT_EQ((*deletion)[21], 0);
+    Network::Login::LoginWindowRoad().SendCreateCharacter(u"vaaru", 2, 0);
+    const auto creation = ReadPlain(gamePeer, 15, gameServer.Port());
+    ASSERT_TRUE(creation.has_value());
+    EXPECT_EQ(*creation, (std::vector<std::uint8_t>{0xC1, 15, 0xF3, 0x01, 'v', 'a', 'a', 'r', 'u', 0, 0, 0, 0, 0, 32}));
+    EXPECT_EQ(Network::Login::CurrentCharacterPreview().clientClass, 2);
 
     // Deletion, then creation in the freed slot.
     *SelectedHero = 3;

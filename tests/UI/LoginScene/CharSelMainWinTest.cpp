@@ -12,10 +12,12 @@
 #include "Engine/Object/CharacterTable.h"
 #include "LoginSceneFixture.h"
 #include "Render/RmlUi/Bridge/Documents/DocumentVisibility.h"
+#include "RmlUi/Core/Box.h"
 #include "RmlUi/Core/Context.h"
 #include "RmlUi/Core/Element.h"
 #include "RmlUi/Core/ElementDocument.h"
 #include "Scenes/SceneServices.h"
+#include "UI/LoginScene/CharMakeWin.h"
 #include "UI/LoginScene/LoginScene.h"
 #include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/SceneWindows.h"
@@ -98,6 +100,11 @@ TEST_F(CharSelMainWinTest, FiveRowsFromTheSlots)
     EXPECT_TRUE(slots[2]->IsClassSet("blocked"));
     EXPECT_EQ(Element("btn_connect")->GetInnerRML(), "Connect");
     EXPECT_TRUE(Element("btn_connect")->IsClassSet("disabled"));
+    // The bar stands on the window's bottom edge.
+    Rml::Element* panel = Element("charsel_panel");
+    EXPECT_FLOAT_EQ(panel->GetAbsoluteOffset(Rml::BoxArea::Border).y +
+                        panel->GetBox().GetSize(Rml::BoxArea::Border).y,
+                    600.0f);
 }
 
 TEST_F(CharSelMainWinTest, AccountWithoutCharactersOpensTheCreationWindow)

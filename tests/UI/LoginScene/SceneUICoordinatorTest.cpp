@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "RecordingAudio.h"
@@ -9,6 +10,7 @@
 #include "Core/Input/KeyState.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/WindowState.h"
+#include "UI/LoginScene/CharMakeWin.h"
 #include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/LoginMainWin.h"
 #include "UI/LoginScene/LoginWin.h"
@@ -178,7 +180,8 @@ TEST_F(SceneUICoordinatorTest, EscapeLeavesAnOpenDialogAlone)
         EXPECT_FALSE(m_coordinator.EscapeHandled()) << c.name;
         c.open->Show(false);
     }
-    EXPECT_TRUE(audio.calls.empty());
+    // Only the creation window's own answer to Escape clicks (it closes).
+    EXPECT_EQ(audio.calls, std::vector<std::string>{"PlaySound 25"});
 }
 
 TEST_F(SceneUICoordinatorTest, EscapeIsIgnoredUnderKeyLockOrOutsideTheScenes)

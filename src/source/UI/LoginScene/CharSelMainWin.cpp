@@ -16,6 +16,7 @@
 #include "Scenes/SceneServices.h"
 #include "Text/I18N/GameTexts.h"
 #include "UI/LoginScene/CharInfoBalloonMng.h"
+#include "UI/LoginScene/CharMakeWin.h"
 #include "UI/LoginScene/Internal/ModelText.h"
 #include "UI/LoginScene/LoginScene.h"
 #include "UI/LoginScene/MsgWin.h"

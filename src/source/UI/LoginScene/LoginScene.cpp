@@ -13,6 +13,7 @@
 #include "Text/I18N/GameTexts.h"
 #include "Network/ServerList/ServerListManager.h"
 #include "UI/LoginScene/CharInfoBalloonMng.h"
+#include "UI/LoginScene/CharMakeWin.h"
 #include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/LoginMainWin.h"
 #include "UI/LoginScene/LoginWin.h"
@@ -188,6 +189,7 @@ void UnloadDocuments()
     g_CharInfoBalloonMng.UnloadDocuments();
     g_CharSelMainWin.UnloadDocuments();
     g_ServerMsgWin.UnloadDocuments();
+    g_CharMakeWin.UnloadDocuments();
     UI::Login::ReleaseRememberPasswordPrompt();
 }
 

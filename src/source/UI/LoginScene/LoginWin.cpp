@@ -14,6 +14,7 @@
 #include "RmlUi/Core/Element.h"
 #include "RmlUi/Core/ElementFormControlInput.h"
 #include "Text/I18N/GameTexts.h"
+#include "UI/LoginScene/CharMakeWin.h"
 #include "UI/LoginScene/Internal/LoginView.h"
 #include "UI/LoginScene/Internal/ModelText.h"
 #include "UI/LoginScene/LoginRoad.h"

@@ -16,6 +16,7 @@
 #include "Text/LineBreaking.h"
 #include "UI/LoginScene/Internal/ModelText.h"
 #include "UI/LoginScene/CharInfoBalloonMng.h"
+#include "UI/LoginScene/CharMakeWin.h"
 #include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/LoginRoad.h"
 #include "UI/LoginScene/LoginScene.h"

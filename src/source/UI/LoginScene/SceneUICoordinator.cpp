@@ -8,6 +8,7 @@
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/WindowState.h"
 #include "UI/LoginScene/CharInfoBalloonMng.h"
+#include "UI/LoginScene/CharMakeWin.h"
 #include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/LoginMainWin.h"
 #include "UI/LoginScene/LoginWin.h"

@@ -3,7 +3,6 @@
 #include "UI/LoginScene/RegisterAccountHandoff.h"
 
 vaar::ui::window::CCreditWin g_CreditWin;
-vaar::ui::window::CCharMakeWin g_CharMakeWin;
 vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
 vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
 

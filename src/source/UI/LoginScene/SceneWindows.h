@@ -1,8 +1,7 @@
 #pragma once
 // The windows of the login and character scenes still in their plain form
 // (the credits, the server messages, the character windows, the account
-// dialogs); the login windows, the info balloons, the character selection and the
-// server messages have files of their own. Each
+// dialogs); the login windows and the character windows have files of their own. Each
 // is one global object that registers with the scene coordinator's window
 // manager when created and leaves it when released, keeps its position and
 // records what the coordinator asks of it. Their documents, drawing and
@@ -40,15 +39,6 @@ public:
     CCreditWin() : CSceneWindow(111, false) {}
 };
 
-/// The character creation window (interface id 117), 454 x 406 pixels.
-class CCharMakeWin : public CSceneWindow {
-public:
-    static constexpr int kWidth = 454;
-    static constexpr int kHeight = 406;
-
-    CCharMakeWin() : CSceneWindow(117, false) {}
-};
-
 /// The account registration dialog (interface id 147), in least form: it
 /// opens with an account name and, when it closes, leaves its outcome for
 /// the login window (UI::Login::PostRegisterAccountOutcome).
@@ -78,6 +68,5 @@ public:
 }  // namespace vaar::ui::window
 
 extern vaar::ui::window::CCreditWin g_CreditWin;
-extern vaar::ui::window::CCharMakeWin g_CharMakeWin;
 extern vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
 extern vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
