@@ -2,16 +2,23 @@
 
 #include <SDL3/SDL_events.h>
 
+#include <string>
+#include <string_view>
+
 #include "Client/FontStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/WindowState.h"
 #include "Render/Renderer/BitmapGpuResources.h"
+#include "Gameplay/Interface/LegacyInput.h"
 #include "Scenes/Cameras/CameraManager.h"
 #include "Scenes/Cameras/ZoomSetting.h"
+#include "Scenes/Character/CharacterScene.h"
+#include "Scenes/Filters/WordFilters.h"
 #include "Scenes/Frame/FramePacing.h"
 #include "Scenes/Frame/SceneManager.h"
 #include "Scenes/Intro/IntroScene.h"
 #include "Scenes/Loading/LoadingScene.h"
+#include "UI/LoginScene/LoginScene.h"
 #include "UI/Scaling/Phone.h"
 #include "UI/Scaling/ScaleRules.h"
 
@@ -38,6 +45,16 @@ void InstallScenes()
     Scenes::Loading::InstallLoadingOverlay();
     Scenes::GetIntroHooks().uploadsOverStagingCap = [] { return vaar::BitmapUploadsOverStagingCap(); };
     steps.eventHandlers.push_back(&OnCameraKey);
+    // The character scene's windows start the game, empty the text input
+    // and ask the word filters through the scene.
+    UI::LoginScene::SetCharacterSceneHooks({
+        [](int slot) { (void)Scenes::StartGameWithSlot(slot); },
+        [] { ClearInput(1); },
+        [](std::wstring_view name) {
+            const std::wstring text(name);
+            return CheckAbuseNameFilter(text.c_str()) || CheckAbuseFilter(text.c_str(), true);
+        },
+    });
     static Scenes::Cameras::GameConfigZoom configurationZoom;
     Scenes::Cameras::SetProcessZoomSetting(&configurationZoom);
 

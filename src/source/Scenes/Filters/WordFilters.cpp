@@ -10,11 +10,6 @@
 #include "I18N/GameTexts.h"
 #include "Text/I18N/GameTexts.h"
 
-wchar_t AbuseFilter[kAbuseFilterEntries][kAbuseWordLength] = {};
-int AbuseFilterNumber = 0;
-wchar_t AbuseNameFilter[kAbuseNameFilterEntries][kAbuseWordLength] = {};
-int AbuseNameFilterNumber = 0;
-
 namespace {
 
 constexpr std::size_t kChatBuffer = 2048;

@@ -8,17 +8,13 @@
 
 #include <string_view>
 
-inline constexpr int kAbuseFilterEntries = 1000;
-inline constexpr int kAbuseNameFilterEntries = 500;
-/// Characters per entry; an entry shorter than this ends with a zero.
-inline constexpr int kAbuseWordLength = 20;
+#include "Data/ListFiles/ListFileTables.h"
 
-/// The general word filter; only the first AbuseFilterNumber entries count.
-extern wchar_t AbuseFilter[kAbuseFilterEntries][kAbuseWordLength];
-extern int AbuseFilterNumber;
-/// The name filter; only the first AbuseNameFilterNumber entries count.
-extern wchar_t AbuseNameFilter[kAbuseNameFilterEntries][kAbuseWordLength];
-extern int AbuseNameFilterNumber;
+// The two lists are the tables the list file readers fill.
+inline constexpr int kAbuseFilterEntries = kAbuseFilterCount;
+inline constexpr int kAbuseNameFilterEntries = kAbuseNameFilterCount;
+/// Characters per entry; an entry shorter than this ends with a zero.
+inline constexpr int kAbuseWordLength = kFilterEntryChars;
 
 /// True when `text` holds a word of the general filter. With `command` set,
 /// a text starting with "/" is a chat command and passes.
