@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "Core/Shell/FrameTiming.h"
+#include "Engine/Object/GroundItems.h"
 #include "Engine/Object/Object.h"
+#include "Engine/Object/WorldObjects/Boids.h"
 #include "Engine/Object/WorldObjects/ObjectBlocks.h"
 #include "Engine/Object/WorldObjects/ObjectDrawList.h"
 #include "Engine/Object/WorldObjects/WorldObjectHooks.h"
@@ -190,7 +192,10 @@ void CullObjects()
 
 void CullWorld()
 {
-    // Characters, ground items, mounts, pets, boids and effects are culled
-    // by their own pools.
+    // Characters, mounts, pets and effects are culled by their own pools.
     CullObjects();
+    for (ITEM_t& place : Engine::Object::GroundItems())
+        if (place.Object.Live)
+            place.Object.Visible = TestFrustrum(place.Object.Position, 400.0f);
+    CullBoids();
 }
