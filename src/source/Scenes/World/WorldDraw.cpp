@@ -9,6 +9,7 @@
 #include "Engine/Object/WorldObjects/AfterCharacterDraws.h"
 #include "Engine/Object/WorldObjects/Boids.h"
 #include "Engine/Object/WorldObjects/GroundItemDrops.h"
+#include "Engine/Object/WorldObjects/Mounts.h"
 #include "Engine/Object/WorldObjects/ObjectDrawing.h"
 #include "Render/Drawing/Deferred/DeferredDraws.h"
 #include "Render/Drawing/Deferred/MakeLegacyCall.h"
@@ -148,7 +149,8 @@ void RenderGameWorldPass(std::uint8_t& drawStage, std::int32_t width, std::int32
         }
         RenderItems();
         RenderDropBeams();
-        // Fish, mounts and leaves join here.
+        RenderMount();
+        // Fish and leaves join here.
         if (!gMapManager.InVuzavUduroz())
             Scenes::PostProcessing::RenderPetsWithoutBloom(GetWorldPassHooks().renderPets);
         RenderBoids(true);
