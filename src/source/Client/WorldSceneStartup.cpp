@@ -92,7 +92,10 @@ void InstallWorldScene()
     s.renderInformation = &RenderInfomation;
     s.renderScalePercent = [] { return static_cast<int>(GameConfig::GetInstance().Values().renderScale); };
     // The ambient creatures around the hero; the event packets clear them.
-    s.moveBoidsAndFish = &MoveBoids;
+    s.moveBoidsAndFish = [] {
+        MoveBoids();
+        MoveFishs();
+    };
     world.deleteBoids = &DeleteBoids;
 
     Engine::Object::GetCharacterEffectServices().wingShadowDisabledDebug = &IsWingShadowDisabledDebug;

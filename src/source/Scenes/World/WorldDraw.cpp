@@ -149,8 +149,9 @@ void RenderGameWorldPass(std::uint8_t& drawStage, std::int32_t width, std::int32
         }
         RenderItems();
         RenderDropBeams();
+        RenderFishs();
         RenderMount();
-        // Fish and leaves join here.
+        // Leaves join here.
         if (!gMapManager.InVuzavUduroz())
             Scenes::PostProcessing::RenderPetsWithoutBloom(GetWorldPassHooks().renderPets);
         RenderBoids(true);

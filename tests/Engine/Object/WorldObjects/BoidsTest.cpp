@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "Core/Random/Random.h"
@@ -31,6 +32,9 @@ protected:
     void TearDown() override
     {
         DeleteBoids();
+        for (OBJECT& f : WO::FishPlaces())
+            f.Live = false;
+        std::fill(std::begin(TerrainMappingLayer1), std::end(TerrainMappingLayer1), std::uint8_t{0});
         WO::ResetBoidServices();
         std::fill(std::begin(BackTerrainHeight), std::end(BackTerrainHeight), 0.0f);
         WorldTime = 0.0;
@@ -197,6 +201,49 @@ TEST_F(BoidsTest, CullingMarksBoidsInViewAndDeleteFreesAll)
             EXPECT_TRUE(o.Visible);
     DeleteBoids();
     EXPECT_EQ(LiveBoids(), 0);
+}
+
+TEST_F(BoidsTest, FishSwimInWorldZeroWaterAndLeaveWhenTheyTurnBackTwice)
+{
+    std::fill(std::begin(TerrainMappingLayer1), std::end(TerrainMappingLayer1), std::uint8_t{0});
+    MoveFishs();
+    for (const OBJECT& f : WO::FishPlaces())
+        EXPECT_FALSE(f.Live) << "no water, no fish";
+
+    std::fill(std::begin(TerrainMappingLayer1), std::end(TerrainMappingLayer1), std::uint8_t{5});
+    MoveFishs();
+    int live = 0;
+    for (const OBJECT& f : WO::FishPlaces()) {
+        if (!f.Live)
+            continue;
+        ++live;
+        EXPECT_EQ(f.Type, 181);
+        EXPECT_LE(f.AlphaTarget, 0.2f + 1e-6f);
+    }
+    EXPECT_EQ(live, 3) << "three places outside the fish worlds";
+    MoveFishs();
+    for (const OBJECT& f : WO::FishPlaces())
+        if (f.Live)
+            EXPECT_EQ(f.SubType, 0) << "open water";
+
+    std::fill(std::begin(TerrainMappingLayer1), std::end(TerrainMappingLayer1), std::uint8_t{0});
+    MoveFishs();  // turns back once
+    for (const OBJECT& f : WO::FishPlaces())
+        if (f.Live)
+            EXPECT_EQ(f.SubType, 1);
+    MoveFishs();  // and again: gone
+    for (const OBJECT& f : WO::FishPlaces())
+        EXPECT_FALSE(f.Live);
+}
+
+TEST_F(BoidsTest, FishDoNotMoveWithTheAllEffectsOptionOff)
+{
+    std::fill(std::begin(TerrainMappingLayer1), std::end(TerrainMappingLayer1), std::uint8_t{5});
+    WO::GetBoidServices().renderAllEffects = [] { return false; };
+    MoveFishs();
+    for (const OBJECT& f : WO::FishPlaces())
+        EXPECT_FALSE(f.Live);
+    std::fill(std::begin(TerrainMappingLayer1), std::end(TerrainMappingLayer1), std::uint8_t{0});
 }
 
 }  // namespace

@@ -36,6 +36,12 @@ std::array<OBJECT, kMaxBoids>& Places()
     return places;
 }
 
+std::array<OBJECT, kMaxFishs>& Fish()
+{
+    static std::array<OBJECT, kMaxFishs> fish;
+    return fish;
+}
+
 bool LeastAllEffects()
 {
     return true;
@@ -197,6 +203,75 @@ void Sounds(OBJECT& o)
     }
 }
 
+constexpr int kPond = 181;
+constexpr int kWaterLayer = 5;
+
+/// Whether the tile at (x, y) is open water (its first texture layer).
+bool IsWaterAt(float x, float y)
+{
+    const int tx = static_cast<int>(x / 100.0f);
+    const int ty = static_cast<int>(y / 100.0f);
+    if (tx < 0 || ty < 0 || tx >= kTerrainSize || ty >= kTerrainSize)
+        return false;
+    return TerrainMappingLayer1[static_cast<std::size_t>(ty * kTerrainSize + tx)] == kWaterLayer;
+}
+
+void SpawnFish(OBJECT& f)
+{
+    const float x = Hero->Object.Position[0] + static_cast<float>(Rand() % 1024 - 512);
+    const float y = Hero->Object.Position[1] + static_cast<float>(Rand() % 1024 - 512);
+    if (gMapManager.WorldActive != 0 || !IsWaterAt(x, y))
+        return;
+    f.Initialize();
+    f.Live = true;
+    f.BlendMesh = -1;
+    f.AlphaTarget = static_cast<float>(Rand() % 2 + 1) * 0.1f;
+    f.Alpha = 0.0f;
+    f.Light[0] = f.Light[1] = f.Light[2] = 0.5f;
+    f.LightEnable = true;
+    f.AlphaEnable = true;
+    f.SubType = 0;
+    f.HiddenMesh = -1;
+    f.LifeTime = static_cast<float>(Rand() % 128);
+    f.Gravity = 13.0f;
+    f.RenderShadow = true;
+    f.Scale = static_cast<float>(Rand() % 4 + 4) * 0.1f;
+    f.Type = kPond;
+    f.Velocity = 0.6f / f.Scale;
+    f.Position[0] = x;
+    f.Position[1] = y;
+    f.Position[2] = Hero->Object.Position[2];
+}
+
+void Swim(OBJECT& f, int index)
+{
+    const float factor = FPS_ANIMATION_FACTOR;
+    f.CurrentAction = 0;
+    MoveBoid(f, index, Fish(), factor);
+    AngleMatrix(f.Angle, f.Matrix);
+    const float forward[3] = {static_cast<float>(Rand() % 4 + 6) * f.Velocity, 0.0f, 0.0f};
+    float turned[3];
+    VectorRotate(forward, f.Matrix, turned);
+    for (int i = 0; i < 3; ++i)
+        f.Position[i] += turned[i] * factor;
+    f.Position[2] = RequestTerrainHeight(f.Position[0], f.Position[1]);
+    f.Direction[0] = f.Position[0] + 3.0f * turned[0];
+    f.Direction[1] = f.Position[1] + 3.0f * turned[1];
+    if (!IsWaterAt(f.Position[0], f.Position[1])) {
+        f.Angle[2] = std::fmod(f.Angle[2] + 180.0f, 360.0f);
+        f.SubType += 1;
+    } else if (f.SubType > 0) {
+        f.SubType -= 1;
+    }
+    if (f.SubType > 1)
+        f.Live = false;
+    f.EyeLeft[0] = f.Position[0];
+    f.EyeLeft[1] = f.Position[1];
+    f.EyeLeft[2] = f.Position[2];
+    if (DistanceToHero(f) >= kStrayDistance)
+        f.Live = false;
+}
+
 }  // namespace
 
 namespace Engine::Object::WorldObjects {
@@ -204,6 +279,11 @@ namespace Engine::Object::WorldObjects {
 std::span<OBJECT> BoidPlaces()
 {
     return Places();
+}
+
+std::span<OBJECT> FishPlaces()
+{
+    return Fish();
 }
 
 BoidServices& GetBoidServices()
@@ -352,9 +432,43 @@ void MoveBoids()
 
 void CullBoids()
 {
-    for (OBJECT& o : WO::BoidPlaces())
-        if (o.Live)
-            o.Visible = TestFrustrum2D(o.Position[0] * 0.01f, o.Position[1] * 0.01f, -20.0f);
+    for (std::span<OBJECT> pool : {WO::BoidPlaces(), WO::FishPlaces()})
+        for (OBJECT& o : pool)
+            if (o.Live)
+                o.Visible = TestFrustrum2D(o.Position[0] * 0.01f, o.Position[1] * 0.01f, -20.0f);
+}
+
+void MoveFishs()
+{
+    if (!WO::BoidsEnabled() || Hero == nullptr)
+        return;
+    // Three places outside the fish worlds; world 0 is the one built here.
+    constexpr int kPlaces = 3;
+    for (int i = 0; i < kPlaces; ++i) {
+        OBJECT& f = Fish()[static_cast<std::size_t>(i)];
+        if (!f.Live) {
+            SpawnFish(f);
+            continue;
+        }
+        Swim(f, i);
+        f.LifeTime -= FPS_ANIMATION_FACTOR;
+        if (f.LifeTime <= 0.0f && rand_fps_check(64))
+            f.LifeTime = static_cast<float>(Rand() % 128);
+        Alpha(&f);
+    }
+}
+
+void RenderFishs()
+{
+    if (!WO::BoidsEnabled())
+        return;
+    for (OBJECT& f : WO::FishPlaces()) {
+        if (!f.Live || !f.Visible || f.Type < 0)
+            continue;
+        OBJECT copy = f;
+        const Random::DrawnAs drawnAs(&copy, &f);
+        RenderObject(&copy, false, 0, 0, nullptr);
+    }
 }
 
 void RenderBoids(bool late)

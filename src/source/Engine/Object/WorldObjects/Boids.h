@@ -1,7 +1,8 @@
 #pragma once
 // The boids: a small population of ambient creatures the server knows
 // nothing about (birds, butterflies, bats) that flock around the hero, land
-// near a standing hero and vanish when the hero walks away.
+// near a standing hero and vanish when the hero walks away; and the fish
+// that swim in the water near the hero.
 //
 // A frame: the world scene moves them (MoveBoids), culls them inside the
 // world culling (CullBoids) and draws them in its two boid passes
@@ -15,6 +16,7 @@
 struct OBJECT;
 
 inline constexpr int kMaxBoids = 40;
+inline constexpr int kMaxFishs = 10;
 
 /// Moves, spawns and frees the boids of the current world.
 void MoveBoids();
@@ -24,6 +26,10 @@ void CullBoids();
 void RenderBoids(bool late);
 /// Frees every boid place.
 void DeleteBoids();
+/// Moves, spawns and frees the fish of the current world.
+void MoveFishs();
+/// Draws the fish in view.
+void RenderFishs();
 /// One flocking turn of boid `self` among `boids`, weighted by `weight`:
 /// apart from neighbours closer than 80, toward the look-ahead points of
 /// those closer than 400.
@@ -36,6 +42,8 @@ namespace Engine::Object::WorldObjects {
 
 /// The 40 boid places.
 [[nodiscard]] std::span<OBJECT> BoidPlaces();
+/// The 10 fish places.
+[[nodiscard]] std::span<OBJECT> FishPlaces();
 
 /// What the boids ask of the options: whether the all-effects option is on.
 /// Least form: on.
