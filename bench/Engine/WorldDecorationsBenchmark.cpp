@@ -1,7 +1,8 @@
 // "World decorations": CPU time per frame of the decorations around the
 // hero: 100 grid capes of 5 x 8 points stepping their frame (5 sub-steps of
 // 0.005, as a character's cape does), 40 boids flocking around the hero
-// (each turned among all 40, then flown forward), and 1,000 live ground
+// (each turned among all 40, then flown forward) with 10 fish turning among
+// themselves, and 1,000 live ground
 // items moving
 // (MoveItems) and being drawn (RenderItems; the draws reach a model drawer
 // that only counts them, so the figure is the item code's, not the GPU's).
@@ -70,6 +71,15 @@ void BM_WorldDecorationsBoids(benchmark::State& state)
     Hero->Object.Position[0] = 12800.0f;
     Hero->Object.Position[1] = 12800.0f;
     auto places = Engine::Object::WorldObjects::BoidPlaces();
+    auto fish = Engine::Object::WorldObjects::FishPlaces();
+    for (std::size_t i = 0; i < fish.size(); ++i) {
+        fish[i].Live = true;
+        fish[i].Gravity = 13.0f;
+        fish[i].Position[0] = 12800.0f + 30.0f * static_cast<float>(i);
+        fish[i].Position[1] = 12700.0f;
+        fish[i].Direction[0] = fish[i].Position[0] + 20.0f;
+        fish[i].Direction[1] = fish[i].Position[1];
+    }
     const auto place = [&places] {
         for (std::size_t i = 0; i < places.size(); ++i) {
             OBJECT& o = places[i];
@@ -91,6 +101,8 @@ void BM_WorldDecorationsBoids(benchmark::State& state)
             places[i].Live = true;  // keep the flock whole: no random release
             MoveBoidGroup(places[i], static_cast<int>(i));
         }
+        for (std::size_t i = 0; i < fish.size(); ++i)
+            MoveBoid(fish[i], static_cast<int>(i), fish, 1.0f);
         if (++frame % 200 == 0) {
             state.PauseTiming();
             place();  // back near the hero before the flock strays
@@ -98,7 +110,10 @@ void BM_WorldDecorationsBoids(benchmark::State& state)
         }
     }
     DeleteBoids();
+    for (OBJECT& f : fish)
+        f.Live = false;
     state.counters["boids"] = static_cast<double>(places.size());
+    state.counters["fish"] = static_cast<double>(fish.size());
 }
 BENCHMARK(BM_WorldDecorationsBoids)->Unit(benchmark::kMicrosecond);
 
