@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "Core/Shell/FrameTiming.h"
@@ -141,6 +142,28 @@ TEST_F(ObjectVisualsTest, TheEffectPhaseWrapsAboveForty)
     CullWorld();
     UpdateObjectEffects();
     EXPECT_FLOAT_EQ(Time_Effect, 1.0f);
+}
+
+TEST_F(ObjectVisualsTest, GroundItemsBobOnlyInTheFloatingWorlds)
+{
+    const float at[3] = {100.0f, 200.0f, 50.0f};
+    float out[3];
+    WorldTime = 0.0;
+    gMapManager.WorldActive = 0;
+    DrawnItemPosition(7, at, out);
+    EXPECT_FLOAT_EQ(out[2], 50.0f);
+    gMapManager.WorldActive = 10;
+    DrawnItemPosition(0, at, out);
+    EXPECT_FLOAT_EQ(out[2], 50.0f);  // phase 0
+    DrawnItemPosition(7, at, out);
+    EXPECT_NEAR(out[2], 50.0f + 10.0f * std::sin(7.0 * 1237.0 * 0.002), 1e-3);
+    EXPECT_FLOAT_EQ(out[0], 100.0f);
+    gMapManager.WorldActive = 39;
+    DrawnItemPosition(7, at, out);
+    EXPECT_FLOAT_EQ(out[2], 50.0f) << "world 39 bobs only during the Rezo scene";
+    WO::Hooks().isRezoScene = [] { return true; };
+    DrawnItemPosition(7, at, out);
+    EXPECT_NE(out[2], 50.0f);
 }
 
 }  // namespace

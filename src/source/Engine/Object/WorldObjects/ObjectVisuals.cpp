@@ -159,6 +159,15 @@ void UpdateObjectVisual(OBJECT* object)
         static_cast<void>(hook(o));
 }
 
+void DrawnItemPosition(int index, const float position[3], float out[3])
+{
+    for (int i = 0; i < 3; ++i)
+        out[i] = position[i];
+    const int world = gMapManager.WorldActive;
+    if (world == 10 || (world == 39 && WO::IsRezoScene()))
+        out[2] += 10.0f * static_cast<float>(std::sin((static_cast<double>(index) * 1237.0 + WorldTime) * 0.002));
+}
+
 void UpdateObjectEffects()
 {
     const int pass = WO::ObjectCullFrame();

@@ -20,6 +20,10 @@ extern float Time_Effect;
 void UpdateObjectEffects();
 /// The visuals of one world object.
 void UpdateObjectVisual(OBJECT* object);
+/// Where ground item `index` lying at `position` is drawn: in world 10, and
+/// in world 39 during the Rezo scene, it bobs 10 units up and down with a
+/// phase of its own; elsewhere it is drawn where it lies.
+void DrawnItemPosition(int index, const float position[3], float out[3]);
 
 namespace Engine::Object::WorldObjects {
 
