@@ -11,6 +11,7 @@
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/CharacterTableServices.h"
 #include "Engine/Object/PlayerModels/PlayerBodyModels.h"
+#include "Engine/Object/WorldObjects/Mounts.h"
 #include "UI/Guild/GuildCache.h"
 
 namespace vaar::client {
@@ -27,6 +28,8 @@ bool StartCharacters(Core::TeardownStack& teardown)
     Engine::Object::UsePartObjectDrawing();
     // Signs, formation marks and the glowing body part follow their bones.
     Engine::Object::InstallAttachmentParts();
+    // A character that goes away takes its mount with it.
+    Engine::Object::WorldObjects::InstallMounts();
     Engine::Object::GetAttachmentPartServices().isUnionMasterGuild = [](int index) {
         if (index < 0 || static_cast<std::size_t>(index) >= CGuildCache::kRecords)
             return false;

@@ -11,6 +11,7 @@
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterDrawing/CharacterEffectServices.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Engine/Object/WorldObjects/Boids.h"
 #include "Gameplay/Hero/BuffInfo.h"
 #include "Gameplay/Interface/LegacyInterface.h"
 #include "Network/Login/InGameReconnect.h"
@@ -90,6 +91,12 @@ void InstallWorldScene()
     s.renderWindows = [] { (void)vaar::ui::window::CSystem::GetInstance().Render(); };
     s.renderInformation = &RenderInfomation;
     s.renderScalePercent = [] { return static_cast<int>(GameConfig::GetInstance().Values().renderScale); };
+    // The ambient creatures around the hero; the event packets clear them.
+    s.moveBoidsAndFish = [] {
+        MoveBoids();
+        MoveFishs();
+    };
+    world.deleteBoids = &DeleteBoids;
 
     Engine::Object::GetCharacterEffectServices().wingShadowDisabledDebug = &IsWingShadowDisabledDebug;
 

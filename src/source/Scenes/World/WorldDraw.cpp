@@ -7,7 +7,9 @@
 #include "Engine/Object/CharacterDrawing/CharacterDrawing.h"
 #include "Engine/Object/ObjectEditor.h"
 #include "Engine/Object/WorldObjects/AfterCharacterDraws.h"
+#include "Engine/Object/WorldObjects/Boids.h"
 #include "Engine/Object/WorldObjects/GroundItemDrops.h"
+#include "Engine/Object/WorldObjects/Mounts.h"
 #include "Engine/Object/WorldObjects/ObjectDrawing.h"
 #include "Render/Drawing/Deferred/DeferredDraws.h"
 #include "Render/Drawing/Deferred/MakeLegacyCall.h"
@@ -133,6 +135,7 @@ void RenderGameWorldPass(std::uint8_t& drawStage, std::int32_t width, std::int32
         NoSunCasters scope;
         if (!objectsFirst)
             RenderWorldObjects();
+        RenderBoids(false);
 
         {
             const FrameProfiler::Scope pass(FrameProfiler::Pass::Chars);
@@ -146,9 +149,12 @@ void RenderGameWorldPass(std::uint8_t& drawStage, std::int32_t width, std::int32
         }
         RenderItems();
         RenderDropBeams();
-        // Fish, mounts and leaves join here.
+        RenderFishs();
+        RenderMount();
+        // Leaves join here.
         if (!gMapManager.InVuzavUduroz())
             Scenes::PostProcessing::RenderPetsWithoutBloom(GetWorldPassHooks().renderPets);
+        RenderBoids(true);
         RenderObjects_AfterCharacter();
         if (effectsOn && GetWorldPassHooks().renderEffects) {
             const FrameProfiler::Scope pass(FrameProfiler::Pass::Effects);

@@ -20,7 +20,9 @@
 #include "Engine/Object/WorldFrame.h"
 #include "Engine/Object/WorldObjects/ObjectCulling.h"
 #include "Engine/Object/WorldObjects/GroundItemDrops.h"
+#include "Engine/Object/WorldObjects/Mounts.h"
 #include "Engine/Object/WorldObjects/ObjectMovement.h"
+#include "Engine/Object/WorldObjects/ObjectVisuals.h"
 #include "Gameplay/Interface/LegacyInput.h"
 #include "Gameplay/Interface/LegacyInterface.h"
 #include "Network/Protocol/ProtocolState.h"
@@ -204,6 +206,7 @@ void MoveMainScene()
         const LightSource source(1);
         Run(s.moveHero);
         MoveCharactersClient();
+        MoveMounts();
         CvaarConsoleDebug::GetInstance().ApplyAnimationPreview();
     }
     {
@@ -213,6 +216,7 @@ void MoveMainScene()
     {
         const FrameProfiler::Scope pass(FrameProfiler::Pass::UpdateFx);
         UpdateCharacterEffects();
+        UpdateObjectEffects();
     }
     MoveWaterTerrain();
 

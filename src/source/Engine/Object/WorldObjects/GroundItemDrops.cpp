@@ -18,6 +18,7 @@
 #include "Engine/Object/Object.h"
 #include "Engine/Object/WorldObjects/ItemObjects.h"
 #include "Engine/Object/WorldObjects/ObjectDrawing.h"
+#include "Engine/Object/WorldObjects/ObjectVisuals.h"
 #include "Render/Drawing/LegacyRenderState.h"
 #include "Render/Drawing/Primitives3D.h"
 #include "Render/Effects/Pools/EffectRequests.h"
@@ -320,6 +321,7 @@ void RenderItems()
             continue;
         OBJECT drawn = place.Object;
         drawn.Type = WO::GroundModelOf(place);
+        DrawnItemPosition(i, place.Object.Position, drawn.Position);
         float light[3];
         if (drawn.Type == 7400 || drawn.Type == 7402) {
             light[0] = light[1] = light[2] = 1.0f;

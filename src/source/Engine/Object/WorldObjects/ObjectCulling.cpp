@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "Core/Shell/FrameTiming.h"
+#include "Engine/Object/GroundItems.h"
 #include "Engine/Object/Object.h"
+#include "Engine/Object/WorldObjects/Boids.h"
+#include "Engine/Object/WorldObjects/Mounts.h"
 #include "Engine/Object/WorldObjects/ObjectBlocks.h"
 #include "Engine/Object/WorldObjects/ObjectDrawList.h"
 #include "Engine/Object/WorldObjects/WorldObjectHooks.h"
@@ -190,7 +193,11 @@ void CullObjects()
 
 void CullWorld()
 {
-    // Characters, ground items, mounts, pets, boids and effects are culled
-    // by their own pools.
+    // Characters, pets and effects are culled by their own pools.
     CullObjects();
+    for (ITEM_t& place : Engine::Object::GroundItems())
+        if (place.Object.Live)
+            place.Object.Visible = TestFrustrum(place.Object.Position, 400.0f);
+    CullMounts();
+    CullBoids();
 }

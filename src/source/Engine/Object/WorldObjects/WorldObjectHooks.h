@@ -38,6 +38,7 @@ struct WorldObjectHooks {
     SettingHook setting = nullptr;           // setting hooks before the built-in step
     DrawHook renderMesh = nullptr;           // the per-map drawing chain, MapProcess last
     DrawHook renderAfterMesh = nullptr;      // the per-map late drawing chain, MapProcess last
+    ObjectHook updateEffects = nullptr;      // the per-map object visuals chain, MapProcess last
 
     // The map object sounds: every object the frame draws, before its
     // per-model update, then once after the frame's objects.
