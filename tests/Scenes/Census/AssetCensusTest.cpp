@@ -148,8 +148,12 @@ TEST_F(ModelCensusTest, CreationPacketsNameTheirTypesOnceInOrder)
     const std::optional<vaar::scenes::PacketNeed> need = vaar::scenes::ModelsNeededBy(frame);
     ASSERT_TRUE(need.has_value());
     EXPECT_EQ(need->name, "models 3 7");
+    // No definitions are loaded here, and the portrait index is unread: what
+    // the census names are the two portraits the drop list would fetch.
     const std::int32_t types[] = {3, 7};
-    EXPECT_FALSE(vaar::scenes::CensusMonsterCreation(types).files.empty());
+    const vaar::assets::AssetCensusResult census = vaar::scenes::CensusMonsterCreation(types);
+    EXPECT_TRUE(Lists(census, "browser/monsterportrait/3.jpg")) << testing::PrintToString(census.files);
+    EXPECT_TRUE(Lists(census, "browser/monsterportrait/7.jpg"));
     EXPECT_FALSE(vaar::scenes::ModelsNeededBy(std::vector<std::uint8_t>{0xC1, 0x05, 0x13, 0x00, 0x00}).has_value());
 }
 
