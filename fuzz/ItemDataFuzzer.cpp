@@ -29,6 +29,7 @@
 #include "Data/Items/Checks/ItemDataChecks.h"
 #include "Data/Items/Checks/OptionChecks.h"
 #include "Data/Items/GroundLabelFile.h"
+#include "Data/Items/ItemDatabase.h"
 #include "Data/Items/ItemGroupJson.h"
 #include "Data/Items/Models/ItemModelBlocks.h"
 #include "Data/Items/Models/ItemModelFiles.h"
@@ -36,6 +37,7 @@
 #include "Data/Items/PlaceholderValues.h"
 #include "Data/Items/Placeholders.h"
 #include "Data/Json/Internal/NestingDepth.h"
+#include "Text/Translation/Checks/TranslationChecks.h"
 
 namespace {
 
@@ -326,6 +328,33 @@ void LoadThroughTheFolders(std::string_view text, int group)
     (void)LoadShinesFile(GetShinesFile());
 }
 
+
+// The translation checks over the text as a translation whose English text
+// is its second half, in a language that declines, against a small database.
+void CheckAsTranslation(std::string_view text)
+{
+    static const Data::Items::ItemDatabase database = [] {
+        Data::Items::ItemDatabase made;
+        Data::Items::ItemDefinition jewel;
+        jewel.group = 14;
+        jewel.number = 13;
+        jewel.name = Data::LocalizedString("Jewel of zevida");
+        jewel.name.Set("pl", "Klejnot zevidy");
+        jewel.nameForms.Set("pl", "gen", "Klejnotu zevidy");
+        made.Set(jewel);
+        Data::Items::ItemDefinition bag;
+        bag.number = 1;
+        bag.name = Data::LocalizedString("50% zud bag");
+        made.Set(bag);
+        made.nameCases.SetCases("pl", {"gen", "acc"});
+        return made;
+    }();
+    std::vector<Data::Items::ItemDataIssue> issues;
+    const std::string_view english = text.substr(text.size() / 2);
+    const bool ui = !text.empty() && (text[0] & 1) != 0;
+    Data::Translation::CheckItemReferences(database, {text, "pl", "f", -1, -1, "k", ui}, english, issues);
+    Data::Translation::CheckItemReferences(database, {english, "en", "f", 0, 1, "k", ui}, {}, issues);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -343,5 +372,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAsPartModels(text);
     ReadAsModelBlocks(text);
     LoadThroughTheFolders(text, group);
+    CheckAsTranslation(text);
     return 0;
 }

@@ -29,7 +29,10 @@
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/CharacterTableServices.h"
 #include "FeatureParsers.h"
+#include "Network/ConnectServerProbe.h"
+#include "Network/CreationFrameMonsters.h"
 #include "Network/EndpointDescription.h"
+#include "Network/ProxyEndpoints.h"
 #include "Network/Login/ChatFrames.h"
 #include "Network/Login/LoginFrames.h"
 #include "Network/Login/LoginRoutes.h"
@@ -263,6 +266,32 @@ void DecodeEquipment(std::span<const std::uint8_t> stream)
 
 }  // namespace
 
+namespace {
+
+// The creation-frame reader, the connect-server probe's frame handling (a
+// probe that never opens a socket, fed the stream cut into frames by their
+// own length bytes) and the page helpers over the bytes as text.
+void ProbeAndHelpers(std::span<const std::uint8_t> stream)
+{
+    (void)vaar::net::MonsterTypesCreatedBy(stream);
+    vaar::net::ConnectServerProbe probe("127.0.0.1", 1, [](const std::string&) {}, 1000, [] { return std::uint64_t{0}; });
+    std::size_t offset = 0;
+    while (offset < stream.size()) {
+        const std::size_t length = 1 + stream[offset] % 40;
+        const std::size_t take = std::min(length, stream.size() - offset);
+        probe.OnPacket(stream.subspan(offset, take));
+        offset += take;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(stream.data()), stream.size());
+    const std::size_t cut = stream.empty() ? 0 : stream[0] % (stream.size() + 1);
+    (void)vaar::net::IsLoopbackPageHost(text);
+    (void)vaar::net::ResolveProxyBase(text.substr(0, cut), text.substr(cut), text.substr(cut / 2));
+    (void)vaar::net::ParseAutoLoginAccount(text);
+    (void)vaar::net::ParsePagePort(text);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 3)
@@ -276,6 +305,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The parsers and the dispatcher also meet the raw bytes, lengths that no
     // framer would give.
     Parse(stream.data(), stream.size());
+    ProbeAndHelpers(stream);
     (void)Dispatcher().Dispatch(stream);
     DecodeEquipment(stream);
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Network/CreationFrameMonsters.h"
 #include "Network/EndpointDescription.h"
 #include "Scenes/Census/AssetCensus.h"
 #include "Scenes/Census/PacketLoadHold.h"

@@ -5,9 +5,11 @@
 #include "Client/CharacterStartup.h"
 #include "Client/ContentAndConfiguration.h"
 #include "Client/FontStartup.h"
+#include "Client/HeroControlStartup.h"
 #include "Client/ItemDataStartup.h"
 #include "Client/MapDataStartup.h"
 #include "Client/ModelStartup.h"
+#include "Client/NetworkStartup.h"
 #include "Client/MonsterDataStartup.h"
 #include "Client/OptionsStartup.h"
 #include "Client/RendererStartup.h"
@@ -31,6 +33,7 @@ void AssembleClient()
     // Each install function adds its library's start-up steps
     // (Core::AddStartupStep) and frame steps (Core::GetFrameSteps).
     client::InstallContentAndConfiguration();
+    client::InstallNetworkLibrary();
     client::InstallRenderer();
     client::InstallTextures();
     client::InstallModels();
@@ -50,6 +53,7 @@ void AssembleClient()
     Network::Events::BindEventRoutes(Network::Protocol::PacketDispatcher::Instance());
     client::InstallScenes();
     client::InstallWorldScene();
+    client::InstallHeroControl();
     client::InstallUi();
 }
 

@@ -18,9 +18,11 @@
 #include "Data/Loading/ImagesAndSounds.h"
 #include "Data/Loading/ItemTextures.h"
 #include "Data/Loading/SkillModels.h"
+#include "Data/SceneData/SceneData.h"
 #include "Platform/Assets/AssetHooks.h"
 #include "Render/Textures/GlobalBitmap.h"
 #include "Render/Textures/ZzzTexture.h"
+#include "World/MapManager/MapManager.h"
 #include "SampleItemModels.h"
 
 namespace Tools::SampleData {
@@ -238,6 +240,54 @@ struct Entry {
     Painter paint;
 };
 
+// The login backdrop: one picture of 1820 x 1024 split into a left image
+// of 1024 and a right one of 796. A night sky over rolling hills, with a
+// pale ring where the logo stands (the top centre stays in view).
+Color LoginBackdrop(int x, int y)
+{
+    const double u = (x + 0.5) / 1820.0;
+    const double v = (y + 0.5) / 1024.0;
+    const double hill = 0.72 + 0.05 * std::sin(u * 9.0) + 0.03 * std::sin(u * 23.0 + 1.3);
+    if (v > hill) {
+        const double shade = 0.6 + 0.4 * Noise(x / 16, y / 16, 11);
+        return {Clamp(20 * shade), Clamp(34 * shade), Clamp(30 * shade), 255};
+    }
+    const double dx = (u - 0.5) * 1.7773;
+    const double dy = v - 0.12;
+    const double ring = std::fabs(std::sqrt(dx * dx + dy * dy) - 0.09);
+    const double glow = ring < 0.012 ? 1.0 - ring / 0.012 : 0.0;
+    const double star = Noise(x, y, 5) > 0.996 ? 1.0 : 0.0;
+    return {Clamp(18 + 40 * v + 200 * glow + 180 * star), Clamp(22 + 50 * v + 190 * glow + 180 * star),
+            Clamp(60 + 70 * v + 150 * glow + 200 * star), 255};
+}
+
+// The loading backdrop: 2048 x 1024 from two images, a dusk gradient with an
+// empty bar (framed, dark) across the cavity the fill grows in.
+Color LoadingBackdrop(int x, int y)
+{
+    const double u = (x + 0.5) / 2048.0;
+    const double v = (y + 0.5) / 1024.0;
+    const bool inBar = u >= 0.2056 && u <= 0.7936 && v >= 0.6355 && v <= 0.7458;
+    const bool onFrame = u >= 0.2006 && u <= 0.7986 && v >= 0.6255 && v <= 0.7558;
+    if (inBar)
+        return {14, 12, 18, 255};
+    if (onFrame)
+        return {120, 96, 60, 255};
+    const double band = 0.5 + 0.5 * std::sin(u * 6.2 + v * 3.0);
+    return {Clamp(70 + 90 * (1.0 - v) + 20 * band), Clamp(40 + 50 * (1.0 - v)), Clamp(60 + 40 * v + 20 * band), 255};
+}
+
+// The bar's fill: 1024 x 151, gold growing brighter toward its head.
+Color LoadingFill(int x, int y)
+{
+    const double u = (x + 0.5) / 1024.0;
+    const double v = (y + 0.5) / 151.0;
+    const double edge = 1.0 - std::fabs(v - 0.5) * 1.4;
+    const double head = u > 0.9 ? (u - 0.9) * 6.0 : 0.0;
+    return {Clamp((170 + 60 * u) * edge + 60 * head), Clamp((110 + 50 * u) * edge + 60 * head),
+            Clamp(30 * edge + 40 * head), 255};
+}
+
 // Every texture the start-up loads by slot, as a small placeholder: a
 // tinted disc, one tint per folder. Names differing only in case are one
 // file (the data is read case-insensitively), and a folder keeps the
@@ -251,8 +301,9 @@ std::string Lower(std::string text)
 }
 
 // The bitmaps the later steps load by name (the font sheets, the item
-// effect bitmaps, the window images, the skill step's bitmaps), as an asset
-// census of those steps records them: below Data\, as the start-up list.
+// effect bitmaps, the window images, the skill step's bitmaps, the login
+// and character scenes' bitmaps), as an asset census of those steps records
+// them: below Data\, as the start-up list.
 std::vector<std::wstring> LaterStepBitmapFiles()
 {
     vaar::assets::BeginAssetCensus();
@@ -260,6 +311,9 @@ std::vector<std::wstring> LaterStepBitmapFiles()
     (void)OpenItemEffectTextures();
     (void)OpenImages();
     OpenSkills();
+    (void)OpenLogoSceneData();
+    LoadLoginSceneLogoBitmaps();
+    OpenCharacterSceneData();
     const vaar::assets::AssetCensusResult census = vaar::assets::EndAssetCensus();
     std::vector<std::wstring> files;
     for (const std::string& bitmap : census.bitmaps) {
@@ -383,6 +437,14 @@ std::vector<Entry> Entries()
         entries.push_back(jpeg("Data/Interface/lo_back_e5_im" + number + ".OZJ",
                                Ground({90, 50, 40 + picture * 10, 255}, 70 + picture, 0.5)));
     }
+    // The login backdrop and the loading screen, below the data root.
+    entries.push_back({{"browser/LoginBackground0.OZJ", 1024, 1024, false}, LoginBackdrop});
+    entries.push_back(
+        {{"browser/LoginBackground1.OZJ", 796, 1024, false}, [](int x, int y) { return LoginBackdrop(x + 1024, y); }});
+    entries.push_back({{"browser/Loading/LoadingBackground0.OZJ", 1024, 1024, false}, LoadingBackdrop});
+    entries.push_back({{"browser/Loading/LoadingBackground1.OZJ", 1024, 1024, false},
+                       [](int x, int y) { return LoadingBackdrop(x + 1024, y); }});
+    entries.push_back({{"browser/Loading/LoadingFill.OZJ", 1024, 151, false}, LoadingFill});
     // The buff strip's icon atlases.
     for (int atlas = 1; atlas <= 3; ++atlas)
         entries.push_back({{"Data/Interface/RmlUi/buff_atlas" + std::to_string(atlas) + ".OZT", 10 * kBuffCell,

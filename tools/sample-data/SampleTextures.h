@@ -7,7 +7,8 @@
 // Written: the effect textures that the start-up data load opens, the tile
 // and grass textures of the sample world (folder World41), the number
 // sheet, hit mark and blood of the legacy drawing primitives, the title
-// screen's pictures and the sample models' textures.
+// screen's pictures, the login backdrop and loading screen pictures
+// ("browser/...", below the data root) and the sample models' textures.
 
 #include <filesystem>
 #include <optional>

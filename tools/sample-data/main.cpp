@@ -17,6 +17,7 @@
 #include "SampleItemData.h"
 #include "SampleItemModels.h"
 #include "SampleItems.h"
+#include "SampleListFiles.h"
 #include "SampleMapData.h"
 #include "SampleModels.h"
 #include "SampleMonsterData.h"
@@ -102,6 +103,12 @@ int main(int argc, char** argv)
     summary.written += skills.written;
     summary.upToDate += skills.upToDate;
     summary.failures.insert(summary.failures.end(), skills.failures.begin(), skills.failures.end());
+
+    const auto lists =
+        Tools::SampleData::WriteSampleListFiles(root, Data::Deployment::LoadDeploymentConfig(root, problems), built);
+    summary.written += lists.written;
+    summary.upToDate += lists.upToDate;
+    summary.failures.insert(summary.failures.end(), lists.failures.begin(), lists.failures.end());
 
     const auto sounds = Tools::SampleData::WriteSampleSounds(root, built);
     summary.written += sounds.written;

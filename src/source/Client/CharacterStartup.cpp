@@ -4,12 +4,14 @@
 #include "Core/Shell/TeardownStack.h"
 #include "Engine/Object/Animation/AnimationTaskPool.h"
 #include "Engine/Object/Character.h"
+#include "Engine/Object/CharacterDrawing/AttachmentParts.h"
 #include "Engine/Object/CharacterDrawing/CharacterCloth.h"
 #include "Engine/Object/CharacterDrawing/CharacterEffectServices.h"
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/CharacterTableServices.h"
 #include "Engine/Object/PlayerModels/PlayerBodyModels.h"
+#include "UI/Guild/GuildCache.h"
 
 namespace vaar::client {
 namespace {
@@ -23,10 +25,19 @@ bool StartCharacters(Core::TeardownStack& teardown)
     // Bodies, body parts and carried parts are drawn by the world objects'
     // part-object drawing.
     Engine::Object::UsePartObjectDrawing();
+    // Signs, formation marks and the glowing body part follow their bones.
+    Engine::Object::InstallAttachmentParts();
+    Engine::Object::GetAttachmentPartServices().isUnionMasterGuild = [](int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= CGuildCache::kRecords)
+            return false;
+        const auto& entry = GuildMark[static_cast<std::size_t>(index)];
+        return entry.unionName.empty() || entry.unionName == entry.guildName;
+    };
     teardown.Push("characters", [] {
         ReleaseCharacters();
         Engine::Object::DestroyCharacterMachine();
         Engine::Object::ResetCharacterEffectServices();
+        Engine::Object::ResetAttachmentPartServices();
     });
     // The workers always start; the setting only decides whether frames use them.
     AnimationTaskPool::Instance().Initialize(0);

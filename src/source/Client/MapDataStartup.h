@@ -6,7 +6,9 @@
 // stops the start-up with the dialog that describes it. The look profile
 // (Data/Render/Look.json, with Data/Maps/LightMood.json for format 1) is
 // read in its own step; its problems are logged and the built-in look
-// applies, so it never stops the start-up.
+// applies, so it never stops the start-up. The legacy list files (gate
+// table, chat and name filters) are read by their own readers, which
+// report a damaged file with the fatal error dialog.
 
 namespace vaar::client {
 

@@ -8,9 +8,11 @@
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Scenes/Cameras/CameraManager.h"
 #include "Scenes/Cameras/ZoomSetting.h"
+#include "Scenes/Filters/WordFilters.h"
 #include "Scenes/Frame/FramePacing.h"
 #include "Scenes/Frame/SceneManager.h"
 #include "Scenes/Intro/IntroScene.h"
+#include "Scenes/Loading/LoadingScene.h"
 #include "UI/Scaling/Phone.h"
 #include "UI/Scaling/ScaleRules.h"
 
@@ -34,6 +36,9 @@ void InstallScenes()
     Core::FrameSteps& steps = Core::GetFrameSteps();
     Scenes::InstallFramePacing(steps);
     Scenes::InstallSceneFrame(steps);
+    Scenes::Loading::InstallLoadingOverlay();
+    // New character names go through the name and chat word lists.
+    Scenes::Filters::InstallNameFilterHook();
     Scenes::GetIntroHooks().uploadsOverStagingCap = [] { return vaar::BitmapUploadsOverStagingCap(); };
     steps.eventHandlers.push_back(&OnCameraKey);
     static Scenes::Cameras::GameConfigZoom configurationZoom;

@@ -10,6 +10,8 @@
 #include "Render/Models/DrawLook.h"
 #include "Render/Renderer/BitmapGpuResources.h"
 #include "Render/Terrain/WaterTerrain.h"
+#include "Scenes/Cameras/CameraMove.h"
+#include "Scenes/SceneServices.h"
 #include "World/Loading/WorldLoadServices.h"
 #include "World/MapLoad/MapLoad.h"
 #include "World/MapObjectSounds/MapObjectSounds.h"
@@ -34,8 +36,13 @@ bool CreateMapProcess(Core::TeardownStack& teardown)
     };
     // The renderer's overlay frame, drawn only once the load ran long.
     Core::FrameSteps& steps = Core::GetFrameSteps();
+    // The loading overlay document stays open until the world scene's first
+    // real draw closes it.
     steps.renderLoadingOverlay = [overlay = steps.renderLoadingOverlay] {
-        if (World::MapLoad::LoadingScreenDue() && overlay)
+        if (!World::MapLoad::LoadingScreenDue())
+            return;
+        ShowLoadingSceneOverlay();
+        if (overlay)
             overlay();
     };
     teardown.Push("map behaviours", [] {
@@ -72,6 +79,9 @@ void InstallWorld()
     World::Loading::WorldLoadServices& services = World::Loading::Services();
     services.deleteNpcs = &DeleteNpcs;
     services.deleteMonsters = &DeleteMonsters;
+    services.loadCameraWalkScript = [](const std::wstring& path) {
+        (void)CCameraMove::GetInstancePtr()->LoadCameraWalkScript(path);
+    };
 }
 
 }  // namespace vaar::client

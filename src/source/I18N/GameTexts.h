@@ -97,9 +97,11 @@ extern const wchar_t* RefineryHasStartedRefineryIsA;
 
 extern const wchar_t* StongerEffectHasTakenPlace;
 
-// Words a new character's name may not hold.
-extern const wchar_t* Operation;
-extern const wchar_t* ORVIK;
+// The login screen's foot: the version line (with the build version), the
+// maker's notice and the rights notice.
+extern const wchar_t* VerS;
+extern const wchar_t* MakersNotice;
+extern const wchar_t* AllRightsReserved;
 /// The interactive screenshot's log line, with the file name.
 extern const wchar_t* SScreenshotSaved;
 

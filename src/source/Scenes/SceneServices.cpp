@@ -1,5 +1,7 @@
 #include "Scenes/SceneServices.h"
 
+#include <utility>
+
 std::array<bool, 5> g_sceneInit{};
 bool* const InitLogIn = &g_sceneInit[0];
 bool* const InitLoading = &g_sceneInit[1];
@@ -14,17 +16,29 @@ int* const SelectedHero = &g_characterSelection;
 namespace {
 
 bool g_overlayOpen = false;
+LoadingOverlayDocument g_overlayDocument;
 
 }  // namespace
 
 void HideLoadingSceneOverlay()
 {
+    if (!g_overlayOpen)
+        return;
     g_overlayOpen = false;
+    if (g_overlayDocument.close)
+        g_overlayDocument.close();
 }
 
 void ShowLoadingSceneOverlay()
 {
-    g_overlayOpen = true;
+    if (g_overlayOpen || !g_overlayDocument.open)
+        return;
+    g_overlayOpen = g_overlayDocument.open();
+}
+
+void SetLoadingOverlayDocument(LoadingOverlayDocument document)
+{
+    g_overlayDocument = std::move(document);
 }
 
 bool IsLoadingSceneOverlayOpen()

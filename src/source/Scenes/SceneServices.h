@@ -3,6 +3,7 @@
 // overlay as the connection flow asks it.
 
 #include <array>
+#include <functional>
 
 /// The five scene-init flags in one block, each also reached through its own
 /// pointer: the login, loading, character and world scenes were built, and
@@ -26,6 +27,17 @@ extern int LoadingWorld;
 
 /// Closes the loading-screen overlay when it is open. Main thread.
 void HideLoadingSceneOverlay();
-/// The overlay's owner opens it while a map load runs long.
+/// Opens the overlay when it is not open: the loading frame, and the frame
+/// body while a map load runs long. Without a document (no UI yet, a missing
+/// file) nothing opens and the next call tries again.
 void ShowLoadingSceneOverlay();
 [[nodiscard]] bool IsLoadingSceneOverlayOpen();
+
+/// How the overlay's document is opened and closed; the loading scene
+/// installs them at start-up. `open` answers whether a document is shown.
+struct LoadingOverlayDocument {
+    std::function<bool()> open;
+    std::function<void()> close;
+};
+/// Installs the document's hooks; empty hooks remove them.
+void SetLoadingOverlayDocument(LoadingOverlayDocument document);

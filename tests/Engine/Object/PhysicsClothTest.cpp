@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Object/Object.h"
+#include "Engine/Object/WorldFrame.h"
+#include "Core/Random/Random.h"
+#include "Core/Shell/FrameTiming.h"
 
 namespace {
 
@@ -80,6 +85,99 @@ TEST_F(PhysicsClothTest, FailedStepAndMeshClothsSimulateNothing)
     ownerless.Create(nullptr, 0, 1.0f, 2.0f, 3.0f, 2, 2, 10.0f, 10.0f, 1, 1, 0);
     EXPECT_EQ(ownerless.Move2(0.005f, 1), 1);
     EXPECT_EQ(ownerless.Particles().size(), 12u) << "without an owner it hangs from its offset";
+}
+
+
+TEST(PhysicsClothLinksTest, AFiveByEightGridHasItsLinkPlacesAndFourLinkSets)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t flags;
+        int down;
+        int diagonal;
+    };
+    for (const Case& c : {Case{"plain", 0x1000, 6, 1}, Case{"vertical_wind", 0x1100, 2, 0}}) {
+        CPhysicsCloth cloth;
+        cloth.Create(nullptr, 0, 0.0f, 0.0f, 0.0f, 5, 8, 40.0f, 70.0f, 1, 1, c.flags);
+        EXPECT_EQ(cloth.LinkCapacity(), 134) << c.name;
+        int down = 0;
+        int right = 0;
+        int downRight = 0;
+        int upRight = 0;
+        for (const CPhysicsCloth::Link& link : cloth.Links()) {
+            const int step = static_cast<int>(link.b) - static_cast<int>(link.a);
+            EXPECT_FLOAT_EQ(link.minimum, 0.8f * link.maximum) << c.name;
+            if (step == 5) {
+                ++down;
+                EXPECT_EQ(link.flags, c.down) << c.name;
+                EXPECT_FLOAT_EQ(link.maximum, 10.0f) << c.name;
+            } else if (step == 1) {
+                ++right;
+                EXPECT_EQ(link.flags, 3) << c.name;
+                EXPECT_FLOAT_EQ(link.maximum, 10.0f) << c.name;
+            } else if (step == 6) {
+                ++downRight;
+                EXPECT_EQ(link.flags, c.diagonal) << c.name;
+            } else if (step == -4) {
+                ++upRight;
+                EXPECT_EQ(link.flags, c.diagonal) << c.name;
+                EXPECT_GE(link.a, 10) << "rows 0 and 1 have no link above right";
+            } else {
+                ADD_FAILURE() << c.name << ": link " << link.a << "-" << link.b;
+            }
+        }
+        EXPECT_EQ(down, 5 * 7) << c.name;
+        EXPECT_EQ(right, 4 * 8) << c.name;
+        EXPECT_EQ(downRight, 4 * 7) << c.name;
+        EXPECT_EQ(upRight, 4 * 6) << c.name;
+    }
+}
+
+TEST_F(PhysicsClothTest, AHardLinkStretchedTwentyTimesItsLengthTearsTheStep)
+{
+    ASSERT_EQ(m_cloth.Move2(0.005f, 5), 1);
+    m_owner.Position[0] += 150.0f;  // 15 times the row spacing: still holds
+    EXPECT_EQ(m_cloth.Move2(0.005f, 1), 1);
+    m_owner.Position[0] += 1000.0f;  // the edge jumps 100 times the row spacing
+    EXPECT_EQ(m_cloth.Move2(0.005f, 5), 0);
+
+    CPhysicsCloth loose;  // vertical wind cloths have no hard limits
+    loose.Create(&m_owner, 2, 0.0f, 0.0f, 0.0f, kColumns, kRows, 30.0f, 40.0f, 1, 1, 0x1100);
+    ASSERT_EQ(loose.Move2(0.005f, 5), 1);
+    m_owner.Position[0] += 1000.0f;
+    EXPECT_EQ(loose.Move2(0.005f, 5), 1);
+}
+
+TEST_F(PhysicsClothTest, AStepOfZeroHoldsTheClothStill)
+{
+    ASSERT_EQ(m_cloth.Move2(0.005f, 5), 1);
+    const std::vector<float> before = m_cloth.Particles();
+    m_owner.Position[0] += 40.0f;
+    EXPECT_EQ(m_cloth.Move2(0.0f, 5), 1);
+    EXPECT_EQ(m_cloth.Particles(), before);
+}
+
+TEST(PhysicsManagerTest, TheWindStaysWithinItsRangeHoweverManyFramesPass)
+{
+    Random::SetSeed(7);
+    const float saved = FPS_ANIMATION_FACTOR;
+    CPhysicsManager manager;
+    CPhysicsManager::s_fWind = 0.0f;
+    float lowest = 1.0f;
+    float highest = -1.0f;
+    for (const float factor : {1.0f, 4.0f, 40.0f}) {
+        FPS_ANIMATION_FACTOR = factor;
+        for (int frame = 0; frame < 5000; ++frame) {
+            manager.Move(0.025f);
+            lowest = std::min(lowest, CPhysicsManager::s_fWind);
+            highest = std::max(highest, CPhysicsManager::s_fWind);
+        }
+    }
+    FPS_ANIMATION_FACTOR = saved;
+    EXPECT_GE(lowest, -0.2f);
+    EXPECT_LE(highest, 1.0f);
+    EXPECT_LT(lowest, highest) << "the wind drifts";
+    CPhysicsManager::s_fWind = 0.0f;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +29,14 @@
 #include "Network/Login/InGameReconnect.h"
 #include "Network/Login/MapServerChange.h"
 #include "Network/Login/SelectionState.h"
+#include "Network/Login/GameLoginSceneLink.h"
+#include "Network/Login/WebSignInHost.h"
+#include "Network/SignIn/WebSignIn.h"
+#include "StandInService.h"
+#include "Support/LogCapture.h"
+#include "TestBrowser.h"
+#include "TestStore.h"
+#include "UI/LoginScene/LoginRoad.h"
 #include "Network/PacketCipherKeys.h"
 #include "Network/Protocol/GameConnection.h"
 #include "Network/Protocol/PacketDispatcher.h"
@@ -454,6 +463,153 @@ TEST_F(LoginRoadLoopbackTest, InGameReconnectComesBackToTheSameCharacter)
 
     hooks = {};
     reconnect.ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+class WebSignInLoopbackTest : public LoginRoadLoopbackTest {
+protected:
+    void SetUp() override
+    {
+        LoginRoadLoopbackTest::SetUp();
+        vaar::net::loginticket::ResetWebSignInForTests();
+    }
+    void TearDown() override
+    {
+        vaar::net::loginticket::ResetWebSignInForTests();
+        Network::Login::SetWebSignInHostSources(nullptr, nullptr, {});
+        LoginRoadLoopbackTest::TearDown();
+    }
+
+    static bool DriveSignIn(const std::function<bool()>& done)
+    {
+        return vaar::test::DriveUntil(
+            [] {
+                PollBrowserConnections();
+                Network::Protocol::DrainIncomingPackets();
+                Network::Login::LoginSceneFrameStep();
+                vaar::UpdateGoogleLogin();
+            },
+            done,
+            [] {
+                return SocketClient != nullptr && SocketClient->GetSocket() ? SocketClient->GetSocket()->Descriptor()
+                                                                              : -1;
+            },
+            [] { return SocketClient != nullptr && SocketClient->GetState() == Connection::State::Connecting; });
+    }
+
+    // The ticket login the game server received: C3, 72 bytes, F1 04, the
+    // ticket, the time, the version and the serial.
+    std::string ReadTicketLogin(vaar::test::LoopbackPeer& peer)
+    {
+        // One decryptor for the connection: enciphered frames carry a running count.
+        auto head = peer.ReadExactly(2);
+        if (!head || (*head)[0] != 0xC3) {
+            ADD_FAILURE() << "not a C3 frame";
+            return {};
+        }
+        auto rest = peer.ReadExactly((*head)[1] - 2u);
+        if (!rest)
+            return {};
+        head->insert(head->end(), rest->begin(), rest->end());
+        auto frame = m_decryptor.Decrypt(*head);
+        if (frame)
+            vaar::net::Xor32Decrypt(*frame, vaar::test::ServerSideKeys().xor32Key);
+        if (!frame || frame->size() != 72u || (*frame)[2] != 0xF1 || (*frame)[3] != 0x04) {
+            ADD_FAILURE() << "not a ticket login";
+            return {};
+        }
+        EXPECT_EQ(std::string(frame->begin() + 51, frame->begin() + 56), "20404");
+        EXPECT_EQ(std::vector<std::uint8_t>(frame->begin() + 56, frame->begin() + 72),
+                  std::vector<std::uint8_t>(kSerial.begin(), kSerial.end()));
+        return std::string(frame->begin() + 4, frame->begin() + 47);
+    }
+
+    vaar::net::SimpleModulusDecryptor m_decryptor{vaar::test::ServerSideKeys().clientDecryption,
+                                                  vaar::test::ServerSideKeys().blockFormat};
+};
+
+TEST_F(WebSignInLoopbackTest, BrowserSignInLogsInWithTheTicketAndTheDeviceSignsInAgain)
+{
+    const std::string ticket = "loopTicket_0123456789abcdefghijklmnopqrstuv";
+    const std::string secondTicket = "loopTicket_second_456789abcdefghijklmnopqrs";
+    const std::string session = "loopSession_0123456789";
+    vaar::test::StandInService service;
+    service.Answer("/api/auth/google/handoff/redeem",
+                   {200, R"({"sessionToken":")" + session +
+                             R"(","identity":{"maxAccounts":2,"accounts":[{"loginName":"zud"}]}})",
+                    ""});
+    service.Answer("/api/auth/google/device",
+                   {200, R"({"deviceToken":"loopDevice_0123456789abcdefghijklmnopqrstuv"})", ""});
+    service.Answer("/api/auth/google/ticket", {200, R"({"ticket":")" + ticket + R"("})", ""});
+
+    // The configuration names the stand-in as the sign-in service.
+    vaar::test::TempFolder user("vaar-websignin-user");
+    user.Write("config.ini", "[CONNECTION SETTINGS]\nAuthApiBase=" + service.Base() + "\n");
+    GameConfigSetup setup;
+    setup.userFolder = user.Path();
+    GameConfig config(std::move(setup));
+    config.Load();
+    std::vector<std::string> opened;
+    Network::Login::SetWebSignInHostSources(&config, &vaar::test::SignInTestStore(),
+                                            [&opened](const std::string& url) {
+                                                opened.push_back(url);
+                                                return true;
+                                            });
+    vaar::test::LogCapture network("network");
+
+    // The login screen is connected to the game server, which greeted.
+    const auto gameServerOwner = GameServerListener();
+    vaar::test::LoopbackListener& gameServer = *gameServerOwner;
+    Network::Login::CacheGameServer(L"127.0.0.1", gameServer.Port());
+    EXPECT_FALSE(LoginSceneReconnect::Instance().EnsureConnected(LoginServer::GameServer, nullptr));
+    vaar::test::LoopbackPeer gamePeer = gameServer.Accept();
+    ASSERT_TRUE(gamePeer.IsValid());
+    ASSERT_TRUE(DriveSignIn([] { return SocketClient != nullptr && SocketClient->GetState() == Connection::State::Open; }));
+    ASSERT_TRUE(gamePeer.SendAll(JoinGreeting()));
+    ASSERT_TRUE(DriveSignIn([] { return CurrentProtocolState == 2; }));
+    ASSERT_TRUE(LoginSceneReconnect::Instance().IsConnectedTo(LoginServer::GameServer));
+    vaar::UpdateGoogleLogin();
+
+    // The sign-in button: the browser opens on the hand-off page and comes
+    // back to the listener with the right state.
+    UI::LoginScene::Road().OpenWebSignIn();
+    ASSERT_EQ(UI::LoginScene::Road().WebSignInPhase(), 1);
+    ASSERT_EQ(opened.size(), 1u);
+    const vaar::test::HandoffPage page = vaar::test::ReadHandoffPage(opened[0]);
+    const std::string code = "loopCode_0123456789abcdef";
+    const std::string answer = vaar::test::BrowserRequest(
+        page.port, "GET /callback?state=" + page.state + "&code=" + code + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK", 0), 0u);
+    vaar::net::loginticket::WaitForSignInWorkersForTests();
+    ASSERT_TRUE(vaar::GetGoogleAccounts().open);
+    EXPECT_TRUE(std::filesystem::exists(user.Path() / "google_device.json"));
+
+    // The player picks the account: the login window sends the ticket login.
+    vaar::GoogleAccountsPlay("zud");
+    vaar::net::loginticket::WaitForSignInWorkersForTests();
+    ASSERT_TRUE(DriveSignIn([] { return CurrentProtocolState == 19; }));
+    EXPECT_EQ(ReadTicketLogin(gamePeer), ticket);
+    EXPECT_EQ(std::wstring(LogInID), L"zud");
+    EXPECT_EQ(UI::LoginScene::Road().WebSignInPhase(), 0);
+
+    // The next start: the remembered device resumes and plays its last account.
+    vaar::net::loginticket::ResetWebSignInForTests();
+    service.Answer("/api/auth/google/device/resume",
+                   {200, R"({"sessionToken":")" + session + R"(","maxAccounts":2,"accounts":[{"loginName":"zud"}]})",
+                    ""});
+    service.Answer("/api/auth/google/ticket", {200, R"({"ticket":")" + secondTicket + R"("})", ""});
+    CurrentProtocolState = 2;  // joined again, waiting for a login
+    vaar::UpdateGoogleLogin();
+    vaar::net::loginticket::WaitForSignInWorkersForTests();
+    ASSERT_TRUE(DriveSignIn([] { return CurrentProtocolState == 19; }));
+    EXPECT_EQ(ReadTicketLogin(gamePeer), secondTicket);
+    EXPECT_EQ(service.CountFor("/api/auth/google/device/resume"), 1u);
+
+    for (const std::string& secret : {ticket, secondTicket, session, code, page.state})
+        EXPECT_EQ(network.Text().find(secret), std::string::npos) << secret;
 }
 
 }  // namespace

@@ -465,7 +465,10 @@ public:
 
 TEST_F(GameConnectionTest, ResetToLoginSceneClearsTheSessionOfEverySubsystem)
 {
+    int overlayCloses = 0;
+    SetLoadingOverlayDocument({[] { return true; }, [&overlayCloses] { ++overlayCloses; }});
     ShowLoadingSceneOverlay();
+    ASSERT_TRUE(IsLoadingSceneOverlayOpen());
     g_sceneInit.fill(true);
     UI::Inventory::PickItem(20);
     VAARHelper::CVaarHelper::Instance().Start();
@@ -497,6 +500,8 @@ TEST_F(GameConnectionTest, ResetToLoginSceneClearsTheSessionOfEverySubsystem)
     ResetClientToLoginScene();
 
     EXPECT_FALSE(IsLoadingSceneOverlayOpen());
+    EXPECT_EQ(overlayCloses, 1);
+    SetLoadingOverlayDocument({});
     EXPECT_EQ(std::count(g_sceneInit.begin(), g_sceneInit.end(), true), 0);
     EXPECT_FALSE(UI::Inventory::HasPickedItem());
     EXPECT_FALSE(VAARHelper::CVaarHelper::Instance().IsRunning());

@@ -14,6 +14,7 @@
 #include "Engine/Object/CharacterMachine.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/GroundItems.h"
+#include "Engine/Object/WorldObjects/GroundItemDrops.h"
 #include "Network/Protocol/ProtocolState.h"
 #include "Network/Packets/ServerEvent.h"
 #include "Network/World/BuffEffects.h"

@@ -4,6 +4,7 @@
 
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/GroundItems.h"
+#include "Engine/Object/WorldObjects/GroundItemDrops.h"
 #include "Network/World/BuffEffects.h"
 #include "Network/World/WorldHooks.h"
 #include "Render/Effects/Pools/EffectRequests.h"

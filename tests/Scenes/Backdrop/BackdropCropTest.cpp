@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"FocusAtBottomEdgeStaysInside", 1.0f, 2.0f, 0.5f, 1.0f, {0.0f, 0.5f, 1.0f, 1.0f}},
         CoverCase{"ZeroViewAspectIsWholePicture", 2.0f, 0.0f, 0.5f, 0.5f, {0.0f, 0.0f, 1.0f, 1.0f}},
         CoverCase{"NegativeImageAspectIsWholePicture", -1.0f, 1.0f, 0.5f, 0.5f, {0.0f, 0.0f, 1.0f, 1.0f}}),
-    [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CoverCase>& testCase) { return std::string(testCase.param.name); });
 
 struct KeepCase {
     const char* name;
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeepCase{"NeverLeavesThePicture", {0.5f, 0.0f, 0.9f, 1.0f}, {0.7f, 0.0f, 1.2f, 1.0f}, {0.5f, 0.0f, 0.9f, 1.0f}},
         KeepCase{"ShiftLimitedAtTheEdge", {0.5f, 0.0f, 0.9f, 1.0f}, {0.8f, 0.0f, 1.1f, 1.0f},
                  {0.6f, 0.0f, 1.0f, 1.0f}}),
-    [](const ::testing::TestParamInfo<KeepCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeepCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(LayoutBackdropTilesTest, TwoTilesAroundTheMiddle)
 {

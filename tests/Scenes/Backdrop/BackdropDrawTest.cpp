@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"RowTwoNeverMatches", L"browser\\LoginBackground0.jpg", 2, false},
                       NameCase{"ShorterName", L"browser\\LoginBackground0", 0, false},
                       NameCase{"EmptyName", L"", 0, false}),
-    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<NameCase>& testCase) { return std::string(testCase.param.name); });
 
 // The test program runs where no backdrop files exist: both sets are given
 // up after their four attempts, with one give-up line each, and draw

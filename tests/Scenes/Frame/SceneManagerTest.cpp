@@ -357,7 +357,10 @@ TEST_F(SceneManagerTest, TheIntroEndsAndTheLoginSceneIsBuiltInTheStepThatFinishe
 
 TEST_F(SceneManagerTest, TheActiveCameraWritesTheSharedCameraEachFrame)
 {
+    // A built character scene with its list: its update runs the camera.
     SceneFlag = 4;
+    CurrentProtocolState = 51;
+    *InitCharacterScene = true;
     UpdateAt(100.0);
     UpdateAt(140.0);
     EXPECT_FLOAT_EQ(g_Camera.position[0], 9758.93f);

@@ -61,9 +61,11 @@ TEST_F(SampleTexturesTest, EveryTextureLoadsByItsPlainName)
         EXPECT_EQ(bitmap->Components, texture.hasAlpha ? 4 : 3);
         EXPECT_EQ(bitmap->RefCount, 1);
         const bool screenSpace = texture.path.find("Interface") != std::string::npos ||
-                                 texture.path.find("Data/Local/") != std::string::npos;
+                                 texture.path.find("Data/Local/") != std::string::npos ||
+                                 texture.path.find("Data/Logo/") != std::string::npos ||
+                                 texture.path.rfind("browser/", 0) == 0;
         EXPECT_EQ(bitmap->IsWorldTexture, !screenSpace)
-            << "effects and world tiles draw in the world, the title, logo and map names in screen space";
+            << "effects and world tiles draw in the world, the title, logo, map names and backdrops in screen space";
         if (texture.hasAlpha) {
             EXPECT_TRUE(bitmap->HasAlphaTestHoles) << "grass blades with gaps";
         }

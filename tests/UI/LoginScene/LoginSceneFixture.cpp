@@ -1,5 +1,6 @@
 #include "LoginSceneFixture.h"
 
+#include <cwchar>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +10,9 @@
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/WindowState.h"
 #include "Data/Config/GameConfig.h"
+#include "Engine/Object/CharacterSelection.h"
+#include "Engine/Object/CharacterTable.h"
+#include "Scenes/SceneServices.h"
 #include "Network/ServerList/ServerListManager.h"
 #include "Render/RmlUi/Bridge/Motion/WindowMotion.h"
 #include "RmlUi/Core/Context.h"
@@ -98,6 +102,7 @@ void LoginSceneTest::SetUp()
 void LoginSceneTest::TearDown()
 {
     CSceneUICoordinator::Instance().Release();
+    ClearSlots();
     UI::LoginScene::ResetForTests(0);
     UI::LoginScene::UnloadDocuments();
     UI::Login::ClearRememberPasswordChoice();
@@ -116,6 +121,44 @@ void LoginSceneTest::Start(const std::string& theme)
     StartRuntime();
     CSceneUICoordinator::Instance().CreateLoginScene();
     UpdateDocuments();
+}
+
+void LoginSceneTest::StartCharacterScene(const std::string& theme)
+{
+    Activate(theme);
+    StartRuntime();
+    SceneFlag = 4;
+    CSceneUICoordinator::Instance().CreateCharacterScene();
+    UpdateDocuments();
+}
+
+CHARACTER& LoginSceneTest::Slot(int index, const wchar_t* name, unsigned char cls, unsigned level,
+                                unsigned char control, unsigned char guild)
+{
+    CHARACTER& c = CharactersClient[index];
+    c.Object.Live = true;
+    std::wcsncpy(c.Name, name, kCharacterNameLength - 1);
+    c.Name[kCharacterNameLength - 1] = L'\0';
+    c.Class = cls;
+    c.Level = static_cast<std::uint16_t>(level);
+    c.GmFlags = control;
+    c.GuildStatus = guild;
+    return c;
+}
+
+void LoginSceneTest::ClearSlots()
+{
+    for (int i = 0; i < 5; ++i) {
+        CHARACTER& c = CharactersClient[i];
+        c.Object.Live = false;
+        c.Name[0] = L'\0';
+        c.GmFlags = 0;
+        c.GuildStatus = 0xFF;
+        c.Class = 0;
+        c.Level = 0;
+    }
+    *SelectedHero = -1;
+    SelectedCharacter = -1;
 }
 
 void LoginSceneTest::UpdateDocuments() const

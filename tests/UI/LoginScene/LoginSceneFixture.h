@@ -17,6 +17,8 @@
 
 #include "Data/Config/GameConfig.h"
 
+struct CHARACTER;
+
 namespace Rml {
 class Element;
 class ElementDocument;
@@ -44,6 +46,15 @@ public:
     void OpenWebSignIn() override { ++webSignIns; }
     [[nodiscard]] int WebSignInPhase() const override { return webPhase; }
     void LogOutToServerList() override { ++logOuts; }
+    void SendCreateCharacter(const std::u16string& name, int classIndex, int skin) override
+    {
+        creates.push_back({name, 4 * classIndex + skin});
+    }
+    void SendDeleteCharacter(const std::u16string& name, const std::u16string& confirmation) override
+    {
+        deletes.push_back({name, confirmation});
+    }
+    [[nodiscard]] bool ClassCardEnabled(int card) const override { return card >= 0 && card < 3 && cards[card]; }
 
     bool connectServerUp = true;
     bool gameServerUp = true;
@@ -66,6 +77,9 @@ public:
     std::wstring cachedTicketAccount;
     std::wstring classicAccount;
     Continuation kept;
+    std::vector<std::pair<std::u16string, int>> creates;
+    std::vector<std::pair<std::u16string, std::u16string>> deletes;
+    bool cards[3] = {false, false, false};
 };
 
 /// A protected store whose protected form is hex with a marker: never the
@@ -85,6 +99,15 @@ protected:
 
     /// Activates `theme`, starts the runtime and builds the login scene.
     void Start(const std::string& theme = "legacy");
+    /// Activates `theme`, starts the runtime and builds the character scene
+    /// (SceneFlag 4) over the slots already filled with Slot().
+    void StartCharacterScene(const std::string& theme = "legacy");
+    /// Fills character slot `index` (0..4): live, with the name, class,
+    /// level, control code and guild status given.
+    static CHARACTER& Slot(int index, const wchar_t* name, unsigned char cls = 1, unsigned level = 1,
+                           unsigned char control = 0, unsigned char guild = 0xFF);
+    /// Empties the five slots and forgets the selection.
+    static void ClearSlots();
     /// Runs the main context's update so bindings reach the documents.
     void UpdateDocuments() const;
     /// One frame of the coordinator (mouse, keys, Escape, update pass),

@@ -9,10 +9,12 @@
 #include "Core/Input/KeyState.h"
 #include "Core/Shell/SceneState.h"
 #include "Core/Shell/WindowState.h"
+#include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/LoginMainWin.h"
 #include "UI/LoginScene/LoginWin.h"
 #include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/SceneWindows.h"
+#include "UI/LoginScene/ServerMsgWin.h"
 #include "UI/LoginScene/SysMenuWin.h"
 #include "UI/WindowKit/PlainWindow.h"
 #include "UI/Windows/NewKeyInput.h"
@@ -85,13 +87,15 @@ TEST_F(SceneUICoordinatorTest, CharacterSceneBuildsItsWindowsAndShowsTheSelectio
     m_coordinator.CreateLoginScene();
     registered.clear();
     released.clear();
-    const int displays = g_CharSelMainWin.Displays();
     m_coordinator.CreateCharacterScene();
     EXPECT_EQ(m_coordinator.SceneState(), CSceneUICoordinator::kCharacterScene);
     // The login windows went, the balloons were not released first.
     EXPECT_EQ(released, (std::vector<unsigned>{111, 113, 114, 115, 118, 147, 180, 119}));
     EXPECT_EQ(registered, (std::vector<unsigned>{120, 114, 112, 115, 116, 117}));
-    EXPECT_EQ(g_CharSelMainWin.Displays(), displays + 1);
+    // The selection refreshed its display: with no character the creation
+    // window opens and creating is allowed.
+    EXPECT_TRUE(g_CharSelMainWin.CreateEnabled());
+    EXPECT_TRUE(g_CharMakeWin.IsVisible());
     EXPECT_TRUE(g_CharSelMainWin.IsVisible());
     EXPECT_EQ(m_coordinator.m_manager.FindUIObj(118), nullptr);
 }

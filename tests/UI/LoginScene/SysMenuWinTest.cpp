@@ -16,6 +16,7 @@
 #include "Render/RmlUi/Bridge/Documents/DocumentVisibility.h"
 #include "RmlUi/Core/Element.h"
 #include "RmlUi/Core/ElementDocument.h"
+#include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/LoginMainWin.h"
 #include "UI/LoginScene/LoginScene.h"
 #include "UI/LoginScene/MsgWin.h"

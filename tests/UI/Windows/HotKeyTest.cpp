@@ -19,6 +19,7 @@
 #include "Engine/Object/CharacterSelection.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/GroundItems.h"
+#include "Engine/Object/WorldObjects/GroundItemDrops.h"
 #include "GameLogic/Commands/ChatCommandCatalog.h"
 #include "Gameplay/Helper/VaarHelper.h"
 #include "Gameplay/Hero/HeroActions.h"
@@ -39,6 +40,14 @@
 #include "World/MapManager/StrifeMaps.h"
 
 namespace {
+
+/// An item of a known type (the ground table refuses unknown ones).
+tagITEM PlainItem()
+{
+    tagITEM item;
+    item.Type = 0;
+    return item;
+}
 
 using vaar::ui::window::CHotKey;
 using vaar::ui::window::CNewKeyInput;
@@ -346,7 +355,7 @@ TEST_F(HotKeyTest, LockingBuffLeavesOnlyTheMoveCommand)
     int picks = 0;
     Gameplay::Hero::SetActionPerformer([&picks](CHARACTER*, OBJECT*, bool) { ++picks; });
     const float at[3] = {10.0f, 0.0f, 0.0f};
-    CreateItemDrop(0, tagITEM{}, at, false);
+    CreateItemDrop(0, PlainItem(), at, false);
     Items[0].Object.Visible = true;
     EXPECT_FALSE(Press(kSpace));
     EXPECT_EQ(picks, 0);
@@ -403,7 +412,7 @@ TEST_F(HotKeyTest, KeyTakingWindowStopsLettersButNotSpace)
     int picks = 0;
     Gameplay::Hero::SetActionPerformer([&picks](CHARACTER*, OBJECT*, bool) { ++picks; });
     const float at[3] = {10.0f, 0.0f, 0.0f};
-    CreateItemDrop(4, tagITEM{}, at, false);
+    CreateItemDrop(4, PlainItem(), at, false);
     Items[4].Object.Visible = true;
     EXPECT_FALSE(Press(kSpace));
     EXPECT_EQ(picks, 1);
@@ -442,7 +451,8 @@ TEST_F(HotKeyTest, SpacePicksTheLowestSlotInReachNotTheNearest)
     Hero->Object.Position[1] = 1000.0f;
     const auto drop = [](int slot, float dx, float dy, float dz, bool visible) {
         const float at[3] = {1000.0f + dx, 1000.0f + dy, dz};
-        CreateItemDrop(slot, tagITEM{}, at, false);
+        CreateItemDrop(slot, PlainItem(), at, false);
+        Items[slot].Object.Position[2] = dz;  // a place may lie above the ground
         Items[slot].Object.Visible = visible;
     };
     drop(0, 10.0f, 0.0f, 0.0f, false);     // live but culled
@@ -466,7 +476,7 @@ TEST_F(HotKeyTest, SpaceLeavesItemsAloneWhenTheHudHasTheMouse)
     int picks = 0;
     Gameplay::Hero::SetActionPerformer([&picks](CHARACTER*, OBJECT*, bool) { ++picks; });
     const float at[3] = {10.0f, 0.0f, 0.0f};
-    CreateItemDrop(0, tagITEM{}, at, false);
+    CreateItemDrop(0, PlainItem(), at, false);
     Items[0].Object.Visible = true;
     System().GetUI_NewMainFrameWindow()->SetMouseOverHud(true);
     EXPECT_TRUE(Press(kSpace));

@@ -47,12 +47,14 @@ TEST_P(OkMessageBoxLines, ShowOneLineWithTheDefaultButtons)
     EXPECT_TRUE(g_pGenericConfirmDialog->IsVisible());
     const GenericDialogConfig* shown = g_pGenericConfirmDialog->Showing();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->okText, L"OK");
-    EXPECT_EQ(shown->cancelText, L"Cancel");
+    EXPECT_EQ(shown->primaryLabel, L"OK");
+    EXPECT_EQ(shown->cancelLabel, L"Cancel");
+    EXPECT_FALSE(shown->showCancel);
     EXPECT_TRUE(shown->title.empty());
     ASSERT_EQ(shown->lines.size(), 1u);
     EXPECT_EQ(shown->lines[0].text, L"Jewel of zevida");
-    EXPECT_EQ(shown->lines[0].redBold, c.redBold);
+    EXPECT_EQ(shown->lines[0].bold, c.redBold);
+    EXPECT_EQ(shown->lines[0].colour, c.redBold ? 0xFF0000FFu : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, OkMessageBoxLines,
@@ -74,7 +76,7 @@ TEST_F(OkMessageBoxTest, TitledMessagesQueueBehindTheOneShowing)
     EXPECT_EQ(shown->title, L"Zud");
     ASSERT_EQ(shown->lines.size(), 1u);
     EXPECT_EQ(shown->lines[0].text, L"Jewel of zevida");
-    EXPECT_FALSE(shown->lines[0].redBold);
+    EXPECT_FALSE(shown->lines[0].bold);
     EXPECT_TRUE(g_pGenericConfirmDialog->IsVisible());
 
     g_pGenericConfirmDialog->CloseShowing();

@@ -240,11 +240,11 @@ void CItemDataHandler::ConnectItemTexts()
     Data::Translation::ItemTexts::SetNameResolver(
         [this](const Data::Translation::ItemReference& reference, std::string_view locale) -> std::optional<std::string> {
             const std::string_view nameLocale = Data::Items::GetItemNameLocale(locale, translateItemNames);
-            std::string name =
+            Data::Items::ResolvedItemName resolved =
                 Data::Items::ResolveUiTextName(Data::Items::ItemDatabase::GetInstance(), reference, nameLocale);
-            if (name.empty())
+            if (resolved.name.empty())
                 return std::nullopt;
-            return name;
+            return std::move(resolved.name);
         });
     RefreshItemTexts();
 }

@@ -160,14 +160,96 @@ bool ReadText(const Document& value, const std::string& place, Data::LocalizedSt
     return Json::ReadLocalizedString(value, place, text, report.Handler());
 }
 
+constexpr std::array<std::string_view, 6> kSectionNames{"name",    "itemCases", "description",
+                                                        "classes", "options",   "afterOptions"};
+
+bool ReadLayoutSection(const Document& section, const std::string& place, TooltipLayoutLine& line,
+                       const Reporter& report)
+{
+    if (section.is_string()) {
+        const auto& name = section.get_ref<const std::string&>();
+        for (std::size_t i = 0; i < kSectionNames.size(); ++i) {
+            if (kSectionNames[i] == name) {
+                line.section = static_cast<TooltipSection>(i + 1);
+                return true;
+            }
+        }
+    }
+    report.Fatal(place + ".section", "must be one of name, itemCases, description, classes, options, afterOptions");
+    return false;
+}
+
+bool ReadLineColor(const Document& value, const std::string& place, ItemTextColor& color, const Reporter& report)
+{
+    if (value.is_string()) {
+        for (const EnumName& entry : GetEnumNames(ItemTextColor{})) {
+            if (entry.name == value.get_ref<const std::string&>()) {
+                color = static_cast<ItemTextColor>(entry.value);
+                return true;
+            }
+        }
+    }
+    report.Fatal(place, "must be the name of a tooltip colour");
+    return false;
+}
+
+// The writing keys of a text line; a bad one is reported and left at its default.
+void ReadLayoutLineLook(const Document& entry, const std::string& place, TooltipLayoutLine& line,
+                        const Reporter& report)
+{
+    const ConditionReport conditionReport = [&report](const std::string& at, const std::string& message) {
+        report.Fatal(at, message);
+    };
+    if (const Document* when = FindMember(entry, "when"))
+        ReadTooltipConditions(*when, place + ".when", "\"excellent\"", line.when, conditionReport);
+    if (const Document* color = FindMember(entry, "color"))
+        (void)ReadLineColor(*color, place + ".color", line.color, report);
+    if (const Document* colors = FindMember(entry, "colors"); colors != nullptr && colors->is_array()) {
+        for (std::size_t i = 0; i < colors->size(); ++i) {
+            const Document& rule = (*colors)[i];
+            const std::string at = place + ".colors[" + std::to_string(i) + "]";
+            TooltipColorRule read;
+            if (!rule.is_object() || !rule.contains("when") || !rule.contains("color")) {
+                report.Fatal(at, "must be an object with \"when\" and \"color\"");
+                continue;
+            }
+            ReadTooltipConditions(rule["when"], at + ".when", "\"excellent\"", read.when, conditionReport);
+            if (ReadLineColor(rule["color"], at + ".color", read.color, report))
+                line.colors.push_back(std::move(read));
+        }
+    } else if (colors != nullptr) {
+        report.Fatal(place + ".colors", "must be a list of colour rules");
+    }
+    if (const Document* bold = FindMember(entry, "bold")) {
+        if (bold->is_boolean())
+            line.bold = bold->get<bool>();
+        else
+            report.Fatal(place + ".bold", "must be true or false");
+    }
+    if (const Document* forEach = FindMember(entry, "forEachClass")) {
+        if (forEach->is_boolean())
+            line.forEachClass = forEach->get<bool>();
+        else
+            report.Fatal(place + ".forEachClass", "must be true or false");
+    }
+    if (const Document* values = FindMember(entry, "values"); values != nullptr && values->is_object()) {
+        for (const auto& [key, value] : values->items()) {
+            if (value.is_string())
+                line.values.emplace_back(key, value.get<std::string>());
+            else
+                report.Fatal(place + ".values." + key, "must be the name of a value");
+        }
+    } else if (values != nullptr) {
+        report.Fatal(place + ".values", "must be an object of placeholders and the values they show");
+    }
+}
+
 bool ReadLayoutLine(const Document& entry, const std::string& place, TooltipLayoutLine& line, const Reporter& report)
 {
     if (!entry.is_object()) {
         report.Fatal(place, "must be an object");
         return false;
     }
-    if (FindMember(entry, "section") != nullptr)
-        return true;
     if (const Document* id = FindMember(entry, "id")) {
         if (!id->is_string() || !Json::IsName(id->get_ref<const std::string&>())) {
             report.Fatal(place + ".id", "must be a name of letters and digits");
@@ -175,21 +257,24 @@ bool ReadLayoutLine(const Document& entry, const std::string& place, TooltipLayo
         }
         line.id = id->get<std::string>();
     }
+    if (const Document* section = FindMember(entry, "section"))
+        return ReadLayoutSection(*section, place, line, report);
     const Document* text = FindMember(entry, "text");
     if (text == nullptr) {
         report.Fatal(place + ".text", "missing");
         return false;
     }
-    if (text->is_string()) {
+    if (text->is_string() && text->get_ref<const std::string&>().starts_with('@')) {
         const std::string& value = text->get_ref<const std::string&>();
-        if (!value.empty() && value.front() == '@') {
-            line.text = value.substr(1);
-            if (!Json::IsName(line.text)) {
-                report.Fatal(place + ".text", "\"" + value + "\" names no shared text: \"@\" takes a name");
-                return false;
-            }
+        line.text = value.substr(1);
+        if (!Json::IsName(line.text)) {
+            report.Fatal(place + ".text", "\"" + value + "\" names no shared text: \"@\" takes a name");
+            return false;
         }
+    } else if (!ReadText(*text, place + ".text", line.ownText, report)) {
+        return false;
     }
+    ReadLayoutLineLook(entry, place, line, report);
     return true;
 }
 

@@ -4,24 +4,39 @@
 // tooltip layouts with the ids and text names of their lines and the lines
 // each layout adds after another one.
 //
-// The small form the item database holds until the tooltip drawing reads
-// more of the file; a layout's conditions, colours and other line keys are
-// not kept yet.
+// A layout line is either a section marker (where the tooltip writes its own
+// rows: the name, item cases, description, classes, options, the rows after
+// the options) or a text line with its conditions, colours, weight and
+// placeholder values, written once or once per class.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Data/Items/ItemDefinition.h"
 #include "Data/Localization/LocalizedString.h"
 
 namespace Data::Items {
 
-/// One line of a tooltip layout: its id (what items hide or add after) and
-/// the shared text it shows (empty when it shows none).
+/// The section markers of a layout, in tooltip order; None for a text line.
+enum class TooltipSection : std::uint8_t { None, Name, ItemCases, Description, Classes, Options, AfterOptions };
+
+/// One line of a tooltip layout: its id (what items hide or add after), the
+/// shared text it shows (empty when it shows its own text or none), and,
+/// for a text line, how it is written.
 struct TooltipLayoutLine {
     std::string id;
     std::string text;
+    TooltipSection section = TooltipSection::None;
+    bool forEachClass = false;
+    Data::LocalizedString ownText;
+    std::vector<TooltipCondition> when;
+    ItemTextColor color = ItemTextColor::White;
+    std::vector<TooltipColorRule> colors;
+    bool bold = false;
+    std::vector<std::pair<std::string, std::string>> values;  // placeholder -> value name
 
     friend bool operator==(const TooltipLayoutLine&, const TooltipLayoutLine&) = default;
 };

@@ -22,13 +22,13 @@ bool BuildLayout(const ItemTooltipFile& tooltips, std::string_view name, int dep
         });
     }
     for (const TooltipLayoutLine& line : layout->lines)
-        lines.push_back({line.id, line.text});
+        lines.push_back({line.id, line.text, &line, nullptr});
     for (const TooltipLayoutAddition& addition : layout->add) {
         auto at = std::find_if(lines.begin(), lines.end(),
                                [&](const BuiltTooltipLine& line) { return line.id == addition.after; });
         at = at == lines.end() ? lines.end() : std::next(at);
         for (const TooltipLayoutLine& line : addition.lines)
-            at = std::next(lines.insert(at, BuiltTooltipLine{line.id, line.text}));
+            at = std::next(lines.insert(at, BuiltTooltipLine{line.id, line.text, &line, nullptr}));
     }
     return true;
 }
@@ -63,6 +63,24 @@ std::vector<TooltipLineOf> TooltipLinesOf(const ItemDefinition& item)
     return lines;
 }
 
+std::vector<TooltipFileLineOf> TooltipFileLinesOf(const ItemTooltipFile& tooltips)
+{
+    std::vector<TooltipFileLineOf> lines;
+    for (std::size_t i = 0; i < tooltips.layouts.size(); ++i) {
+        const TooltipLayout& layout = tooltips.layouts[i];
+        const std::string place = "layouts[" + std::to_string(i) + "]";
+        for (std::size_t j = 0; j < layout.lines.size(); ++j)
+            lines.push_back({&layout.lines[j], place + ".lines[" + std::to_string(j) + "]"});
+        for (std::size_t k = 0; k < layout.add.size(); ++k) {
+            for (std::size_t j = 0; j < layout.add[k].lines.size(); ++j) {
+                lines.push_back({&layout.add[k].lines[j],
+                                 place + ".add[" + std::to_string(k) + "].lines[" + std::to_string(j) + "]"});
+            }
+        }
+    }
+    return lines;
+}
+
 std::string LineTextField(const std::string& place, std::string_view locale)
 {
     std::string field = place + ".text";
@@ -90,6 +108,25 @@ void BuildTooltipLayout(const ItemTooltipFile& tooltips, std::string_view name, 
     lines.clear();
     if (!BuildLayout(tooltips, name, 0, lines))
         lines.clear();
+}
+
+void BuildItemTooltipLayout(const ItemTooltipFile& tooltips, const ItemDefinition& item,
+                            std::vector<BuiltTooltipLine>& lines)
+{
+    BuildTooltipLayout(tooltips, GetItemTooltipLayoutName(item), lines);
+    if (lines.empty())
+        return;
+    const auto& hide = item.tooltipLayoutChanges.hide;
+    std::erase_if(lines, [&](const BuiltTooltipLine& line) {
+        return !line.id.empty() && std::find(hide.begin(), hide.end(), line.id) != hide.end();
+    });
+    for (const TooltipLineAddition<ItemDescriptionLine>& addition : item.tooltipLayoutChanges.add) {
+        auto at = std::find_if(lines.begin(), lines.end(),
+                               [&](const BuiltTooltipLine& line) { return line.id == addition.after; });
+        at = at == lines.end() ? lines.end() : std::next(at);
+        for (const ItemDescriptionLine& line : addition.lines)
+            at = std::next(lines.insert(at, BuiltTooltipLine{std::string(), std::string(), nullptr, &line}));
+    }
 }
 
 bool HasTooltipLine(const std::vector<BuiltTooltipLine>& lines, std::string_view id)

@@ -26,6 +26,17 @@ struct TooltipLineOf {
 /// layout changes add, in file order.
 [[nodiscard]] std::vector<TooltipLineOf> TooltipLinesOf(const ItemDefinition& item);
 
+/// One line of the tooltip file's layouts with its place in Tooltip.json.
+/// A layout line shows a shared text (`line->text`, empty for none) and
+/// has no text of its own.
+struct TooltipFileLineOf {
+    const TooltipLayoutLine* line = nullptr;
+    std::string place;  // layouts[0].lines[3], layouts[1].add[0].lines[2]
+};
+
+/// Every layout's lines, then the lines it adds, layout by layout.
+[[nodiscard]] std::vector<TooltipFileLineOf> TooltipFileLinesOf(const ItemTooltipFile& tooltips);
+
 /// place + ".text", and "." + locale for any locale but "en".
 [[nodiscard]] std::string LineTextField(const std::string& place, std::string_view locale);
 
@@ -37,10 +48,15 @@ struct TooltipLineOf {
 /// The item's tooltipLayout, or "default" when it names none.
 [[nodiscard]] std::string GetItemTooltipLayoutName(const ItemDefinition& item);
 
-/// One line of a built layout.
+/// One line of a built layout: a layout line of the tooltip file or a
+/// description line an item adds; the pointers borrow from the file and the
+/// definition the layout was built from (at most one is set; none for lines
+/// built by hand).
 struct BuiltTooltipLine {
     std::string id;
     std::string text;
+    const TooltipLayoutLine* layoutLine = nullptr;
+    const ItemDescriptionLine* descriptionLine = nullptr;
 };
 
 /// The lines of the named layout: its base's lines (bases followed up to a
@@ -49,6 +65,12 @@ struct BuiltTooltipLine {
 /// for an unknown name.
 void BuildTooltipLayout(const ItemTooltipFile& tooltips, std::string_view name,
                         std::vector<BuiltTooltipLine>& lines);
+/// The item's layout (GetItemTooltipLayoutName) with its own changes: the
+/// lines it hides left out, its added description lines inserted after
+/// their line (at the end when that line is missing). Empty when the layout
+/// is unknown.
+void BuildItemTooltipLayout(const ItemTooltipFile& tooltips, const ItemDefinition& item,
+                            std::vector<BuiltTooltipLine>& lines);
 [[nodiscard]] bool HasTooltipLine(const std::vector<BuiltTooltipLine>& lines, std::string_view id);
 
 /// A problem of an item's tooltip data: a place and a message.

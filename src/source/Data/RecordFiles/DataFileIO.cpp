@@ -134,6 +134,11 @@ void ReportError(const wchar_t* message)
     Sinks().errorReport(L"[DataFileIO] " + std::wstring(message != nullptr ? message : L"") + L"\r\n");
 }
 
+void WriteReportLine(const std::wstring& line)
+{
+    Sinks().errorReport(line);
+}
+
 void ReportUnusableFile(const wchar_t* path, const wchar_t* reason)
 {
     std::wstring text = std::wstring(path != nullptr ? path : L"") + L" - " + (reason != nullptr ? reason : L"");

@@ -59,6 +59,9 @@ void DecryptBuffer(std::uint8_t* buffer, const IOConfig& config);
 /// Writes "[DataFileIO] <message>" to the error report.
 void ReportError(const wchar_t* message);
 
+/// Writes `line` to the error report as it stands (the caller ends it).
+void WriteReportLine(const std::wstring& line);
+
 /// Writes "<path> - <reason>" to the error report and shows it as a fatal
 /// error (which asks the client to quit); returns to the caller.
 void ReportUnusableFile(const wchar_t* path, const wchar_t* reason);

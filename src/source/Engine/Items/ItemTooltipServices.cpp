@@ -1,10 +1,12 @@
 #include "Engine/Items/ItemTooltipServices.h"
 
+#include <ctime>
 #include <string>
 
 #include "Data/Items/ItemAttribute.h"
 #include "Data/Items/ItemDatabase.h"
 #include "Data/Skills/SkillAttribute.h"
+#include "Engine/Object/GoldText.h"
 #include "Text/Translation/ItemReference.h"
 #include "Gameplay/CharacterStats/ItemRecord.h"
 
@@ -12,6 +14,15 @@ namespace Engine::Items {
 namespace {
 
 constexpr int kSkillCount = 720;
+
+// The item database's restriction bits; an unknown type is restricted.
+bool HasRestriction(int itemType, std::uint16_t bit)
+{
+    const auto& summaries = Data::Items::ItemDatabase::GetInstance().summaries;
+    if (itemType < 0 || static_cast<std::size_t>(itemType) >= summaries.size())
+        return true;
+    return (summaries[static_cast<std::size_t>(itemType)].restrictions & bit) != 0;
+}
 
 ItemTooltipServices LeastForms()
 {
@@ -21,6 +32,23 @@ ItemTooltipServices LeastForms()
     s.isSocketItem = [](const tagITEM&) { return false; };
     s.socketOptionValue = [](const tagITEM&, int) { return 0; };
     s.isSetItem = [](int, int) { return false; };
+    s.setItemName = [](int, int) { return std::wstring(); };
+    s.fixedRows = [](const tagITEM&, TooltipRowStep) {};
+    s.personalShopRows = [](const tagITEM&, int) {};
+    s.isSellingBan = [](const tagITEM& item) {
+        return HasRestriction(item.Type, Data::Items::Restriction::Sell);
+    };
+    s.isBuyTaxExempt = [](int) { return false; };
+    s.isRepairBan = [](const tagITEM& item) {
+        return HasRestriction(item.Type, Data::Items::Restriction::Repair);
+    };
+    s.evolutionOrigin = [](int, int) { return 0; };
+    s.now = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+    s.groundZudLabel = [](std::uint32_t amount) {
+        wchar_t text[32];
+        ConvertGold(static_cast<double>(amount), text, 32);
+        return std::wstring(text);
+    };
     s.bundleCount = [](const tagITEM&) { return 0; };
     s.addOption = [](int) { return std::optional<AddOptionEntry>{}; };
     s.strengthening = [](const tagITEM&, StrengtheningKind) { return Strengthening{}; };

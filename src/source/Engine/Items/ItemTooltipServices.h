@@ -51,6 +51,17 @@ struct AddOptionEntry {
     int durationSeconds = 0;
 };
 
+/// The places in an item tooltip where rows of other subsystems go.
+enum class TooltipRowStep : std::uint8_t {
+    ItemCases,        ///< special items' own rows (fruits, seeds and spheres, tickets ...)
+    Description,      ///< fixed descriptions of special items
+    AddOptionInfo,    ///< the add-option information rows
+    Harmony,          ///< the harmony option rows
+    DefaultOptions,   ///< skill, luck, additional and excellent option rows
+    AfterOptions,     ///< the summoned pet's rows
+    SetsAndSockets,   ///< set option and socket rows
+};
+
 struct ItemTooltipServices {
     std::function<bool(int itemType)> isMagicSword;
     std::function<bool(const tagITEM&)> hasExcellentOptions;
@@ -58,6 +69,25 @@ struct ItemTooltipServices {
     std::function<int(const tagITEM&, int socket)> socketOptionValue;
     /// Whether the item's ancient option selects a set of its type.
     std::function<bool(int itemType, int ancientOption)> isSetItem;
+    /// The set name the item's ancient option selects, as names put it in
+    /// front of the item's name (with its own separator); empty for none.
+    std::function<std::wstring(int itemType, int ancientOption)> setItemName;
+    /// Writes the rows of another subsystem at that step into the row table.
+    std::function<void(const tagITEM&, TooltipRowStep)> fixedRows;
+    /// Writes the personal-shop price rows of a personal-shop tooltip (kind 4 or 5).
+    std::function<void(const tagITEM&, int kind)> personalShopRows;
+    /// Shop rules of an item: whether an NPC shop may not buy it, whether
+    /// buying it is free of tax, whether it may not be repaired.
+    std::function<bool(const tagITEM&)> isSellingBan;
+    std::function<bool(int itemType)> isBuyTaxExempt;
+    std::function<bool(const tagITEM&)> isRepairBan;
+    /// Where an evolution entry comes from: 0 none, 1 a seal's duration, 2 a
+    /// timed-shop expiry, 3 an evolution option.
+    std::function<int(int itemType, int entryId)> evolutionOrigin;
+    /// Seconds since 1970.
+    std::function<std::int64_t()> now;
+    /// The short label of a zud drop on the ground for its amount.
+    std::function<std::wstring(std::uint32_t amount)> groundZudLabel;
     std::function<int(const tagITEM&)> bundleCount;
     /// Empty when the add-option table is not loaded.
     std::function<std::optional<AddOptionEntry>(int itemType)> addOption;

@@ -6,6 +6,7 @@
 
 #include "Data/Items/ItemAttribute.h"
 #include "Data/Items/ItemDatabase.h"
+#include "Engine/Object/RepairCost.h"
 #include "Gameplay/CharacterStats/ItemRecord.h"
 #include "Gameplay/CharacterStats/MaxDurability.h"
 #include "Text/Utf8.h"
@@ -108,7 +109,7 @@ int FullDurability(const ItemCreationParams& params)
 {
     tagITEM item;
     FillItemFromParameters(item, params);
-    return std::min(255, CalcMaxDurability(&item, AttributeOf(item.Type), item.Level));
+    return std::min(255, CalcMaxDurability(&item, AttributeOf(item.Type), item.Level, Engine::Object::MaxDurabilityKindOf(item.Type)));
 }
 
 std::vector<TooltipLine> TooltipOfParameters(const ItemCreationParams& params)

@@ -8,6 +8,7 @@
 
 #include "Text/I18N/Locales.h"
 #include "Data/Items/ItemAttribute.h"
+#include "Engine/Object/RepairCost.h"
 #include "Data/Items/ItemDatabase.h"
 #include "Data/Skills/SkillAttribute.h"
 #include "Engine/Items/ItemTooltipServices.h"
@@ -181,7 +182,7 @@ ItemTooltipValues ComputeItemTooltipValues(const tagITEM& item, TooltipValueScop
     v.defense = item.Defense + defenseAdd;
     v.defenseHarmonyBonus = defenseAdd != 0;
 
-    v.maxDurability = static_cast<std::uint16_t>(CalcMaxDurability(&item, record, lvl));
+    v.maxDurability = static_cast<std::uint16_t>(CalcMaxDurability(&item, record, lvl, Engine::Object::MaxDurabilityKindOf(item.Type)));
 
     const Strengthening reductions = strengthen(StrengtheningKind::Requirements);
     int strengthReduction = reductions.valid ? reductions.first : 0;

@@ -41,6 +41,7 @@ void CHARACTER::Initialize()
     AppearTime = 0.0f;
     NameWord = 0;
     ClearDisplayName();
+    std::fill(std::begin(OwnerName), std::end(OwnerName), L'\0');
     Walking = WalkPurpose = 0;
     ResetMovement();
     MotionByte = 0;

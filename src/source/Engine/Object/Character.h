@@ -20,7 +20,7 @@
 #include "Engine/Object/PetInfo.h"
 #include "Engine/Object/WalkPath.h"
 
-class CSParts2D;
+class CSIPartsMDL;
 
 /// One attached equipment part.
 struct _PART_t {
@@ -122,6 +122,7 @@ public:
     float AppearTime = 0.0f;
     std::uint16_t NameWord = 0;
     wchar_t Name[kCharacterNameLength] = {};
+    wchar_t OwnerName[kCharacterNameLength] = {};  // the summoner of a summoned creature
     std::uint8_t Walking = 0;
     std::uint8_t WalkPurpose = 0;
 
@@ -200,12 +201,12 @@ public:
     _PART_t Companion = {};
     _PART_t ExtraPart = {};
     PATH_t Path = {};
-    CSParts2D* HeadMark = nullptr;   // owned by the part objects
+    CSIPartsMDL* HeadMark = nullptr;  // first attachment part slot, owned; its kind is HeadMarkType
     OBJECT* Pet = nullptr;           // owned by the pet process
     PET_INFO PetInfo[2] = {};
     std::uint8_t MonsterSetupState[32] = {};
     std::unique_ptr<PostMoveProcessRecord> PostMoveProcess;  // see PostMoveProcess_*
-    void* SecondPartObject = nullptr;                  // owned by the part objects
+    CSIPartsMDL* SecondPartObject = nullptr;           // second attachment part slot, owned
     std::uint32_t TailWord = 0;
     std::uint16_t DevoduRedoreSkill = 210;
     std::uint8_t DevoduRedoreSkillReady = 0;

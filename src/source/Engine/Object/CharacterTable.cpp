@@ -175,7 +175,7 @@ void CreateCharacterPointer(CHARACTER* c, int type, unsigned char x, unsigned ch
     c->PositionY = y;
     if (c != Hero)
         c->HeroByte = 0;
-    c->HeadMark = nullptr;
+    services.deleteParts(*c);
     services.deletePet(*c);
     c->SafeZone = services.safeZoneAt(x, y);
 

@@ -1,8 +1,9 @@
 #pragma once
 // The ground item table: the items and money heaps lying around the hero,
 // 1000 places addressed by the server's ground item index. A place is in use
-// while its object is live. The item packets create and remove entries; the
-// item labels and the pick-up read them. Main thread only.
+// while its object is live. The item packets create entries through
+// WorldObjects/GroundItemDrops.h and remove them; the item labels and the
+// pick-up read them. Main thread only.
 
 #include <cstdint>
 #include <span>
@@ -28,11 +29,6 @@ extern int ItemKey;
 /// skips its walking-distance check.
 extern bool g_bAutoGetItem;
 
-/// Puts `item` into place `slot` at `position`, live; a freshly dropped
-/// item plays its drop. Nothing for a slot outside 0..999.
-void CreateItemDrop(int slot, const tagITEM& item, const float position[3], bool freshlyDropped);
-/// Puts a money heap of `amount` into place `slot`.
-void CreateMoneyDrop(int slot, std::uint32_t amount, const float position[3], bool freshlyDropped);
 /// Empties every place.
 void ClearItems();
 

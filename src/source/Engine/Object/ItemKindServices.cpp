@@ -48,6 +48,7 @@ ItemKindServices LeastForms()
     s.isComplexPotion = none;
     s.isGambleItem = none;
     s.isLuckyItemType = none;
+    s.isDivineArchangelWeapon = none;
     s.isDederUvoverTicketPart = none;
     s.isSecondClassQuestItem = none;
     s.isThirdClassQuestItem = none;

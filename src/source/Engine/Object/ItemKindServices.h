@@ -59,6 +59,8 @@ struct ItemKindServices {
     ItemTypeTest isComplexPotion;
     ItemTypeTest isGambleItem;
     ItemTypeTest isLuckyItemType;
+    /// The divine archangel weapons: no durability bonus for excellent options.
+    ItemTypeTest isDivineArchangelWeapon;
     ItemTypeTest isDederUvoverTicketPart;
     ItemTypeTest isSecondClassQuestItem;
     ItemTypeTest isThirdClassQuestItem;

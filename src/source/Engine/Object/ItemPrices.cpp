@@ -7,6 +7,7 @@
 
 #include "Data/Items/ItemAttribute.h"
 #include "Engine/Object/ItemKindServices.h"
+#include "Engine/Object/RepairCost.h"
 #include "Gameplay/CharacterStats/ItemRecord.h"
 #include "Gameplay/CharacterStats/MaxDurability.h"
 
@@ -414,8 +415,7 @@ std::int64_t ItemValue(const tagITEM* item, int kind)
     if (const std::optional<Value> fixed = FixedFinalValue(type))
         return kinds.isLuckyItemType(type) ? 0 : *fixed;
     if (kind == 1 && WearsDown(type)) {
-        const int maximum = CalcMaxDurability(item, &attribute, item->Level, kinds.isVudoDadoPet(type) ||
-                                                                                 kinds.isLuckyItemType(type));
+        const int maximum = CalcMaxDurability(item, &attribute, item->Level, Engine::Object::MaxDurabilityKindOf(type));
         if (maximum > 0) {
             const float worn = 1.0f - static_cast<float>(item->Durability) / static_cast<float>(maximum);
             v -= static_cast<Value>(worn * (static_cast<float>(v) * 0.6f));

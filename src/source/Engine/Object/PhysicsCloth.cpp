@@ -24,8 +24,73 @@ bool CPhysicsCloth::Create(OBJECT* owner, int bone, float x, float y, float z, i
     m_particles.clear();
     m_previous.clear();
     m_anchors.clear();
+    BuildLinks();
     m_built = true;
     return true;
+}
+
+// The links of the grid between the rest points: for each point in row-major
+// order, to the point below, to the right, below right and above right (from
+// the third row on), each as long as the points lie apart at rest.
+void CPhysicsCloth::BuildLinks()
+{
+    m_links.clear();
+    m_linkCapacity = 0;
+    if (Columns < 2 || Rows < 2 || Columns * Rows > 65536)
+        return;
+    m_linkCapacity = 2 * (Rows * (Columns - 1) + Columns * (Rows - 1));
+    m_links.reserve(static_cast<std::size_t>(m_linkCapacity));
+    constexpr float kPi = 3.14159265f;
+    const bool curved = (Flags & 0xC) == 8;
+    const bool tapered = (Flags & 0xC) == 4;
+    const bool vertical = (Flags & 0x300) == 0x100;
+    const float rowSpacing = Height / static_cast<float>(Rows - 1);
+    std::vector<float> rest(static_cast<std::size_t>(Columns * Rows) * 3);
+    for (int r = 0; r < Rows; ++r) {
+        const float rowWidth = tapered ? (0.6f + 0.4f * static_cast<float>(r) / static_cast<float>(Rows - 1)) * Width
+                                       : Width;
+        const float spacing = rowWidth / static_cast<float>(Columns - 1);
+        for (int c = 0; c < Columns; ++c) {
+            float* p = &rest[static_cast<std::size_t>(r * Columns + c) * 3];
+            const float across = static_cast<float>(c) / static_cast<float>(Columns - 1);
+            if (curved) {
+                p[0] = spacing * static_cast<float>(c);
+                p[1] = std::sin(across * kPi) * 100.0f - 30.0f;
+                p[2] = rowSpacing * static_cast<float>(r);
+            } else {
+                p[0] = spacing * static_cast<float>(c) - 0.5f * rowWidth;
+                p[1] = 20.0f;
+                p[2] = -rowSpacing * static_cast<float>(r);
+            }
+            if ((Flags & 0x3) == 1) {
+                const float a = std::fabs(across - 0.5f);
+                p[1] -= 40.0f * a * a;
+            } else if ((Flags & 0x3) == 2) {
+                p[1] = 0.0f;
+            }
+        }
+    }
+    const auto link = [&](int a, int b, std::uint8_t flags) {
+        const float* pa = &rest[static_cast<std::size_t>(a) * 3];
+        const float* pb = &rest[static_cast<std::size_t>(b) * 3];
+        const float d[3] = {pa[0] - pb[0], pa[1] - pb[1], pa[2] - pb[2]};
+        const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        m_links.push_back({static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b), 0.8f * length, length, flags});
+    };
+    const std::uint8_t down = vertical ? kLinkSpring : kLinkSpring | kLinkHard;
+    const std::uint8_t diagonal = vertical ? 0 : kLinkSoft;
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Columns; ++c) {
+            const int i = r * Columns + c;
+            if (r + 1 < Rows)
+                link(i, i + Columns, down);
+            if (c + 1 < Columns)
+                link(i, i + 1, kLinkSoft | kLinkSpring);
+            if (r + 1 < Rows && c + 1 < Columns)
+                link(i, i + Columns + 1, diagonal);
+            if (r >= 2 && c + 1 < Columns)
+                link(i, i - Columns + 1, diagonal);
+        }
 }
 
 bool CPhysicsCloth::CreateMesh(OBJECT* owner, int mesh, int bone, std::uint32_t flags, int texture)
@@ -59,16 +124,22 @@ int CPhysicsCloth::Move2(float step, int count)
 {
     ++Steps;
     LastStep = step;
-    if (m_built && !Mesh && Columns > 1 && Rows > 1 && StepResult != 0) {
+    if (StepResult == 0)
+        return 0;
+    if (m_built && !Mesh && Columns > 1 && Rows > 1) {
         if (m_particles.empty())
             Hang();
+        // A frozen owner's cloth stays as it is.
+        if (!(step > 0.0f))
+            return 1;
         // The owner stands still during the frame's sub-steps: its edge once.
         for (int c = 0; c < Columns; ++c)
             Anchor(c, &m_anchors[static_cast<std::size_t>(c) * 3]);
         for (int i = 0; i < count; ++i)
-            Simulate(step);
+            if (!Simulate(step))
+                return 0;
     }
-    return StepResult;
+    return 1;
 }
 
 // Point `column` of the hanging edge: the bone's point of the owner's pose
@@ -115,11 +186,11 @@ void CPhysicsCloth::Hang()
     m_anchors.assign(static_cast<std::size_t>(Columns) * 3, 0.0f);
 }
 
-void CPhysicsCloth::Simulate(float step)
+bool CPhysicsCloth::Simulate(float step)
 {
     constexpr float kGravity = -600.0f;  // world units per second squared
     constexpr float kDamping = 0.98f;
-    const float dt = step > 0.0f ? step : 1.0f / 60.0f;
+    const float dt = step;
     const float windStrength = static_cast<float>(WindBase) + static_cast<float>(WindRange) * 0.5f;
     const float heading = Owner != nullptr ? Owner->Angle[2] * 3.14159265f / 180.0f : 0.0f;
     // The wind blows behind the owner and gusts with the step count.
@@ -138,6 +209,17 @@ void CPhysicsCloth::Simulate(float step)
             points[k + i] = now + (now - previous[k + i]) * kDamping + force * dt * dt;
             previous[k + i] = now;
         }
+    // A hard-limited link pulled far beyond its length (the owner jumped
+    // away) tears the cloth.
+    for (const Link& link : m_links) {
+        if ((link.flags & kLinkHard) == 0 || link.b < columns)
+            continue;
+        const float* a = points + static_cast<std::size_t>(link.a) * 3;
+        const float* b = points + static_cast<std::size_t>(link.b) * 3;
+        const float d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) > kTearFactor * link.maximum)
+            return false;
+    }
     // Keep each particle its spacing below the one above and beside it.
     const float down = Height / static_cast<float>(Rows - 1);
     const float side = Width / static_cast<float>(Columns - 1);
@@ -164,6 +246,7 @@ void CPhysicsCloth::Simulate(float step)
                     }
                 }
             }
+    return true;
 }
 
 void CPhysicsCloth::SpawnLights()

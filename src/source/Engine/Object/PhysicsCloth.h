@@ -10,8 +10,12 @@
 // follows its bone of the owner's pose, the rest falls under gravity and
 // the wind and keeps its spacing, so that a cape sways with its owner (the
 // collision spheres and the drawing join later behind the same calls).
-// Move2 answers `StepResult` (1 unless set), so callers' failure paths can
-// be driven. Main thread only.
+// A grid cloth also builds the links between its points as the full
+// simulation knows them (below, right, and the two diagonals), each with its
+// rest length; a hard-limited link stretched beyond 20 times its length
+// tears the cloth, and the step fails. A step of 0 leaves the cloth as it
+// is (a frozen owner). Move2 answers `StepResult` (1 unless set) when it is
+// 0, so callers' failure paths can be driven. Main thread only.
 
 #include <cstdint>
 #include <vector>
@@ -20,6 +24,22 @@ struct OBJECT;
 
 class CPhysicsCloth {
 public:
+    /// Link flags: soft keep-length, spring, hard limit.
+    static constexpr std::uint8_t kLinkSoft = 1;
+    static constexpr std::uint8_t kLinkSpring = 2;
+    static constexpr std::uint8_t kLinkHard = 4;
+    /// A hard-limited link stretched beyond this many times its length tears.
+    static constexpr float kTearFactor = 20.0f;
+
+    /// One link between two grid points (row-major indices).
+    struct Link {
+        std::uint16_t a = 0;
+        std::uint16_t b = 0;
+        float minimum = 0.0f;
+        float maximum = 0.0f;
+        std::uint8_t flags = 0;
+    };
+
     struct Sphere {
         float x = 0.0f;
         float y = 0.0f;
@@ -64,6 +84,11 @@ public:
     int WindRange = 0;
     int WindBase = 0;
 
+    /// The grid's links in creation order, and the room made for them:
+    /// 2 x (rows x (columns - 1) + columns x (rows - 1)).
+    [[nodiscard]] const std::vector<Link>& Links() const { return m_links; }
+    [[nodiscard]] int LinkCapacity() const { return m_linkCapacity; }
+
     /// The grid's particles: Rows x Columns points of three floats in world
     /// units, row 0 the hanging edge; empty for mesh cloths and until the
     /// first step.
@@ -79,10 +104,14 @@ public:
 private:
     void Anchor(int column, float out[3]) const;
     void Hang();
-    void Simulate(float step);
+    /// False when a hard-limited link is torn.
+    [[nodiscard]] bool Simulate(float step);
+    void BuildLinks();
 
     bool m_built = false;
     std::vector<float> m_particles;
     std::vector<float> m_previous;
     std::vector<float> m_anchors;  // the hanging edge of this frame
+    std::vector<Link> m_links;
+    int m_linkCapacity = 0;
 };

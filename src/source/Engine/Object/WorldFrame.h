@@ -10,10 +10,17 @@
 /// The current screen-shake offset (degrees of camera pitch).
 extern float EarthQuake;
 
-/// Steps and draws every cloth simulation.
+/// Steps and draws every cloth simulation, and drives the shared wind.
 class CPhysicsManager {
 public:
-    /// Advances the simulations by `step` (seconds scaled to the frame rate).
+    /// The shared wind strength every cloth without a wind of its own takes;
+    /// it drifts each frame and stays within kMinWind..kMaxWind.
+    static float s_fWind;
+    static constexpr float kMinWind = -0.2f;
+    static constexpr float kMaxWind = 1.0f;
+
+    /// Lets the wind drift by up to 0.1 x the frame-rate factor, then
+    /// advances the simulations by `step` (seconds scaled to the frame rate).
     void Move(float step);
     void Render();
 

@@ -28,6 +28,11 @@ bool MacroCooldownFraction(float& fraction, std::uint64_t nowMs)
     return true;
 }
 
+bool MacroKeysReady(std::uint64_t nowMs)
+{
+    return !g_lastSent || nowMs - *g_lastSent > kBlockedMs;
+}
+
 bool MacroCooldownFraction(float& fraction)
 {
     return MacroCooldownFraction(fraction, MacroClockNow());

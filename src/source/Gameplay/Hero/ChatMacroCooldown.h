@@ -12,6 +12,9 @@ void ResetMacroCooldown();
 /// While blocked at `nowMs`: true, with the part still to run (1 just after
 /// sending, falling to 0) in `fraction`; otherwise false, `fraction` unchanged.
 bool MacroCooldownFraction(float& fraction, std::uint64_t nowMs);
+/// True when the macro keys may send at `nowMs`: no macro chat yet, or more
+/// than 4000 ms since the last (unsigned: a clock that went back allows).
+[[nodiscard]] bool MacroKeysReady(std::uint64_t nowMs);
 /// The same at the steady clock's now.
 bool MacroCooldownFraction(float& fraction);
 /// Milliseconds of the steady clock since its first use.

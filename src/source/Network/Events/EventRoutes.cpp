@@ -34,8 +34,8 @@ void BindEventSpan(Network::Protocol::PacketDispatcher& dispatcher, const char* 
 void SendDuelAnswer(const CDuelMgr::Answer& answer)
 {
     SendRequest("SendDuelStartResponse", [answer](const PacketFunctions_ClientToServer& requests) {
-        const std::u16string name(answer.name.begin(), answer.name.end());
-        requests.SendDuelStartResponse(answer.accept ? 1 : 0, static_cast<std::uint16_t>(answer.key), name.c_str());
+        requests.SendDuelStartResponse(answer.accept ? 1 : 0, static_cast<std::uint16_t>(answer.key),
+                                       answer.utf16Name.c_str());
     });
 }
 

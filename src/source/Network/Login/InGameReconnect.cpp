@@ -13,7 +13,8 @@
 #include "Dotnet/PacketIntake.h"
 #include "Engine/Object/CharacterTable.h"
 #include "I18N/GameTexts.h"
-#include "Network/Login/AccountSignIn.h"
+#include "Network/SignIn/TicketRules.h"
+#include "Network/SignIn/WebSignIn.h"
 #include "Network/Login/GameLoginSceneLink.h"
 #include "Network/Login/LoginHandlers.h"
 #include "Network/Protocol/GameConnection.h"
@@ -38,8 +39,6 @@ constexpr std::size_t kMaxAddress = 255;
 constexpr std::size_t kMaxAccount = 10;
 constexpr std::size_t kMaxPassword = 20;
 constexpr std::size_t kMaxCharacter = 10;
-constexpr int kTicketRoute = 1;
-constexpr int kNoPasswordRoute = 2;
 
 bool GameConnectionUp()
 {
@@ -243,14 +242,15 @@ void ReconnectManager::StepConnecting()
 
 void ReconnectManager::SendCachedLogin()
 {
-    const int route = vaar::net::loginticket::ChooseReconnectLogin(m_ticketLogin, !m_password.empty());
-    if (route == kTicketRoute) {
+    using vaar::net::loginticket::ReconnectLoginRoute;
+    const ReconnectLoginRoute route = vaar::net::loginticket::ChooseReconnectLogin(m_ticketLogin, !m_password.empty());
+    if (route == ReconnectLoginRoute::RequestTicket) {
         m_ticketPending = true;
-        if (!vaar::RequestReconnectTicket(m_account))
+        if (!vaar::RequestReconnectTicket(m_account.c_str()))
             Abort();
         return;
     }
-    if (route == kNoPasswordRoute) {
+    if (route == ReconnectLoginRoute::GiveUp) {
         Abort();
         return;
     }

@@ -100,6 +100,9 @@ public:
     [[nodiscard]] const std::wstring& CachedAccount() const { return m_account; }
     [[nodiscard]] const std::wstring& CachedCharacter() const { return m_character; }
     [[nodiscard]] bool HasCachedPassword() const { return !m_password.empty(); }
+    /// The running reconnect asked for a reconnect ticket and waits for it
+    /// (cleared at every change of phase).
+    [[nodiscard]] bool WaitsForTicket() const { return m_ticketPending; }
 
     /// Back to a fresh manager: for tests.
     void ResetForTests();

@@ -26,6 +26,7 @@
 #include "Network/Protocol/ProtocolState.h"
 #include "Network/ServerList/ServerListFrame.h"
 #include "Network/ServerList/ServerListManager.h"
+#include "Network/SignIn/WebSignIn.h"
 #include "Scenes/SceneServices.h"
 #include "Text/Utf8.h"
 #include "UI/LoginScene/LoginScene.h"
@@ -134,6 +135,7 @@ void ReceiveLoginResult(std::span<const std::uint8_t> frame, bool ticketLogin)
     if (action.accepted) {
         CurrentProtocolState = Network::Protocol::kProtocolLoginAccepted;
         LogIn = 2;
+        vaar::ClassicLoginSucceeded();
         return;
     }
     UI::LoginScene::ShowMessage(action.message);

@@ -8,6 +8,8 @@
 #include "Network/Login/GameLoginSceneLink.h"
 #include "Network/Login/InGameReconnect.h"
 #include "Network/Login/LogOutHandler.h"
+#include "Network/Login/WebSignInHost.h"
+#include "Network/SignIn/WebSignIn.h"
 #include "Network/Login/LoginHandlers.h"
 #include "Network/Login/LoginSceneReconnect.h"
 #include "Network/Login/LoginWindowRoad.h"
@@ -99,12 +101,14 @@ void InstallLoginRoad(Network::Protocol::PacketDispatcher& dispatcher, Core::Fra
     InstallLoginRoad(dispatcher);
     steps.frameTimers.push_back([] { LoginSceneFrameStep(); });
     steps.frameTimers.push_back([] { InGameReconnectFrameStep(); });
+    steps.frameTimers.push_back([] { vaar::UpdateGoogleLogin(); });
 }
 
 void InstallLoginRoad(Network::Protocol::PacketDispatcher& dispatcher)
 {
     BindLoginRoutes(dispatcher);
     UI::LoginScene::SetLoginRoad(&LoginWindowRoad());
+    InstallWebSignInHost();
     auto& hooks = Network::Protocol::GetConnectionFlowHooks();
     hooks.onServerUnreachable = [](int loginServer) {
         LoginSceneReconnect::Instance().OnServerUnreachable(static_cast<LoginServer>(loginServer));

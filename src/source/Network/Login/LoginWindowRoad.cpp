@@ -9,10 +9,12 @@
 #include "Network/Login/InGameReconnect.h"
 #include "Network/Login/LoginHandlers.h"
 #include "Network/Login/LoginSceneReconnect.h"
+#include "Network/Login/SelectionState.h"
 #include "Network/Packets/PacketFunctions_ClientToServer.h"
 #include "Network/Packets/PacketFunctions_ClientToServer_Custom.h"
 #include "Network/Packets/PacketFunctions_ConnectServer.h"
 #include "Network/Protocol/ProtocolState.h"
+#include "Network/SignIn/WebSignIn.h"
 
 namespace Network::Login {
 
@@ -96,6 +98,26 @@ void GameLoginWindowRoad::CacheCredentials(const std::wstring& account, const st
     ReconnectManager::Instance().CacheCredentials(account.c_str(), password.c_str());
 }
 
+void GameLoginWindowRoad::ClassicLoginSent(const std::wstring& account, const std::wstring& password)
+{
+    vaar::ClassicLoginSent(account.c_str(), password.c_str());
+}
+
+void GameLoginWindowRoad::ClassicLoginTicketSent()
+{
+    vaar::ClassicLoginTicketSent();
+}
+
+void GameLoginWindowRoad::OpenWebSignIn()
+{
+    vaar::OpenGoogleLogin();
+}
+
+int GameLoginWindowRoad::WebSignInPhase() const
+{
+    return vaar::GetGoogleLoginPhase();
+}
+
 void GameLoginWindowRoad::CacheTicketLogin(const std::wstring& account)
 {
     ReconnectManager::Instance().CacheTicketLogin(account.c_str());
@@ -106,6 +128,25 @@ void GameLoginWindowRoad::LogOutToServerList()
     LogOut = true;
     if (SocketClient != nullptr && SocketClient->ToGameServer() != nullptr)
         SocketClient->ToGameServer()->SendLogOut(LogOutType::BackToServerSelection);
+}
+
+void GameLoginWindowRoad::SendCreateCharacter(const std::u16string& name, int classIndex, int skin)
+{
+    SetCharacterPreview({static_cast<std::uint8_t>(classIndex), static_cast<std::uint8_t>(skin)});
+    if (SocketClient != nullptr && SocketClient->ToGameServer() != nullptr)
+        SocketClient->ToGameServer()->SendCreateCharacter(
+            name.c_str(), static_cast<CharacterClassNumber>(4 * classIndex + skin));
+}
+
+void GameLoginWindowRoad::SendDeleteCharacter(const std::u16string& name, const std::u16string& confirmation)
+{
+    if (SocketClient != nullptr && SocketClient->ToGameServer() != nullptr)
+        SocketClient->ToGameServer()->SendDeleteCharacter(name.c_str(), confirmation.c_str());
+}
+
+bool GameLoginWindowRoad::ClassCardEnabled(int card) const
+{
+    return card >= 0 && card < static_cast<int>(g_CharCardEnable.size()) && g_CharCardEnable[card] != 0;
 }
 
 }  // namespace Network::Login

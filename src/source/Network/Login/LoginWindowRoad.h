@@ -22,7 +22,14 @@ public:
     [[nodiscard]] bool SendLoginWithTicket(std::string_view ticket) override;
     void CacheCredentials(const std::wstring& account, const std::wstring& password) override;
     void CacheTicketLogin(const std::wstring& account) override;
+    void ClassicLoginSent(const std::wstring& account, const std::wstring& password) override;
+    void ClassicLoginTicketSent() override;
+    void OpenWebSignIn() override;
+    [[nodiscard]] int WebSignInPhase() const override;
     void LogOutToServerList() override;
+    void SendCreateCharacter(const std::u16string& name, int classIndex, int skin) override;
+    void SendDeleteCharacter(const std::u16string& name, const std::u16string& confirmation) override;
+    [[nodiscard]] bool ClassCardEnabled(int card) const override;
 };
 
 /// The one road, installed by InstallLoginRoad.

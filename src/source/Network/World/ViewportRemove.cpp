@@ -5,6 +5,7 @@
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/ClassTypes.h"
 #include "Engine/Object/GroundItems.h"
+#include "Engine/Object/WorldObjects/GroundItemDrops.h"
 #include "Gameplay/CharacterStats/ItemRecord.h"
 #include "Network/Protocol/PacketDebugRing.h"
 #include "Network/World/BuffEffects.h"

@@ -1,42 +1,42 @@
 #include "Scenes/Cameras/CameraTour.h"
 
+#include "Scenes/Cameras/CameraMove.h"
+
 namespace Scenes::Cameras::Tour {
-namespace {
-
-float s_frustumAngle = -112.5f;
-
-}  // namespace
 
 bool IsOn()
 {
-    return false;
+    return CCameraMove::GetInstancePtr()->TourMode() != 0;
 }
 
 void CurrentPosition(float position[3])
 {
-    position[0] = position[1] = position[2] = 0.0f;
+    CCameraMove::GetInstancePtr()->GetCurrentCameraPos(position);
 }
 
 float CurrentYaw()
 {
-    return 0.0f;
+    return CCameraMove::GetInstancePtr()->TourYaw();
 }
 
 float FrustumAngle()
 {
-    return s_frustumAngle;
+    return CCameraMove::GetInstancePtr()->GetFrustumAngle();
 }
 
 void SetFrustumAngle(float pitch)
 {
-    s_frustumAngle = pitch;
+    CCameraMove::GetInstancePtr()->SetAngleFrustum(pitch);
 }
 
 float DistanceLevel()
 {
-    return 0.0f;
+    return CCameraMove::GetInstancePtr()->GetCurrentCameraDistanceLevel();
 }
 
-void UpdateTourWayPoint() {}
+void UpdateTourWayPoint()
+{
+    CCameraMove::GetInstancePtr()->UpdateTourWayPoint();
+}
 
 }  // namespace Scenes::Cameras::Tour

@@ -1,7 +1,7 @@
 #pragma once
-// The login scene's scripted camera tour, in least form: the tour is off,
-// so the login camera holds its fixed shot. The camera walks and their
-// scripts join here later.
+// The login scene's scripted camera tour as the default camera reads it:
+// a narrow view of the process's camera walk (CCameraMove). While no tour
+// runs, the login camera holds its fixed shot.
 //
 // Main thread only.
 

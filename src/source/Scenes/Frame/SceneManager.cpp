@@ -48,6 +48,7 @@
 #include "Scenes/Intro/IntroScene.h"
 #include "Scenes/Loading/LoadingScene.h"
 #include "Scenes/Login/LoginScene.h"
+#include "Scenes/Login/LoginSceneOverlay.h"
 #include "Scenes/SceneServices.h"
 #include "Scenes/World/SceneLighting.h"
 #include "Scenes/World/WorldScene.h"
@@ -234,6 +235,8 @@ void InstallSceneFrame(Core::FrameSteps& steps)
 {
     steps.prepareScene = [] { GuardSceneFrame("the scene preparation", [] { PrepareSceneBeforeFrame(); }); };
     steps.renderScene = [] { GuardSceneFrame("the scene frame", [] { RenderScene(nullptr); }); };
+    Scenes::Login::GetLoginSceneHooks().renderInformation = [] { RenderInfomation(); };
+    Scenes::Character::GetCharacterSceneHooks().renderInformation = [] { RenderInfomation(); };
     Core::AddStartupStep(Core::StartupStage::Systems, "scenes", [](Core::TeardownStack& teardown) {
         SceneFlag = kIntroScene;
         teardown.Push("intro scene", [] { EndOrvikScene(); });

@@ -6,6 +6,8 @@
 #include "Core/FrameProfiler/FrameProfiler.h"
 #include "Engine/Object/CharacterDrawing/CharacterDrawing.h"
 #include "Engine/Object/ObjectEditor.h"
+#include "Engine/Object/WorldObjects/AfterCharacterDraws.h"
+#include "Engine/Object/WorldObjects/GroundItemDrops.h"
 #include "Engine/Object/WorldObjects/ObjectDrawing.h"
 #include "Render/Drawing/Deferred/DeferredDraws.h"
 #include "Render/Drawing/Deferred/MakeLegacyCall.h"
@@ -142,9 +144,12 @@ void RenderGameWorldPass(std::uint8_t& drawStage, std::int32_t width, std::int32
             const FrameProfiler::Scope pass(FrameProfiler::Pass::Terrain);
             RenderTerrain(true);
         }
-        // Ground items ("Items"), fish, mounts and leaves join here.
+        RenderItems();
+        RenderDropBeams();
+        // Fish, mounts and leaves join here.
         if (!gMapManager.InVuzavUduroz())
             Scenes::PostProcessing::RenderPetsWithoutBloom(GetWorldPassHooks().renderPets);
+        RenderObjects_AfterCharacter();
         if (effectsOn && GetWorldPassHooks().renderEffects) {
             const FrameProfiler::Scope pass(FrameProfiler::Pass::Effects);
             GetWorldPassHooks().renderEffects(false);

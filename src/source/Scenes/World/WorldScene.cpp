@@ -19,6 +19,7 @@
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/WorldFrame.h"
 #include "Engine/Object/WorldObjects/ObjectCulling.h"
+#include "Engine/Object/WorldObjects/GroundItemDrops.h"
 #include "Engine/Object/WorldObjects/ObjectMovement.h"
 #include "Gameplay/Interface/LegacyInput.h"
 #include "Gameplay/Interface/LegacyInterface.h"
@@ -193,6 +194,7 @@ void MoveMainScene()
     {
         const LightSource source(0);
         MoveObjects();
+        MoveItems();
     }
     // The boids switch also keeps boids and fish still: the configuration
     // key promises to hide the small animals.

@@ -13,6 +13,7 @@ constexpr const wchar_t* APartyWithThem = L"a party with them.";
 constexpr const wchar_t* APlaceOfExile = L"A place of exile";
 constexpr const wchar_t* ATKDmg = L"ATK Dmg";
 constexpr const wchar_t* AboutRefinery = L"About refinery";
+constexpr const wchar_t* AbsorbDAdditionalDamage = L"Absorb %d%% additional damage";
 constexpr const wchar_t* AbsorbDamageWithTheProtectionShield = L"Absorb damage with the protection shield.";
 constexpr const wchar_t* Account = L"Account";
 constexpr const wchar_t* AccountLoggedInElsewhere = L"Your account was logged in from another place.";
@@ -25,6 +26,11 @@ constexpr const wchar_t* Add = L"Add";
 constexpr const wchar_t* Add380ItemOption = L"Add 380 item option";
 constexpr const wchar_t* AddExtraItem = L"Add Extra Item";
 constexpr const wchar_t* AddFriend = L"Add Friend";
+constexpr const wchar_t* AdditionalCurseSpellD = L"Additional Curse Spell +%d";
+constexpr const wchar_t* AdditionalDefenseD = L"Additional defense +%d";
+constexpr const wchar_t* AdditionalDefenseRateD = L"Additional defense rate +%d";
+constexpr const wchar_t* AdditionalDmgD = L"Additional Dmg +%d";
+constexpr const wchar_t* AdditionalWizardryDmgD = L"Additional Wizardry Dmg +%d";
 constexpr const wchar_t* AdjustTaxRate = L"Adjust tax rate";
 constexpr const wchar_t* AdvanceToTheTempleAfterDSeconds = L"Advance to the temple after %d seconds.";
 constexpr const wchar_t* AfterDMinutesYouMayEnterS = L"After %d minutes you may enter %ls.";
@@ -96,6 +102,7 @@ constexpr const wchar_t* AutoPotionUseAt = L"Use a potion at %d%% of life";
 constexpr const wchar_t* AutoRecovery = L"Auto Recovery";
 constexpr const wchar_t* AutoResetTitle = L"Auto Reset";
 constexpr const wchar_t* AutomaticAttack = L"Automatic Attack";
+constexpr const wchar_t* AutomaticHPRecoveryD = L"Automatic HP recovery %d%%";
 constexpr const wchar_t* AvailableForPurchase = L"available for purchase.";
 constexpr const wchar_t* Back = L"Back";
 constexpr const wchar_t* BaseAttributes = L"Base Attributes";
@@ -110,6 +117,7 @@ constexpr const wchar_t* BattleZone = L"Battle Zone";
 constexpr const wchar_t* BeCarefulItMightBeBeneficialToTheEnemy = L"Be careful! It might be beneficial to the enemy";
 constexpr const wchar_t* BeCautiousOfTheFactThat = L"Be cautious of the fact that the mobility slows down while carrying the sacred items.";
 constexpr const wchar_t* BeTheMainAllianceForCreating = L"be the main alliance for creating";
+constexpr const wchar_t* BeastUppercutManaD = L"Beast Uppercut (Mana: %d)";
 constexpr const wchar_t* BeepSoundForWhispering = L"Beep sound for whispering";
 constexpr const wchar_t* BeforeTheTargetSDefense = L"before the target's defense";
 constexpr const wchar_t* BlessingD = L"Blessing: %d";
@@ -129,6 +137,7 @@ constexpr const wchar_t* ByRefiningTheLuckyItem = L"by refining the Lucky Item."
 constexpr const wchar_t* CCharacterInfo = L"C : Character Info";
 constexpr const wchar_t* Camp = L"Camp";
 constexpr const wchar_t* CanAdjustTheTaxRate = L"can adjust the tax rate.";
+constexpr const wchar_t* CanBeEquippedByS = L"Can be equipped by %ls";
 constexpr const wchar_t* CanCommandToOpenOrClose = L"Can command to open or close";
 constexpr const wchar_t* CanCreateLostMap = L"Can create lost map.";
 constexpr const wchar_t* CanNoLongerBeAppointed = L"Can no longer be appointed";
@@ -236,6 +245,8 @@ constexpr const wchar_t* CommandD = L"Command (D)";
 constexpr const wchar_t* CommandInspect = L"Inspect";
 constexpr const wchar_t* CommandWindow = L"Command Window";
 constexpr const wchar_t* Commoner = L"Commoner";
+constexpr const wchar_t* CompleteRecoverOfManaInDRate = L"Complete recover of Mana in %d%% rate";
+constexpr const wchar_t* CompleteRecoveryOfLifeInDRate = L"Complete recovery of life in %d%% rate";
 constexpr const wchar_t* ComplexCharacterThatHasACharacteristics = L"Complex character that has a characteristics of the Rovu zadar and Zize rezoru. Master in a close-range combat and can command spells freely.";
 constexpr const wchar_t* Con = L"Con";
 constexpr const wchar_t* Confirm = L"Confirm";
@@ -275,6 +286,7 @@ constexpr const wchar_t* CurrentMembersD = L"Current members: %d";
 constexpr const wchar_t* Curse = L"Curse";
 constexpr const wchar_t* CurseSpellDD1694 = L" Curse Spell: %d ~ %d";
 constexpr const wchar_t* CurseSpellDDD = L" Curse Spell: %d ~ %d(+%d)";
+constexpr const wchar_t* CycloneCuttingSkillManaD = L"Cyclone Cutting skill (Mana:%d)";
 constexpr const wchar_t* DD = L"%d / %d";
 constexpr const wchar_t* DD1907 = L"[+]:%d%%|[-]:%d%%";
 constexpr const wchar_t* DEF = L"DEF";
@@ -291,6 +303,7 @@ constexpr const wchar_t* DURDD = L"DUR : %d/%d";
 constexpr const wchar_t* DZudIsRequired = L"%d zud is required.";
 constexpr const wchar_t* DZudSHaveBeenSpentInImplementingOfficialVAARHelper = L"%d zud(s) have been spent in implementing Official VAAR Helper";
 constexpr const wchar_t* Damage = L"Damage";
+constexpr const wchar_t* DamageDecrease4 = L"Damage Decrease +4%%";
 constexpr const wchar_t* DarkHorse = L"Dark horse";
 constexpr const wchar_t* DateRcvd = L" Date Rcvd.";
 constexpr const wchar_t* Day = L"Day";
@@ -300,6 +313,8 @@ constexpr const wchar_t* DederUvoverPointD = L"Deder Uvover Point: %d";
 constexpr const wchar_t* DederUvoverQuestCompleted = L"Congratulations! You have successfully completed the Deder Uvover Quest!";
 constexpr const wchar_t* DederUvoverQuestFailed = L"Unfortunately, you have failed to complete the Deder Uvover Quest.";
 constexpr const wchar_t* DefaultFont = L"Default";
+constexpr const wchar_t* DefendSkillManaD = L"Defend skill (Mana:%d)";
+constexpr const wchar_t* DefenseSuccessRate10 = L"Defense success rate +10%%";
 constexpr const wchar_t* Delay = L"Delay";
 constexpr const wchar_t* Delete = L"Delete";
 constexpr const wchar_t* DeleteFriend = L"Delete Friend";
@@ -355,6 +370,7 @@ constexpr const wchar_t* Duel = L"Duel";
 constexpr const wchar_t* DuelFinished = L"Duel Finished";
 constexpr const wchar_t* DuelingIsNotPossibleInThisArea = L"Dueling is not possible in this area.";
 constexpr const wchar_t* Dungeon = L"Dungeon";
+constexpr const wchar_t* DurabilityDD = L"Durability: [%d/%d]";
 constexpr const wchar_t* Duration = L"Duration";
 constexpr const wchar_t* DurationPeriodS = L"Duration period: %ls";
 constexpr const wchar_t* DurationS = L"Duration: %ls";
@@ -366,6 +382,7 @@ constexpr const wchar_t* EUseAntidote = L"E : Use Antidote";
 constexpr const wchar_t* EXP = L"EXP";
 constexpr const wchar_t* EXP62f = L"EXP: %6.2f%%";
 constexpr const wchar_t* EXPI64dI64d = L"EXP:%llu / %llu";
+constexpr const wchar_t* EarthShakeSkillManaD = L"Earth shake skill (mana:%d)";
 constexpr const wchar_t* EffectLimitation = L"+Effect limitation";
 constexpr const wchar_t* Effects = L"Effects";
 constexpr const wchar_t* EitherApplyTheSeedSphere = L"Either apply the seed sphere";
@@ -423,7 +440,22 @@ constexpr const wchar_t* EventStateOpen = L"Open";
 constexpr const wchar_t* EventTimersLoading = L"Waiting for the server...";
 constexpr const wchar_t* EventTimersNextPage = L"More events";
 constexpr const wchar_t* EventTimersPreviousPage = L"Previous events";
+constexpr const wchar_t* EvolutionOptionAbility = L"+%u AG";
+constexpr const wchar_t* EvolutionOptionAttackSpeed = L"+%u Attack speed";
+constexpr const wchar_t* EvolutionOptionDefense = L"+%u Defense";
+constexpr const wchar_t* EvolutionOptionDefenseRatePvm = L"+%u%% Defense rate (PvM)";
+constexpr const wchar_t* EvolutionOptionDefenseRatePvp = L"+%u%% Defense rate (PvP)";
+constexpr const wchar_t* EvolutionOptionDoubleDamage = L"+%u%% Double damage chance";
+constexpr const wchar_t* EvolutionOptionMana = L"+%u Mana";
+constexpr const wchar_t* EvolutionOptionMaximumDamage = L"+%u Maximum damage";
+constexpr const wchar_t* EvolutionOptionMinimumDamage = L"+%u Minimum damage";
+constexpr const wchar_t* EvolutionOptionPhysicalDamage = L"+%u%% Physical damage";
+constexpr const wchar_t* EvolutionOptionShield = L"+%u SD";
+constexpr const wchar_t* EvolutionOptionTotalDamage = L"+%u%% Total damage";
+constexpr const wchar_t* EvolutionOptionVitality = L"+%u Health";
+constexpr const wchar_t* EvolutionOptionWizardryDamage = L"+%u%% Wizardry damage";
 constexpr const wchar_t* Excellent = L"Excellent";
+constexpr const wchar_t* ExcellentDamageRate10 = L"Excellent Damage rate +10%%";
 constexpr const wchar_t* ExcellentHitD = L"Excellent hit: %d";
 constexpr const wchar_t* ExcellentItem = L"Excellent Item";
 constexpr const wchar_t* Exchange10Coins = L"Exchange 10 Coins";
@@ -438,6 +470,10 @@ constexpr const wchar_t* ExitGame = L"Exit Game";
 constexpr const wchar_t* ExitGameAfterClosingTheChaosInterface = L"Exit game after closing the Chaos interface.";
 constexpr const wchar_t* ExpandedInventory = L"Expanded Inventory";
 constexpr const wchar_t* ExpandedVault = L"Expanded Vault";
+constexpr const wchar_t* ExpiresInUDaysUHours = L"Expires in: %ud %uh";
+constexpr const wchar_t* ExpiresInUHoursUMinutes = L"Expires in: %uh %um";
+constexpr const wchar_t* ExpiresInUMinutes = L"Expires in: %u minutes";
+constexpr const wchar_t* ExplosionSkillManaD = L"Explosion Skill (Mana: %d)";
 constexpr const wchar_t* ExtractTheSeedOrTheSeedSphere = L"Extract the seed or the seed sphere";
 constexpr const wchar_t* Extraction = L"Extraction";
 constexpr const wchar_t* F10LockUnlockCameraZoom = L"F10 - Lock / Unlock Camera Zoom";
@@ -455,6 +491,7 @@ constexpr const wchar_t* FailedToEnter = L"Failed to enter.";
 constexpr const wchar_t* FailedToPurchase = L"Failed to purchase.";
 constexpr const wchar_t* FailedToPurchasePleaseTryAgain = L"Failed to purchase. Please try again.";
 constexpr const wchar_t* FailedToRegisterForCastleSiege = L"Failed to register for Castle Siege";
+constexpr const wchar_t* FallingSlashSkillManaD = L"Falling Slash skill (Mana:%d)";
 constexpr const wchar_t* FightingSpiritD = L"Fighting Spirit: %d";
 constexpr const wchar_t* Filter = L"/filter";
 constexpr const wchar_t* FilterWord1Word2ViewChatsWithWord = L"/filter word1 word2: View Chats with word";
@@ -467,8 +504,10 @@ constexpr const wchar_t* ForAChanceToGet = L"for a chance to get";
 constexpr const wchar_t* ForEntering = L"for entering";
 constexpr const wchar_t* ForSetting = L"for setting";
 constexpr const wchar_t* ForZizeRezoruWillBeCreated = L"for Zize Rezoru will be created.";
+constexpr const wchar_t* ForceWaveSkillManaD = L"Force wave skill (mana:%d)";
 constexpr const wchar_t* FortressOfVizaroGuardians = L"Fortress of Vevuvu Zizidedus.";
 constexpr const wchar_t* FortressOfVizaroGuardiansRoundD = L"Fortress of Vevuvu Zizidedus Round %d";
+constexpr const wchar_t* FourShotSkillManaD = L"4 shot skill (Mana: %d)";
 constexpr const wchar_t* FriendF = L"Friend (F)";
 constexpr const wchar_t* FriendSName = L" Friend's Name";
 constexpr const wchar_t* FriendsList = L"Friends List";
@@ -536,6 +575,7 @@ constexpr const wchar_t* GuildPointingPlayerFormAGuild = L"/guild(pointing playe
 constexpr const wchar_t* GuildScoreD = L"Guild score: %d";
 constexpr const wchar_t* GuiltChat = L"Guilt chat";
 constexpr const wchar_t* HPDD = L"HP: %d / %d";
+constexpr const wchar_t* HPDIncreased = L"HP +%d increased";
 constexpr const wchar_t* HPStatus = L"HP Status";
 constexpr const wchar_t* HPStatusOfPartyMembers = L"HP Status of Party Members";
 constexpr const wchar_t* HasBeenCleared = L"has been cleared.";
@@ -587,6 +627,7 @@ constexpr const wchar_t* IfYouHaveItemsYouWantToSell = L"If you have items you w
 constexpr const wchar_t* IfYouRefuseChatAllChatWindowsWillClose = L"If you refuse chat, all chat windows will close!";
 constexpr const wchar_t* IfYouWantToLeaveYourGuild = L"If you want to leave your guild,";
 constexpr const wchar_t* IfYouWishToStayAliveChooseAnotherSquare = L"If you wish to stay alive, choose another square.";
+constexpr const wchar_t* IgnoreOpponentsDefensivePowerByD = L"Ignor opponent's defensive power by %d%%";
 constexpr const wchar_t* IllusionSorcery = L"Zizadezu Zodovod";
 constexpr const wchar_t* ImpossibleSinceTheUsableFruitPointsAreAtMaximum = L"Impossible since the usable fruit points are at maximum.";
 constexpr const wchar_t* Improve = L"Improve";
@@ -601,7 +642,24 @@ constexpr const wchar_t* IncorrectItemWasRegistered = L"Incorrect item was regis
 constexpr const wchar_t* IncorrectPassword = L"Incorrect password";
 constexpr const wchar_t* IncorrectRequestedValue = L"Incorrect requested value.";
 constexpr const wchar_t* IncorrectType = L"Incorrect type.";
+constexpr const wchar_t* IncreaseAgilityD = L"Increase agility +%d";
+constexpr const wchar_t* IncreaseAttackingWizardrySpeedD = L"Increase Attacking(Wizardry)speed +%d";
+constexpr const wchar_t* IncreaseCommandD = L"Increase command +%d";
+constexpr const wchar_t* IncreaseDOfDamage = L"Increase %d%% of Damage";
+constexpr const wchar_t* IncreaseDamageD = L"Increase Damage +%d%%";
+constexpr const wchar_t* IncreaseDamageLevel20 = L"Increase Damage +level/20";
+constexpr const wchar_t* IncreaseDefensiveSkillD = L"Increase defensive skill +%d";
+constexpr const wchar_t* IncreaseEnergyD = L"Increase energy +%d";
+constexpr const wchar_t* IncreaseMaxHP4 = L"Increase Max HP +4%%";
+constexpr const wchar_t* IncreaseMaxMana4 = L"Increase Max Mana +4%%";
+constexpr const wchar_t* IncreaseStaminaD = L"Increase stamina +%d";
+constexpr const wchar_t* IncreaseStrengthD = L"Increase strength +%d";
 constexpr const wchar_t* IncreaseUnitSZud = L"(Increase unit:%ls zud)";
+constexpr const wchar_t* IncreaseWizardryDmgD = L"Increase Wizardry Dmg +%d%%";
+constexpr const wchar_t* IncreaseWizardryDmgLevel20 = L"Increase Wizardry Dmg +level/20";
+constexpr const wchar_t* IncreasesAcquisitionRateOfLife = L"Increases acquisition rate of Life after hunting monsters +life/8";
+constexpr const wchar_t* IncreasesAcquisitionRateOfMana = L"Increases acquisition rate of Mana after hunting monsters +Mana/8";
+constexpr const wchar_t* IncreasesAcquisitionRateOfZud30 = L"Increases acquisition rate of Zud after hunting monsters +30%%";
 constexpr const wchar_t* Initialization = L"Initialization";
 constexpr const wchar_t* InsufficientZudForEntering = L"Insufficient zud for entering";
 constexpr const wchar_t* Interface = L"Interface";
@@ -658,9 +716,11 @@ constexpr const wchar_t* KeyFunction = L"Key Function";
 constexpr const wchar_t* KillPointDAchieved = L"Kill Point %d achieved.";
 constexpr const wchar_t* KillPointIsnTSufficient = L"Kill Point isn't sufficient.";
 constexpr const wchar_t* KillersAreRestrictedToEnterS = L"Killers are restricted to enter %ls.";
+constexpr const wchar_t* KillingBlowManaD = L"Killing Blow (Mana: %d)";
 constexpr const wchar_t* KingdomOfElvesDescendantsOfRidid = L"Kingdom of elves, descendants of Ridid. A master of arrows and bows and commands various spells.";
 constexpr const wchar_t* KingdomOfKnightsDescendantOfZodoraze = L"Kingdom of knights, descendant of Zodoraze.With a powerful strength and swordsmanship he can handle most of the close-range weapons.";
 constexpr const wchar_t* KingdomOfWizardsDescendantOfDozre = L"Kingdom of wizards, descendant of Dozre. He has a inferior physical condition but has a enormous power and can command attacking spells freely.";
+constexpr const wchar_t* KnightSpecificSkill = L"Knight specific skill";
 constexpr const wchar_t* LV = L"LV";
 constexpr const wchar_t* LancerOfTheImperialKnights = L"A lancer of the Imperial Knights who fights with a lance and a shield.";
 constexpr const wchar_t* LandOfVozira = L"Land of Vozira";
@@ -705,6 +765,7 @@ constexpr const wchar_t* LoginWithGoogleFailed = L"Google sign-in failed. Try ag
 constexpr const wchar_t* LoginWithGoogleRedeeming = L"Logging in...";
 constexpr const wchar_t* LoginWithGoogleWaiting = L"Waiting for the browser... (click to cancel)";
 constexpr const wchar_t* LongDistanceCounterAttack = L"Long-Distance Counter Attack";
+constexpr const wchar_t* LongSpearSkillManaD = L"Long spear skill (mana:%d)";
 constexpr const wchar_t* Lose = L"Lose";
 constexpr const wchar_t* LostVodaro = L"Lost Vodaro";
 constexpr const wchar_t* LsD = L"%ls: +%d%%";
@@ -714,6 +775,7 @@ constexpr const wchar_t* LuckyCoinExchange = L"Lucky Coin Exchange";
 constexpr const wchar_t* LuckyCoinRegistration = L"Lucky Coin Registration";
 constexpr const wchar_t* LuckyNumberRegistered = L"Lucky number registered";
 constexpr const wchar_t* LuckyNumberRegistrationPeriod = L"Lucky number registration period";
+constexpr const wchar_t* LungeSkillManaD = L"Lunge skill (Mana:%d)";
 constexpr const wchar_t* MagicStoneOfOwner = L"Magic stone of %ls";
 constexpr const wchar_t* MagicStoneWillAppearWhenYouThrowItInTheScreen = L"Magic stone will appear when you throw it in the screen";
 constexpr const wchar_t* MainFrameChar = L"CHAR";
@@ -721,8 +783,10 @@ constexpr const wchar_t* MainFrameFriend = L"FRIEND";
 constexpr const wchar_t* MainFrameInv = L"INV";
 constexpr const wchar_t* MainFrameMenu = L"MENU";
 constexpr const wchar_t* MainFrameShop = L"SHOP";
+constexpr const wchar_t* MakerName = L"ORVIK";
 constexpr const wchar_t* ManaDD = L"Mana: %d / %d";
 constexpr const wchar_t* ManaDD359 = L"Mana: %d/%d";
+constexpr const wchar_t* ManaDIncreased = L"Mana +%d increased";
 constexpr const wchar_t* Map = L"Map";
 constexpr const wchar_t* MapTab = L"Map (Tab)";
 constexpr const wchar_t* MarketCategoryAll = L"All items";
@@ -801,6 +865,9 @@ constexpr const wchar_t* MasterLevelPointRequirementD = L"Master level point req
 constexpr const wchar_t* MasterSkillTreeA = L"Master skill tree (A)";
 constexpr const wchar_t* MaterialUsedForCombiningWillDisappear = L"Material used for combining will disappear.";
 constexpr const wchar_t* Max = L"Max";
+constexpr const wchar_t* MaxAGDIncreased = L"Max AG +%d increased";
+constexpr const wchar_t* MaxAGIncreasedByD = L"Max AG increased by %d%%";
+constexpr const wchar_t* MaxManaIncreasedByD = L"Max mana increased by %d%%";
 constexpr const wchar_t* Maximum15000000Zud = L"(Maximum 15,000,000 Zud)";
 constexpr const wchar_t* MaximumNoOfGuildAllianceIs7 = L"Maximum no. of guild alliance is 7.";
 constexpr const wchar_t* MaximumTaxRates3 = L"Maximum Tax rates: 3%%";
@@ -989,6 +1056,7 @@ constexpr const wchar_t* OpenExpandedInventoryK = L"Open Expanded Inventory (K)"
 constexpr const wchar_t* OpenItToNonMembers = L"Open it to non-members.";
 constexpr const wchar_t* OpenOnlyForLevelDOrHigher = L"Open only for level %d or higher.";
 constexpr const wchar_t* OpenPersonalStoreS = L"Open personal store(S)";
+constexpr const wchar_t* Operation = L"Operation";
 constexpr const wchar_t* OperationChaosCardCombination = L"Chaos card combination";
 constexpr const wchar_t* OperationCherryBlossomAssembly = L"Cherry blossom branch assembly";
 constexpr const wchar_t* OperationRefining = L"Refining";
@@ -1007,6 +1075,7 @@ constexpr const wchar_t* OvercomeD = L"Overcome: %d";
 constexpr const wchar_t* PPartyWindow = L"P : Party Window";
 constexpr const wchar_t* PVPCounterattack = L"PVP Counterattack";
 constexpr const wchar_t* PageUPPageDNScrollMessage = L"PageUP, PageDN: Scroll Message";
+constexpr const wchar_t* Parrying10Increased = L"Parrying 10%% increased";
 constexpr const wchar_t* PartiesAreNotActivatedWithinABattleZone = L"Parties are not activated within a Battle Zone.";
 constexpr const wchar_t* Party = L"Party";
 constexpr const wchar_t* PartyChat = L"Party chat";
@@ -1036,6 +1105,7 @@ constexpr const wchar_t* PasswordIsIncorrect = L"Password is incorrect";
 constexpr const wchar_t* PayEntranceFeeToEnter = L"Pay entrance fee to enter";
 constexpr const wchar_t* PeaceD = L"Peace: %d";
 constexpr const wchar_t* Pet = L"Pet";
+constexpr const wchar_t* PhoenixShotManaD = L"Phoenix Shot (Mana:%d)";
 constexpr const wchar_t* PhoneCharacterCreateNew = L"Create new";
 constexpr const wchar_t* PhoneChatCooldown = L"Wait a moment before the next line";
 constexpr const wchar_t* PhoneChatDude = L"Dude";
@@ -1124,6 +1194,7 @@ constexpr const wchar_t* PhoneShopTitle = L"Vaar Item Shop";
 constexpr const wchar_t* PickAllNearItems = L"Pick All Near Items";
 constexpr const wchar_t* PickSelectedItems = L"Pick Selected Items";
 constexpr const wchar_t* PlaceATicketItem = L"Place a Ticket item.";
+constexpr const wchar_t* PlasmaStormSkillManaD = L"Plasma storm skill (Mana:%d)";
 constexpr const wchar_t* PlayerPanelClose = L"Close (Esc)";
 constexpr const wchar_t* PlayerPanelEventsNote = L"Times in your computer's time zone.";
 constexpr const wchar_t* PlayerPanelEventsTitle = L"Upcoming events";
@@ -1131,6 +1202,7 @@ constexpr const wchar_t* PlayerPanelHeroLine = L"Level %d · %d resets";
 constexpr const wchar_t* PlayerPanelHeroLineOne = L"Level %d · %d reset";
 constexpr const wchar_t* PlayerPanelNew = L"NEW";
 constexpr const wchar_t* PlayersKillCountD = L"Players Kill count: %d";
+constexpr const wchar_t* PleaseCheckOnWebSite = L"Please see the account page on the operator's web site.";
 constexpr const wchar_t* PleaseCheckTheWebPageForTheEventDetails = L"Please check the web page for the event details.";
 constexpr const wchar_t* PleaseDownloadTheNewVersion = L"Please download the new version";
 constexpr const wchar_t* PleaseDrawYourGuildEmblem = L"Please draw your guild emblem";
@@ -1145,8 +1217,10 @@ constexpr const wchar_t* Point = L"point";
 constexpr const wchar_t* PointD = L"Point: %d";
 constexpr const wchar_t* PointNoMoreDates = L"Point - no more dates";
 constexpr const wchar_t* PointNoMorePointsLeft = L"Point - no more points left";
+constexpr const wchar_t* PollutionSkillManaD = L"Pollution skill (Mana: %d)";
 constexpr const wchar_t* Position = L"Position";
 constexpr const wchar_t* Potion = L"Potion";
+constexpr const wchar_t* PowerSlashSkillManaD = L"Power Slash Skill (Mana:%d)";
 constexpr const wchar_t* PreCon = L"Pre-con";
 constexpr const wchar_t* PreferenceOfPartyHeal = L"Preference of Party Heal";
 constexpr const wchar_t* Previous = L"Previous";
@@ -1158,6 +1232,7 @@ constexpr const wchar_t* ProtectionD = L"Protection: %d";
 constexpr const wchar_t* PurchaseAndRepair = L"Purchase and repair";
 constexpr const wchar_t* PurchaseConfirmation = L"Purchase Confirmation";
 constexpr const wchar_t* PurchasingCostIsInsufficient = L"Purchasing cost is insufficient.";
+constexpr const wchar_t* PurchasingPriceSS = L"Purchasing price: %ls(%ls)";
 constexpr const wchar_t* QUseHealingPotion = L"Q : Use Healing Potion";
 constexpr const wchar_t* Quality = L"Quality";
 constexpr const wchar_t* Quantity = L"Quantity";
@@ -1181,6 +1256,7 @@ constexpr const wchar_t* RRD1565 = L"RR +%d%%";
 constexpr const wchar_t* RaduzIvovud = L"Raduz Ivovud";
 constexpr const wchar_t* RaduzIvovudIsFull = L"Raduz Ivovud is full.";
 constexpr const wchar_t* RaduzIvovudWillOpenInDMinutes = L"Raduz Ivovud will open in %d minutes.";
+constexpr const wchar_t* RaidSkillManaD = L"Raid Skill (Mana:%d)";
 constexpr const wchar_t* RandomAutomaticAttack = L"Random automatic attack";
 constexpr const wchar_t* Range = L"Range";
 constexpr const wchar_t* Rank = L"Rank";
@@ -1200,6 +1276,7 @@ constexpr const wchar_t* Refine = L"Refine";
 constexpr const wchar_t* RefineGemstone = L"Refine Gemstone";
 constexpr const wchar_t* RefineLuckyItem = L"Refine Lucky Item";
 constexpr const wchar_t* RefineryTower = L"Refinery Tower";
+constexpr const wchar_t* ReflectDamage5 = L"Reflect Damage +5%%";
 constexpr const wchar_t* Refresh = L"Refresh";
 constexpr const wchar_t* RefuseChat = L"Refuse Chat";
 constexpr const wchar_t* Register = L"Register";
@@ -1260,6 +1337,7 @@ constexpr const wchar_t* ReportABug = L"Report a bug";
 constexpr const wchar_t* ReqLV = L"Req LV";
 constexpr const wchar_t* RequestHasBeenCancelled = L"Request has been cancelled.";
 constexpr const wchar_t* RequestHasFailed = L"The request has failed.";
+constexpr const wchar_t* RequiemManaD = L"Requiem (Mana: %d)";
 constexpr const wchar_t* RequiredKillPoint = L"Required Kill Point";
 constexpr const wchar_t* RequiredZudForPotionSS = L"Required zud for potion: %ls(%ls)";
 constexpr const wchar_t* RequiredZudSS = L"Required zud: %ls(%ls)";
@@ -1274,6 +1352,7 @@ constexpr const wchar_t* Resurrection = L"Resurrection";
 constexpr const wchar_t* ResurrectionFailed = L"Resurrection failed.";
 constexpr const wchar_t* RetryingInSeconds = L"Retrying in %d seconds...";
 constexpr const wchar_t* ReturnAfter = L"Return after";
+constexpr const wchar_t* ReturnsTheEnemysAttackPowerInD = L"Return's the enemy's attack power in %d%%";
 constexpr const wchar_t* Revuzuz = L"Revuzuz";
 constexpr const wchar_t* Revuzuz3 = L"Revuzuz Relics";
 constexpr const wchar_t* Reward = L"Reward";
@@ -1281,6 +1360,7 @@ constexpr const wchar_t* RewardedExpD = L"Rewarded Exp: %d";
 constexpr const wchar_t* RewardedZudD = L"Rewarded Zud: %d";
 constexpr const wchar_t* Ridid = L"Ridid";
 constexpr const wchar_t* RightClickDefault = L"Right Click: Default";
+constexpr const wchar_t* RightClickForPriceSetting = L"Right click for price setting";
 constexpr const wchar_t* RightClickOnMsgWhisperingID = L"Right click on msg: Whispering ID";
 constexpr const wchar_t* Rizavu = L"Rizavu";
 constexpr const wchar_t* Rovadi = L"Rovadi";
@@ -1319,6 +1399,8 @@ constexpr const wchar_t* SalvationD = L"Salvation: %d";
 constexpr const wchar_t* SantaClause = L"Santa Clause";
 constexpr const wchar_t* SantaSVillage = L"Santa's village";
 constexpr const wchar_t* SaveSetting = L"Save Setting";
+constexpr const wchar_t* SealDurationOneDay = L"Duration: 1 day";
+constexpr const wchar_t* SealDurationUDays = L"Duration: %u days";
 constexpr const wchar_t* Second = L"Second";
 constexpr const wchar_t* SeedExtraction = L"Seed Extraction";
 constexpr const wchar_t* SeedMaster = L"Seed Master";
@@ -1334,6 +1416,7 @@ constexpr const wchar_t* SelectServer = L"Select Server";
 constexpr const wchar_t* SelectTheButtonAndPress = L"Select the button and press";
 constexpr const wchar_t* SelectTheLetterYouDLikeToDelete = L"Select the letter you'd like to delete";
 constexpr const wchar_t* SelectThePetToRecoverLife = L"Select the pet to recover life";
+constexpr const wchar_t* SellingPriceS = L"Selling Price: %ls";
 constexpr const wchar_t* SendGiftItems = L"Send Gift Items";
 constexpr const wchar_t* SendOCoin = L"Send O Coin";
 constexpr const wchar_t* Sender = L" Sender";
@@ -1370,6 +1453,7 @@ constexpr const wchar_t* SinceBrunmarServer = L"Since Brunmar server";
 constexpr const wchar_t* SizeAdjustmentF4 = L"Size Adjustment (F4)";
 constexpr const wchar_t* Skill = L"+Skill";
 constexpr const wchar_t* SkillDamageD = L"Skill Damage: %d%%";
+constexpr const wchar_t* SlashingSkillManaD = L"Slashing skill (Mana:%d)";
 constexpr const wchar_t* SlideHelp = L"Slide Help";
 constexpr const wchar_t* Snowman = L"Snowman";
 constexpr const wchar_t* SocketOption = L"Socket option";
@@ -1515,6 +1599,7 @@ constexpr const wchar_t* TradeRequestIsCanceled = L"Trade request is canceled";
 constexpr const wchar_t* Trainer = L"Trainer";
 constexpr const wchar_t* TranslateItemNames = L"Translate item names";
 constexpr const wchar_t* TransparencyAdjustment = L"Transparency Adjustment";
+constexpr const wchar_t* TripleShotSkillManaD = L"Triple Shot skill (Mana:%d)";
 constexpr const wchar_t* TryAgainNextTime = L"Try again next time";
 constexpr const wchar_t* TuningCellsUnit = L"cells";
 constexpr const wchar_t* TuningCustom = L"Custom";
@@ -1560,6 +1645,7 @@ constexpr const wchar_t* UpgradingDurabilityOfSelectedCastleGate = L"Upgrading d
 constexpr const wchar_t* UpgradingRecoveryPowerOfSelectedStatue = L"Upgrading recovery power of selected statue";
 constexpr const wchar_t* UpgradingTheDefensivePowerOfSelectedCastleGate = L"Upgrading the defensive power of selected castle gate";
 constexpr const wchar_t* UpgradingTheDurabilityOfSelectedCastleGate = L"Upgrading the durability of selected castle gate";
+constexpr const wchar_t* UppercutSkillManaD = L"Uppercut skill (Mana:%d)";
 constexpr const wchar_t* Use = L"Use";
 constexpr const wchar_t* UseConfirmation = L"Use Confirmation";
 constexpr const wchar_t* UseDarkSpirits = L"Use Dark Spirits";
@@ -1613,6 +1699,7 @@ constexpr const wchar_t* Vovizoz = L"Vovizoz";
 constexpr const wchar_t* VozuveSHornScrollOfBloodRozadiSFeather = L"Vozuve's Horn, Scroll of Blood, Rozadi's Feather";
 constexpr const wchar_t* VudaRizo = L"Vuda Rizo";
 constexpr const wchar_t* VudoDado = L"Vudo Dado";
+constexpr const wchar_t* VudoDadoExclusiveSkill = L"Vudo Dado exclusive skill";
 constexpr const wchar_t* VudoZizaru = L"Vudo Zizaru";
 constexpr const wchar_t* VuzavUduroz = L"Vuzav Uduroz";
 constexpr const wchar_t* WIZDmg = L"WIZ Dmg";
@@ -1822,6 +1909,7 @@ const wchar_t* APartyWithThem = English::APartyWithThem;
 const wchar_t* APlaceOfExile = English::APlaceOfExile;
 const wchar_t* ATKDmg = English::ATKDmg;
 const wchar_t* AboutRefinery = English::AboutRefinery;
+const wchar_t* AbsorbDAdditionalDamage = English::AbsorbDAdditionalDamage;
 const wchar_t* AbsorbDamageWithTheProtectionShield = English::AbsorbDamageWithTheProtectionShield;
 const wchar_t* Account = English::Account;
 const wchar_t* AccountLoggedInElsewhere = English::AccountLoggedInElsewhere;
@@ -1834,6 +1922,11 @@ const wchar_t* Add = English::Add;
 const wchar_t* Add380ItemOption = English::Add380ItemOption;
 const wchar_t* AddExtraItem = English::AddExtraItem;
 const wchar_t* AddFriend = English::AddFriend;
+const wchar_t* AdditionalCurseSpellD = English::AdditionalCurseSpellD;
+const wchar_t* AdditionalDefenseD = English::AdditionalDefenseD;
+const wchar_t* AdditionalDefenseRateD = English::AdditionalDefenseRateD;
+const wchar_t* AdditionalDmgD = English::AdditionalDmgD;
+const wchar_t* AdditionalWizardryDmgD = English::AdditionalWizardryDmgD;
 const wchar_t* AdjustTaxRate = English::AdjustTaxRate;
 const wchar_t* AdvanceToTheTempleAfterDSeconds = English::AdvanceToTheTempleAfterDSeconds;
 const wchar_t* AfterDMinutesYouMayEnterS = English::AfterDMinutesYouMayEnterS;
@@ -1905,6 +1998,7 @@ const wchar_t* AutoPotionUseAt = English::AutoPotionUseAt;
 const wchar_t* AutoRecovery = English::AutoRecovery;
 const wchar_t* AutoResetTitle = English::AutoResetTitle;
 const wchar_t* AutomaticAttack = English::AutomaticAttack;
+const wchar_t* AutomaticHPRecoveryD = English::AutomaticHPRecoveryD;
 const wchar_t* AvailableForPurchase = English::AvailableForPurchase;
 const wchar_t* Back = English::Back;
 const wchar_t* BaseAttributes = English::BaseAttributes;
@@ -1919,6 +2013,7 @@ const wchar_t* BattleZone = English::BattleZone;
 const wchar_t* BeCarefulItMightBeBeneficialToTheEnemy = English::BeCarefulItMightBeBeneficialToTheEnemy;
 const wchar_t* BeCautiousOfTheFactThat = English::BeCautiousOfTheFactThat;
 const wchar_t* BeTheMainAllianceForCreating = English::BeTheMainAllianceForCreating;
+const wchar_t* BeastUppercutManaD = English::BeastUppercutManaD;
 const wchar_t* BeepSoundForWhispering = English::BeepSoundForWhispering;
 const wchar_t* BeforeTheTargetSDefense = English::BeforeTheTargetSDefense;
 const wchar_t* BlessingD = English::BlessingD;
@@ -1938,6 +2033,7 @@ const wchar_t* ByRefiningTheLuckyItem = English::ByRefiningTheLuckyItem;
 const wchar_t* CCharacterInfo = English::CCharacterInfo;
 const wchar_t* Camp = English::Camp;
 const wchar_t* CanAdjustTheTaxRate = English::CanAdjustTheTaxRate;
+const wchar_t* CanBeEquippedByS = English::CanBeEquippedByS;
 const wchar_t* CanCommandToOpenOrClose = English::CanCommandToOpenOrClose;
 const wchar_t* CanCreateLostMap = English::CanCreateLostMap;
 const wchar_t* CanNoLongerBeAppointed = English::CanNoLongerBeAppointed;
@@ -2045,6 +2141,8 @@ const wchar_t* CommandD = English::CommandD;
 const wchar_t* CommandInspect = English::CommandInspect;
 const wchar_t* CommandWindow = English::CommandWindow;
 const wchar_t* Commoner = English::Commoner;
+const wchar_t* CompleteRecoverOfManaInDRate = English::CompleteRecoverOfManaInDRate;
+const wchar_t* CompleteRecoveryOfLifeInDRate = English::CompleteRecoveryOfLifeInDRate;
 const wchar_t* ComplexCharacterThatHasACharacteristics = English::ComplexCharacterThatHasACharacteristics;
 const wchar_t* Con = English::Con;
 const wchar_t* Confirm = English::Confirm;
@@ -2084,6 +2182,7 @@ const wchar_t* CurrentMembersD = English::CurrentMembersD;
 const wchar_t* Curse = English::Curse;
 const wchar_t* CurseSpellDD1694 = English::CurseSpellDD1694;
 const wchar_t* CurseSpellDDD = English::CurseSpellDDD;
+const wchar_t* CycloneCuttingSkillManaD = English::CycloneCuttingSkillManaD;
 const wchar_t* DD = English::DD;
 const wchar_t* DD1907 = English::DD1907;
 const wchar_t* DEF = English::DEF;
@@ -2100,6 +2199,7 @@ const wchar_t* DURDD = English::DURDD;
 const wchar_t* DZudIsRequired = English::DZudIsRequired;
 const wchar_t* DZudSHaveBeenSpentInImplementingOfficialVAARHelper = English::DZudSHaveBeenSpentInImplementingOfficialVAARHelper;
 const wchar_t* Damage = English::Damage;
+const wchar_t* DamageDecrease4 = English::DamageDecrease4;
 const wchar_t* DarkHorse = English::DarkHorse;
 const wchar_t* DateRcvd = English::DateRcvd;
 const wchar_t* Day = English::Day;
@@ -2109,6 +2209,8 @@ const wchar_t* DederUvoverPointD = English::DederUvoverPointD;
 const wchar_t* DederUvoverQuestCompleted = English::DederUvoverQuestCompleted;
 const wchar_t* DederUvoverQuestFailed = English::DederUvoverQuestFailed;
 const wchar_t* DefaultFont = English::DefaultFont;
+const wchar_t* DefendSkillManaD = English::DefendSkillManaD;
+const wchar_t* DefenseSuccessRate10 = English::DefenseSuccessRate10;
 const wchar_t* Delay = English::Delay;
 const wchar_t* Delete = English::Delete;
 const wchar_t* DeleteFriend = English::DeleteFriend;
@@ -2164,6 +2266,7 @@ const wchar_t* Duel = English::Duel;
 const wchar_t* DuelFinished = English::DuelFinished;
 const wchar_t* DuelingIsNotPossibleInThisArea = English::DuelingIsNotPossibleInThisArea;
 const wchar_t* Dungeon = English::Dungeon;
+const wchar_t* DurabilityDD = English::DurabilityDD;
 const wchar_t* Duration = English::Duration;
 const wchar_t* DurationPeriodS = English::DurationPeriodS;
 const wchar_t* DurationS = English::DurationS;
@@ -2175,6 +2278,7 @@ const wchar_t* EUseAntidote = English::EUseAntidote;
 const wchar_t* EXP = English::EXP;
 const wchar_t* EXP62f = English::EXP62f;
 const wchar_t* EXPI64dI64d = English::EXPI64dI64d;
+const wchar_t* EarthShakeSkillManaD = English::EarthShakeSkillManaD;
 const wchar_t* EffectLimitation = English::EffectLimitation;
 const wchar_t* Effects = English::Effects;
 const wchar_t* EitherApplyTheSeedSphere = English::EitherApplyTheSeedSphere;
@@ -2232,7 +2336,22 @@ const wchar_t* EventStateOpen = English::EventStateOpen;
 const wchar_t* EventTimersLoading = English::EventTimersLoading;
 const wchar_t* EventTimersNextPage = English::EventTimersNextPage;
 const wchar_t* EventTimersPreviousPage = English::EventTimersPreviousPage;
+const wchar_t* EvolutionOptionAbility = English::EvolutionOptionAbility;
+const wchar_t* EvolutionOptionAttackSpeed = English::EvolutionOptionAttackSpeed;
+const wchar_t* EvolutionOptionDefense = English::EvolutionOptionDefense;
+const wchar_t* EvolutionOptionDefenseRatePvm = English::EvolutionOptionDefenseRatePvm;
+const wchar_t* EvolutionOptionDefenseRatePvp = English::EvolutionOptionDefenseRatePvp;
+const wchar_t* EvolutionOptionDoubleDamage = English::EvolutionOptionDoubleDamage;
+const wchar_t* EvolutionOptionMana = English::EvolutionOptionMana;
+const wchar_t* EvolutionOptionMaximumDamage = English::EvolutionOptionMaximumDamage;
+const wchar_t* EvolutionOptionMinimumDamage = English::EvolutionOptionMinimumDamage;
+const wchar_t* EvolutionOptionPhysicalDamage = English::EvolutionOptionPhysicalDamage;
+const wchar_t* EvolutionOptionShield = English::EvolutionOptionShield;
+const wchar_t* EvolutionOptionTotalDamage = English::EvolutionOptionTotalDamage;
+const wchar_t* EvolutionOptionVitality = English::EvolutionOptionVitality;
+const wchar_t* EvolutionOptionWizardryDamage = English::EvolutionOptionWizardryDamage;
 const wchar_t* Excellent = English::Excellent;
+const wchar_t* ExcellentDamageRate10 = English::ExcellentDamageRate10;
 const wchar_t* ExcellentHitD = English::ExcellentHitD;
 const wchar_t* ExcellentItem = English::ExcellentItem;
 const wchar_t* Exchange10Coins = English::Exchange10Coins;
@@ -2247,6 +2366,10 @@ const wchar_t* ExitGame = English::ExitGame;
 const wchar_t* ExitGameAfterClosingTheChaosInterface = English::ExitGameAfterClosingTheChaosInterface;
 const wchar_t* ExpandedInventory = English::ExpandedInventory;
 const wchar_t* ExpandedVault = English::ExpandedVault;
+const wchar_t* ExpiresInUDaysUHours = English::ExpiresInUDaysUHours;
+const wchar_t* ExpiresInUHoursUMinutes = English::ExpiresInUHoursUMinutes;
+const wchar_t* ExpiresInUMinutes = English::ExpiresInUMinutes;
+const wchar_t* ExplosionSkillManaD = English::ExplosionSkillManaD;
 const wchar_t* ExtractTheSeedOrTheSeedSphere = English::ExtractTheSeedOrTheSeedSphere;
 const wchar_t* Extraction = English::Extraction;
 const wchar_t* F10LockUnlockCameraZoom = English::F10LockUnlockCameraZoom;
@@ -2264,6 +2387,7 @@ const wchar_t* FailedToEnter = English::FailedToEnter;
 const wchar_t* FailedToPurchase = English::FailedToPurchase;
 const wchar_t* FailedToPurchasePleaseTryAgain = English::FailedToPurchasePleaseTryAgain;
 const wchar_t* FailedToRegisterForCastleSiege = English::FailedToRegisterForCastleSiege;
+const wchar_t* FallingSlashSkillManaD = English::FallingSlashSkillManaD;
 const wchar_t* FightingSpiritD = English::FightingSpiritD;
 const wchar_t* Filter = English::Filter;
 const wchar_t* FilterWord1Word2ViewChatsWithWord = English::FilterWord1Word2ViewChatsWithWord;
@@ -2276,8 +2400,10 @@ const wchar_t* ForAChanceToGet = English::ForAChanceToGet;
 const wchar_t* ForEntering = English::ForEntering;
 const wchar_t* ForSetting = English::ForSetting;
 const wchar_t* ForZizeRezoruWillBeCreated = English::ForZizeRezoruWillBeCreated;
+const wchar_t* ForceWaveSkillManaD = English::ForceWaveSkillManaD;
 const wchar_t* FortressOfVizaroGuardians = English::FortressOfVizaroGuardians;
 const wchar_t* FortressOfVizaroGuardiansRoundD = English::FortressOfVizaroGuardiansRoundD;
+const wchar_t* FourShotSkillManaD = English::FourShotSkillManaD;
 const wchar_t* FriendF = English::FriendF;
 const wchar_t* FriendSName = English::FriendSName;
 const wchar_t* FriendsList = English::FriendsList;
@@ -2345,6 +2471,7 @@ const wchar_t* GuildPointingPlayerFormAGuild = English::GuildPointingPlayerFormA
 const wchar_t* GuildScoreD = English::GuildScoreD;
 const wchar_t* GuiltChat = English::GuiltChat;
 const wchar_t* HPDD = English::HPDD;
+const wchar_t* HPDIncreased = English::HPDIncreased;
 const wchar_t* HPStatus = English::HPStatus;
 const wchar_t* HPStatusOfPartyMembers = English::HPStatusOfPartyMembers;
 const wchar_t* HasBeenCleared = English::HasBeenCleared;
@@ -2396,6 +2523,7 @@ const wchar_t* IfYouHaveItemsYouWantToSell = English::IfYouHaveItemsYouWantToSel
 const wchar_t* IfYouRefuseChatAllChatWindowsWillClose = English::IfYouRefuseChatAllChatWindowsWillClose;
 const wchar_t* IfYouWantToLeaveYourGuild = English::IfYouWantToLeaveYourGuild;
 const wchar_t* IfYouWishToStayAliveChooseAnotherSquare = English::IfYouWishToStayAliveChooseAnotherSquare;
+const wchar_t* IgnoreOpponentsDefensivePowerByD = English::IgnoreOpponentsDefensivePowerByD;
 const wchar_t* IllusionSorcery = English::IllusionSorcery;
 const wchar_t* ImpossibleSinceTheUsableFruitPointsAreAtMaximum = English::ImpossibleSinceTheUsableFruitPointsAreAtMaximum;
 const wchar_t* Improve = English::Improve;
@@ -2410,7 +2538,24 @@ const wchar_t* IncorrectItemWasRegistered = English::IncorrectItemWasRegistered;
 const wchar_t* IncorrectPassword = English::IncorrectPassword;
 const wchar_t* IncorrectRequestedValue = English::IncorrectRequestedValue;
 const wchar_t* IncorrectType = English::IncorrectType;
+const wchar_t* IncreaseAgilityD = English::IncreaseAgilityD;
+const wchar_t* IncreaseAttackingWizardrySpeedD = English::IncreaseAttackingWizardrySpeedD;
+const wchar_t* IncreaseCommandD = English::IncreaseCommandD;
+const wchar_t* IncreaseDOfDamage = English::IncreaseDOfDamage;
+const wchar_t* IncreaseDamageD = English::IncreaseDamageD;
+const wchar_t* IncreaseDamageLevel20 = English::IncreaseDamageLevel20;
+const wchar_t* IncreaseDefensiveSkillD = English::IncreaseDefensiveSkillD;
+const wchar_t* IncreaseEnergyD = English::IncreaseEnergyD;
+const wchar_t* IncreaseMaxHP4 = English::IncreaseMaxHP4;
+const wchar_t* IncreaseMaxMana4 = English::IncreaseMaxMana4;
+const wchar_t* IncreaseStaminaD = English::IncreaseStaminaD;
+const wchar_t* IncreaseStrengthD = English::IncreaseStrengthD;
 const wchar_t* IncreaseUnitSZud = English::IncreaseUnitSZud;
+const wchar_t* IncreaseWizardryDmgD = English::IncreaseWizardryDmgD;
+const wchar_t* IncreaseWizardryDmgLevel20 = English::IncreaseWizardryDmgLevel20;
+const wchar_t* IncreasesAcquisitionRateOfLife = English::IncreasesAcquisitionRateOfLife;
+const wchar_t* IncreasesAcquisitionRateOfMana = English::IncreasesAcquisitionRateOfMana;
+const wchar_t* IncreasesAcquisitionRateOfZud30 = English::IncreasesAcquisitionRateOfZud30;
 const wchar_t* Initialization = English::Initialization;
 const wchar_t* InsufficientZudForEntering = English::InsufficientZudForEntering;
 const wchar_t* Interface = English::Interface;
@@ -2467,9 +2612,11 @@ const wchar_t* KeyFunction = English::KeyFunction;
 const wchar_t* KillPointDAchieved = English::KillPointDAchieved;
 const wchar_t* KillPointIsnTSufficient = English::KillPointIsnTSufficient;
 const wchar_t* KillersAreRestrictedToEnterS = English::KillersAreRestrictedToEnterS;
+const wchar_t* KillingBlowManaD = English::KillingBlowManaD;
 const wchar_t* KingdomOfElvesDescendantsOfRidid = English::KingdomOfElvesDescendantsOfRidid;
 const wchar_t* KingdomOfKnightsDescendantOfZodoraze = English::KingdomOfKnightsDescendantOfZodoraze;
 const wchar_t* KingdomOfWizardsDescendantOfDozre = English::KingdomOfWizardsDescendantOfDozre;
+const wchar_t* KnightSpecificSkill = English::KnightSpecificSkill;
 const wchar_t* LV = English::LV;
 const wchar_t* LancerOfTheImperialKnights = English::LancerOfTheImperialKnights;
 const wchar_t* LandOfVozira = English::LandOfVozira;
@@ -2514,6 +2661,7 @@ const wchar_t* LoginWithGoogleFailed = English::LoginWithGoogleFailed;
 const wchar_t* LoginWithGoogleRedeeming = English::LoginWithGoogleRedeeming;
 const wchar_t* LoginWithGoogleWaiting = English::LoginWithGoogleWaiting;
 const wchar_t* LongDistanceCounterAttack = English::LongDistanceCounterAttack;
+const wchar_t* LongSpearSkillManaD = English::LongSpearSkillManaD;
 const wchar_t* Lose = English::Lose;
 const wchar_t* LostVodaro = English::LostVodaro;
 const wchar_t* LsD = English::LsD;
@@ -2523,6 +2671,7 @@ const wchar_t* LuckyCoinExchange = English::LuckyCoinExchange;
 const wchar_t* LuckyCoinRegistration = English::LuckyCoinRegistration;
 const wchar_t* LuckyNumberRegistered = English::LuckyNumberRegistered;
 const wchar_t* LuckyNumberRegistrationPeriod = English::LuckyNumberRegistrationPeriod;
+const wchar_t* LungeSkillManaD = English::LungeSkillManaD;
 const wchar_t* MagicStoneOfOwner = English::MagicStoneOfOwner;
 const wchar_t* MagicStoneWillAppearWhenYouThrowItInTheScreen = English::MagicStoneWillAppearWhenYouThrowItInTheScreen;
 const wchar_t* MainFrameChar = English::MainFrameChar;
@@ -2530,8 +2679,10 @@ const wchar_t* MainFrameFriend = English::MainFrameFriend;
 const wchar_t* MainFrameInv = English::MainFrameInv;
 const wchar_t* MainFrameMenu = English::MainFrameMenu;
 const wchar_t* MainFrameShop = English::MainFrameShop;
+const wchar_t* MakerName = English::MakerName;
 const wchar_t* ManaDD = English::ManaDD;
 const wchar_t* ManaDD359 = English::ManaDD359;
+const wchar_t* ManaDIncreased = English::ManaDIncreased;
 const wchar_t* Map = English::Map;
 const wchar_t* MapTab = English::MapTab;
 const wchar_t* MarketCategoryAll = English::MarketCategoryAll;
@@ -2610,6 +2761,9 @@ const wchar_t* MasterLevelPointRequirementD = English::MasterLevelPointRequireme
 const wchar_t* MasterSkillTreeA = English::MasterSkillTreeA;
 const wchar_t* MaterialUsedForCombiningWillDisappear = English::MaterialUsedForCombiningWillDisappear;
 const wchar_t* Max = English::Max;
+const wchar_t* MaxAGDIncreased = English::MaxAGDIncreased;
+const wchar_t* MaxAGIncreasedByD = English::MaxAGIncreasedByD;
+const wchar_t* MaxManaIncreasedByD = English::MaxManaIncreasedByD;
 const wchar_t* Maximum15000000Zud = English::Maximum15000000Zud;
 const wchar_t* MaximumNoOfGuildAllianceIs7 = English::MaximumNoOfGuildAllianceIs7;
 const wchar_t* MaximumTaxRates3 = English::MaximumTaxRates3;
@@ -2798,6 +2952,7 @@ const wchar_t* OpenExpandedInventoryK = English::OpenExpandedInventoryK;
 const wchar_t* OpenItToNonMembers = English::OpenItToNonMembers;
 const wchar_t* OpenOnlyForLevelDOrHigher = English::OpenOnlyForLevelDOrHigher;
 const wchar_t* OpenPersonalStoreS = English::OpenPersonalStoreS;
+const wchar_t* Operation = English::Operation;
 const wchar_t* OperationChaosCardCombination = English::OperationChaosCardCombination;
 const wchar_t* OperationCherryBlossomAssembly = English::OperationCherryBlossomAssembly;
 const wchar_t* OperationRefining = English::OperationRefining;
@@ -2816,6 +2971,7 @@ const wchar_t* OvercomeD = English::OvercomeD;
 const wchar_t* PPartyWindow = English::PPartyWindow;
 const wchar_t* PVPCounterattack = English::PVPCounterattack;
 const wchar_t* PageUPPageDNScrollMessage = English::PageUPPageDNScrollMessage;
+const wchar_t* Parrying10Increased = English::Parrying10Increased;
 const wchar_t* PartiesAreNotActivatedWithinABattleZone = English::PartiesAreNotActivatedWithinABattleZone;
 const wchar_t* Party = English::Party;
 const wchar_t* PartyChat = English::PartyChat;
@@ -2845,6 +3001,7 @@ const wchar_t* PasswordIsIncorrect = English::PasswordIsIncorrect;
 const wchar_t* PayEntranceFeeToEnter = English::PayEntranceFeeToEnter;
 const wchar_t* PeaceD = English::PeaceD;
 const wchar_t* Pet = English::Pet;
+const wchar_t* PhoenixShotManaD = English::PhoenixShotManaD;
 const wchar_t* PhoneCharacterCreateNew = English::PhoneCharacterCreateNew;
 const wchar_t* PhoneChatCooldown = English::PhoneChatCooldown;
 const wchar_t* PhoneChatDude = English::PhoneChatDude;
@@ -2933,6 +3090,7 @@ const wchar_t* PhoneShopTitle = English::PhoneShopTitle;
 const wchar_t* PickAllNearItems = English::PickAllNearItems;
 const wchar_t* PickSelectedItems = English::PickSelectedItems;
 const wchar_t* PlaceATicketItem = English::PlaceATicketItem;
+const wchar_t* PlasmaStormSkillManaD = English::PlasmaStormSkillManaD;
 const wchar_t* PlayerPanelClose = English::PlayerPanelClose;
 const wchar_t* PlayerPanelEventsNote = English::PlayerPanelEventsNote;
 const wchar_t* PlayerPanelEventsTitle = English::PlayerPanelEventsTitle;
@@ -2940,6 +3098,7 @@ const wchar_t* PlayerPanelHeroLine = English::PlayerPanelHeroLine;
 const wchar_t* PlayerPanelHeroLineOne = English::PlayerPanelHeroLineOne;
 const wchar_t* PlayerPanelNew = English::PlayerPanelNew;
 const wchar_t* PlayersKillCountD = English::PlayersKillCountD;
+const wchar_t* PleaseCheckOnWebSite = English::PleaseCheckOnWebSite;
 const wchar_t* PleaseCheckTheWebPageForTheEventDetails = English::PleaseCheckTheWebPageForTheEventDetails;
 const wchar_t* PleaseDownloadTheNewVersion = English::PleaseDownloadTheNewVersion;
 const wchar_t* PleaseDrawYourGuildEmblem = English::PleaseDrawYourGuildEmblem;
@@ -2954,8 +3113,10 @@ const wchar_t* Point = English::Point;
 const wchar_t* PointD = English::PointD;
 const wchar_t* PointNoMoreDates = English::PointNoMoreDates;
 const wchar_t* PointNoMorePointsLeft = English::PointNoMorePointsLeft;
+const wchar_t* PollutionSkillManaD = English::PollutionSkillManaD;
 const wchar_t* Position = English::Position;
 const wchar_t* Potion = English::Potion;
+const wchar_t* PowerSlashSkillManaD = English::PowerSlashSkillManaD;
 const wchar_t* PreCon = English::PreCon;
 const wchar_t* PreferenceOfPartyHeal = English::PreferenceOfPartyHeal;
 const wchar_t* Previous = English::Previous;
@@ -2967,6 +3128,7 @@ const wchar_t* ProtectionD = English::ProtectionD;
 const wchar_t* PurchaseAndRepair = English::PurchaseAndRepair;
 const wchar_t* PurchaseConfirmation = English::PurchaseConfirmation;
 const wchar_t* PurchasingCostIsInsufficient = English::PurchasingCostIsInsufficient;
+const wchar_t* PurchasingPriceSS = English::PurchasingPriceSS;
 const wchar_t* QUseHealingPotion = English::QUseHealingPotion;
 const wchar_t* Quality = English::Quality;
 const wchar_t* Quantity = English::Quantity;
@@ -2990,6 +3152,7 @@ const wchar_t* RRD1565 = English::RRD1565;
 const wchar_t* RaduzIvovud = English::RaduzIvovud;
 const wchar_t* RaduzIvovudIsFull = English::RaduzIvovudIsFull;
 const wchar_t* RaduzIvovudWillOpenInDMinutes = English::RaduzIvovudWillOpenInDMinutes;
+const wchar_t* RaidSkillManaD = English::RaidSkillManaD;
 const wchar_t* RandomAutomaticAttack = English::RandomAutomaticAttack;
 const wchar_t* Range = English::Range;
 const wchar_t* Rank = English::Rank;
@@ -3009,6 +3172,7 @@ const wchar_t* Refine = English::Refine;
 const wchar_t* RefineGemstone = English::RefineGemstone;
 const wchar_t* RefineLuckyItem = English::RefineLuckyItem;
 const wchar_t* RefineryTower = English::RefineryTower;
+const wchar_t* ReflectDamage5 = English::ReflectDamage5;
 const wchar_t* Refresh = English::Refresh;
 const wchar_t* RefuseChat = English::RefuseChat;
 const wchar_t* Register = English::Register;
@@ -3069,6 +3233,7 @@ const wchar_t* ReportABug = English::ReportABug;
 const wchar_t* ReqLV = English::ReqLV;
 const wchar_t* RequestHasBeenCancelled = English::RequestHasBeenCancelled;
 const wchar_t* RequestHasFailed = English::RequestHasFailed;
+const wchar_t* RequiemManaD = English::RequiemManaD;
 const wchar_t* RequiredKillPoint = English::RequiredKillPoint;
 const wchar_t* RequiredZudForPotionSS = English::RequiredZudForPotionSS;
 const wchar_t* RequiredZudSS = English::RequiredZudSS;
@@ -3083,6 +3248,7 @@ const wchar_t* Resurrection = English::Resurrection;
 const wchar_t* ResurrectionFailed = English::ResurrectionFailed;
 const wchar_t* RetryingInSeconds = English::RetryingInSeconds;
 const wchar_t* ReturnAfter = English::ReturnAfter;
+const wchar_t* ReturnsTheEnemysAttackPowerInD = English::ReturnsTheEnemysAttackPowerInD;
 const wchar_t* Revuzuz = English::Revuzuz;
 const wchar_t* Revuzuz3 = English::Revuzuz3;
 const wchar_t* Reward = English::Reward;
@@ -3090,6 +3256,7 @@ const wchar_t* RewardedExpD = English::RewardedExpD;
 const wchar_t* RewardedZudD = English::RewardedZudD;
 const wchar_t* Ridid = English::Ridid;
 const wchar_t* RightClickDefault = English::RightClickDefault;
+const wchar_t* RightClickForPriceSetting = English::RightClickForPriceSetting;
 const wchar_t* RightClickOnMsgWhisperingID = English::RightClickOnMsgWhisperingID;
 const wchar_t* Rizavu = English::Rizavu;
 const wchar_t* Rovadi = English::Rovadi;
@@ -3128,6 +3295,8 @@ const wchar_t* SalvationD = English::SalvationD;
 const wchar_t* SantaClause = English::SantaClause;
 const wchar_t* SantaSVillage = English::SantaSVillage;
 const wchar_t* SaveSetting = English::SaveSetting;
+const wchar_t* SealDurationOneDay = English::SealDurationOneDay;
+const wchar_t* SealDurationUDays = English::SealDurationUDays;
 const wchar_t* Second = English::Second;
 const wchar_t* SeedExtraction = English::SeedExtraction;
 const wchar_t* SeedMaster = English::SeedMaster;
@@ -3143,6 +3312,7 @@ const wchar_t* SelectServer = English::SelectServer;
 const wchar_t* SelectTheButtonAndPress = English::SelectTheButtonAndPress;
 const wchar_t* SelectTheLetterYouDLikeToDelete = English::SelectTheLetterYouDLikeToDelete;
 const wchar_t* SelectThePetToRecoverLife = English::SelectThePetToRecoverLife;
+const wchar_t* SellingPriceS = English::SellingPriceS;
 const wchar_t* SendGiftItems = English::SendGiftItems;
 const wchar_t* SendOCoin = English::SendOCoin;
 const wchar_t* Sender = English::Sender;
@@ -3179,6 +3349,7 @@ const wchar_t* SinceBrunmarServer = English::SinceBrunmarServer;
 const wchar_t* SizeAdjustmentF4 = English::SizeAdjustmentF4;
 const wchar_t* Skill = English::Skill;
 const wchar_t* SkillDamageD = English::SkillDamageD;
+const wchar_t* SlashingSkillManaD = English::SlashingSkillManaD;
 const wchar_t* SlideHelp = English::SlideHelp;
 const wchar_t* Snowman = English::Snowman;
 const wchar_t* SocketOption = English::SocketOption;
@@ -3324,6 +3495,7 @@ const wchar_t* TradeRequestIsCanceled = English::TradeRequestIsCanceled;
 const wchar_t* Trainer = English::Trainer;
 const wchar_t* TranslateItemNames = English::TranslateItemNames;
 const wchar_t* TransparencyAdjustment = English::TransparencyAdjustment;
+const wchar_t* TripleShotSkillManaD = English::TripleShotSkillManaD;
 const wchar_t* TryAgainNextTime = English::TryAgainNextTime;
 const wchar_t* TuningCellsUnit = English::TuningCellsUnit;
 const wchar_t* TuningCustom = English::TuningCustom;
@@ -3369,6 +3541,7 @@ const wchar_t* UpgradingDurabilityOfSelectedCastleGate = English::UpgradingDurab
 const wchar_t* UpgradingRecoveryPowerOfSelectedStatue = English::UpgradingRecoveryPowerOfSelectedStatue;
 const wchar_t* UpgradingTheDefensivePowerOfSelectedCastleGate = English::UpgradingTheDefensivePowerOfSelectedCastleGate;
 const wchar_t* UpgradingTheDurabilityOfSelectedCastleGate = English::UpgradingTheDurabilityOfSelectedCastleGate;
+const wchar_t* UppercutSkillManaD = English::UppercutSkillManaD;
 const wchar_t* Use = English::Use;
 const wchar_t* UseConfirmation = English::UseConfirmation;
 const wchar_t* UseDarkSpirits = English::UseDarkSpirits;
@@ -3422,6 +3595,7 @@ const wchar_t* Vovizoz = English::Vovizoz;
 const wchar_t* VozuveSHornScrollOfBloodRozadiSFeather = English::VozuveSHornScrollOfBloodRozadiSFeather;
 const wchar_t* VudaRizo = English::VudaRizo;
 const wchar_t* VudoDado = English::VudoDado;
+const wchar_t* VudoDadoExclusiveSkill = English::VudoDadoExclusiveSkill;
 const wchar_t* VudoZizaru = English::VudoZizaru;
 const wchar_t* VuzavUduroz = English::VuzavUduroz;
 const wchar_t* WIZDmg = English::WIZDmg;
@@ -3632,6 +3806,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&APlaceOfExile, Row<wchar_t>(English::APlaceOfExile)},
     {&ATKDmg, Row<wchar_t>(English::ATKDmg)},
     {&AboutRefinery, Row<wchar_t>(English::AboutRefinery)},
+    {&AbsorbDAdditionalDamage, Row<wchar_t>(English::AbsorbDAdditionalDamage)},
     {&AbsorbDamageWithTheProtectionShield, Row<wchar_t>(English::AbsorbDamageWithTheProtectionShield)},
     {&Account, Row<wchar_t>(English::Account)},
     {&AccountLoggedInElsewhere, Row<wchar_t>(English::AccountLoggedInElsewhere)},
@@ -3644,6 +3819,11 @@ const SlotRow<wchar_t> kSlots[] = {
     {&Add380ItemOption, Row<wchar_t>(English::Add380ItemOption)},
     {&AddExtraItem, Row<wchar_t>(English::AddExtraItem)},
     {&AddFriend, Row<wchar_t>(English::AddFriend)},
+    {&AdditionalCurseSpellD, Row<wchar_t>(English::AdditionalCurseSpellD)},
+    {&AdditionalDefenseD, Row<wchar_t>(English::AdditionalDefenseD)},
+    {&AdditionalDefenseRateD, Row<wchar_t>(English::AdditionalDefenseRateD)},
+    {&AdditionalDmgD, Row<wchar_t>(English::AdditionalDmgD)},
+    {&AdditionalWizardryDmgD, Row<wchar_t>(English::AdditionalWizardryDmgD)},
     {&AdjustTaxRate, Row<wchar_t>(English::AdjustTaxRate)},
     {&AdvanceToTheTempleAfterDSeconds, Row<wchar_t>(English::AdvanceToTheTempleAfterDSeconds)},
     {&AfterDMinutesYouMayEnterS, Row<wchar_t>(English::AfterDMinutesYouMayEnterS)},
@@ -3715,6 +3895,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&AutoRecovery, Row<wchar_t>(English::AutoRecovery)},
     {&AutoResetTitle, Row<wchar_t>(English::AutoResetTitle)},
     {&AutomaticAttack, Row<wchar_t>(English::AutomaticAttack)},
+    {&AutomaticHPRecoveryD, Row<wchar_t>(English::AutomaticHPRecoveryD)},
     {&AvailableForPurchase, Row<wchar_t>(English::AvailableForPurchase)},
     {&Back, Row<wchar_t>(English::Back)},
     {&BaseAttributes, Row<wchar_t>(English::BaseAttributes)},
@@ -3729,6 +3910,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&BeCarefulItMightBeBeneficialToTheEnemy, Row<wchar_t>(English::BeCarefulItMightBeBeneficialToTheEnemy)},
     {&BeCautiousOfTheFactThat, Row<wchar_t>(English::BeCautiousOfTheFactThat)},
     {&BeTheMainAllianceForCreating, Row<wchar_t>(English::BeTheMainAllianceForCreating)},
+    {&BeastUppercutManaD, Row<wchar_t>(English::BeastUppercutManaD)},
     {&BeepSoundForWhispering, Row<wchar_t>(English::BeepSoundForWhispering)},
     {&BeforeTheTargetSDefense, Row<wchar_t>(English::BeforeTheTargetSDefense)},
     {&BlessingD, Row<wchar_t>(English::BlessingD)},
@@ -3748,6 +3930,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&CCharacterInfo, Row<wchar_t>(English::CCharacterInfo)},
     {&Camp, Row<wchar_t>(English::Camp)},
     {&CanAdjustTheTaxRate, Row<wchar_t>(English::CanAdjustTheTaxRate)},
+    {&CanBeEquippedByS, Row<wchar_t>(English::CanBeEquippedByS)},
     {&CanCommandToOpenOrClose, Row<wchar_t>(English::CanCommandToOpenOrClose)},
     {&CanCreateLostMap, Row<wchar_t>(English::CanCreateLostMap)},
     {&CanNoLongerBeAppointed, Row<wchar_t>(English::CanNoLongerBeAppointed)},
@@ -3855,6 +4038,8 @@ const SlotRow<wchar_t> kSlots[] = {
     {&CommandInspect, Row<wchar_t>(English::CommandInspect)},
     {&CommandWindow, Row<wchar_t>(English::CommandWindow)},
     {&Commoner, Row<wchar_t>(English::Commoner)},
+    {&CompleteRecoverOfManaInDRate, Row<wchar_t>(English::CompleteRecoverOfManaInDRate)},
+    {&CompleteRecoveryOfLifeInDRate, Row<wchar_t>(English::CompleteRecoveryOfLifeInDRate)},
     {&ComplexCharacterThatHasACharacteristics, Row<wchar_t>(English::ComplexCharacterThatHasACharacteristics)},
     {&Con, Row<wchar_t>(English::Con)},
     {&Confirm, Row<wchar_t>(English::Confirm)},
@@ -3894,6 +4079,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&Curse, Row<wchar_t>(English::Curse)},
     {&CurseSpellDD1694, Row<wchar_t>(English::CurseSpellDD1694)},
     {&CurseSpellDDD, Row<wchar_t>(English::CurseSpellDDD)},
+    {&CycloneCuttingSkillManaD, Row<wchar_t>(English::CycloneCuttingSkillManaD)},
     {&DD, Row<wchar_t>(English::DD)},
     {&DD1907, Row<wchar_t>(English::DD1907)},
     {&DEF, Row<wchar_t>(English::DEF)},
@@ -3910,6 +4096,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&DZudIsRequired, Row<wchar_t>(English::DZudIsRequired)},
     {&DZudSHaveBeenSpentInImplementingOfficialVAARHelper, Row<wchar_t>(English::DZudSHaveBeenSpentInImplementingOfficialVAARHelper)},
     {&Damage, Row<wchar_t>(English::Damage)},
+    {&DamageDecrease4, Row<wchar_t>(English::DamageDecrease4)},
     {&DarkHorse, Row<wchar_t>(English::DarkHorse)},
     {&DateRcvd, Row<wchar_t>(English::DateRcvd)},
     {&Day, Row<wchar_t>(English::Day)},
@@ -3919,6 +4106,8 @@ const SlotRow<wchar_t> kSlots[] = {
     {&DederUvoverQuestCompleted, Row<wchar_t>(English::DederUvoverQuestCompleted)},
     {&DederUvoverQuestFailed, Row<wchar_t>(English::DederUvoverQuestFailed)},
     {&DefaultFont, Row<wchar_t>(English::DefaultFont)},
+    {&DefendSkillManaD, Row<wchar_t>(English::DefendSkillManaD)},
+    {&DefenseSuccessRate10, Row<wchar_t>(English::DefenseSuccessRate10)},
     {&Delay, Row<wchar_t>(English::Delay)},
     {&Delete, Row<wchar_t>(English::Delete)},
     {&DeleteFriend, Row<wchar_t>(English::DeleteFriend)},
@@ -3974,6 +4163,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&DuelFinished, Row<wchar_t>(English::DuelFinished)},
     {&DuelingIsNotPossibleInThisArea, Row<wchar_t>(English::DuelingIsNotPossibleInThisArea)},
     {&Dungeon, Row<wchar_t>(English::Dungeon)},
+    {&DurabilityDD, Row<wchar_t>(English::DurabilityDD)},
     {&Duration, Row<wchar_t>(English::Duration)},
     {&DurationPeriodS, Row<wchar_t>(English::DurationPeriodS)},
     {&DurationS, Row<wchar_t>(English::DurationS)},
@@ -3985,6 +4175,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&EXP, Row<wchar_t>(English::EXP)},
     {&EXP62f, Row<wchar_t>(English::EXP62f)},
     {&EXPI64dI64d, Row<wchar_t>(English::EXPI64dI64d)},
+    {&EarthShakeSkillManaD, Row<wchar_t>(English::EarthShakeSkillManaD)},
     {&EffectLimitation, Row<wchar_t>(English::EffectLimitation)},
     {&Effects, Row<wchar_t>(English::Effects)},
     {&EitherApplyTheSeedSphere, Row<wchar_t>(English::EitherApplyTheSeedSphere)},
@@ -4042,7 +4233,22 @@ const SlotRow<wchar_t> kSlots[] = {
     {&EventTimersLoading, Row<wchar_t>(English::EventTimersLoading)},
     {&EventTimersNextPage, Row<wchar_t>(English::EventTimersNextPage)},
     {&EventTimersPreviousPage, Row<wchar_t>(English::EventTimersPreviousPage)},
+    {&EvolutionOptionAbility, Row<wchar_t>(English::EvolutionOptionAbility)},
+    {&EvolutionOptionAttackSpeed, Row<wchar_t>(English::EvolutionOptionAttackSpeed)},
+    {&EvolutionOptionDefense, Row<wchar_t>(English::EvolutionOptionDefense)},
+    {&EvolutionOptionDefenseRatePvm, Row<wchar_t>(English::EvolutionOptionDefenseRatePvm)},
+    {&EvolutionOptionDefenseRatePvp, Row<wchar_t>(English::EvolutionOptionDefenseRatePvp)},
+    {&EvolutionOptionDoubleDamage, Row<wchar_t>(English::EvolutionOptionDoubleDamage)},
+    {&EvolutionOptionMana, Row<wchar_t>(English::EvolutionOptionMana)},
+    {&EvolutionOptionMaximumDamage, Row<wchar_t>(English::EvolutionOptionMaximumDamage)},
+    {&EvolutionOptionMinimumDamage, Row<wchar_t>(English::EvolutionOptionMinimumDamage)},
+    {&EvolutionOptionPhysicalDamage, Row<wchar_t>(English::EvolutionOptionPhysicalDamage)},
+    {&EvolutionOptionShield, Row<wchar_t>(English::EvolutionOptionShield)},
+    {&EvolutionOptionTotalDamage, Row<wchar_t>(English::EvolutionOptionTotalDamage)},
+    {&EvolutionOptionVitality, Row<wchar_t>(English::EvolutionOptionVitality)},
+    {&EvolutionOptionWizardryDamage, Row<wchar_t>(English::EvolutionOptionWizardryDamage)},
     {&Excellent, Row<wchar_t>(English::Excellent)},
+    {&ExcellentDamageRate10, Row<wchar_t>(English::ExcellentDamageRate10)},
     {&ExcellentHitD, Row<wchar_t>(English::ExcellentHitD)},
     {&ExcellentItem, Row<wchar_t>(English::ExcellentItem)},
     {&Exchange10Coins, Row<wchar_t>(English::Exchange10Coins)},
@@ -4057,6 +4263,10 @@ const SlotRow<wchar_t> kSlots[] = {
     {&ExitGameAfterClosingTheChaosInterface, Row<wchar_t>(English::ExitGameAfterClosingTheChaosInterface)},
     {&ExpandedInventory, Row<wchar_t>(English::ExpandedInventory)},
     {&ExpandedVault, Row<wchar_t>(English::ExpandedVault)},
+    {&ExpiresInUDaysUHours, Row<wchar_t>(English::ExpiresInUDaysUHours)},
+    {&ExpiresInUHoursUMinutes, Row<wchar_t>(English::ExpiresInUHoursUMinutes)},
+    {&ExpiresInUMinutes, Row<wchar_t>(English::ExpiresInUMinutes)},
+    {&ExplosionSkillManaD, Row<wchar_t>(English::ExplosionSkillManaD)},
     {&ExtractTheSeedOrTheSeedSphere, Row<wchar_t>(English::ExtractTheSeedOrTheSeedSphere)},
     {&Extraction, Row<wchar_t>(English::Extraction)},
     {&F10LockUnlockCameraZoom, Row<wchar_t>(English::F10LockUnlockCameraZoom)},
@@ -4074,6 +4284,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&FailedToPurchase, Row<wchar_t>(English::FailedToPurchase)},
     {&FailedToPurchasePleaseTryAgain, Row<wchar_t>(English::FailedToPurchasePleaseTryAgain)},
     {&FailedToRegisterForCastleSiege, Row<wchar_t>(English::FailedToRegisterForCastleSiege)},
+    {&FallingSlashSkillManaD, Row<wchar_t>(English::FallingSlashSkillManaD)},
     {&FightingSpiritD, Row<wchar_t>(English::FightingSpiritD)},
     {&Filter, Row<wchar_t>(English::Filter)},
     {&FilterWord1Word2ViewChatsWithWord, Row<wchar_t>(English::FilterWord1Word2ViewChatsWithWord)},
@@ -4086,8 +4297,10 @@ const SlotRow<wchar_t> kSlots[] = {
     {&ForEntering, Row<wchar_t>(English::ForEntering)},
     {&ForSetting, Row<wchar_t>(English::ForSetting)},
     {&ForZizeRezoruWillBeCreated, Row<wchar_t>(English::ForZizeRezoruWillBeCreated)},
+    {&ForceWaveSkillManaD, Row<wchar_t>(English::ForceWaveSkillManaD)},
     {&FortressOfVizaroGuardians, Row<wchar_t>(English::FortressOfVizaroGuardians)},
     {&FortressOfVizaroGuardiansRoundD, Row<wchar_t>(English::FortressOfVizaroGuardiansRoundD)},
+    {&FourShotSkillManaD, Row<wchar_t>(English::FourShotSkillManaD)},
     {&FriendF, Row<wchar_t>(English::FriendF)},
     {&FriendSName, Row<wchar_t>(English::FriendSName)},
     {&FriendsList, Row<wchar_t>(English::FriendsList)},
@@ -4155,6 +4368,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&GuildScoreD, Row<wchar_t>(English::GuildScoreD)},
     {&GuiltChat, Row<wchar_t>(English::GuiltChat)},
     {&HPDD, Row<wchar_t>(English::HPDD)},
+    {&HPDIncreased, Row<wchar_t>(English::HPDIncreased)},
     {&HPStatus, Row<wchar_t>(English::HPStatus)},
     {&HPStatusOfPartyMembers, Row<wchar_t>(English::HPStatusOfPartyMembers)},
     {&HasBeenCleared, Row<wchar_t>(English::HasBeenCleared)},
@@ -4206,6 +4420,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&IfYouRefuseChatAllChatWindowsWillClose, Row<wchar_t>(English::IfYouRefuseChatAllChatWindowsWillClose)},
     {&IfYouWantToLeaveYourGuild, Row<wchar_t>(English::IfYouWantToLeaveYourGuild)},
     {&IfYouWishToStayAliveChooseAnotherSquare, Row<wchar_t>(English::IfYouWishToStayAliveChooseAnotherSquare)},
+    {&IgnoreOpponentsDefensivePowerByD, Row<wchar_t>(English::IgnoreOpponentsDefensivePowerByD)},
     {&IllusionSorcery, Row<wchar_t>(English::IllusionSorcery)},
     {&ImpossibleSinceTheUsableFruitPointsAreAtMaximum, Row<wchar_t>(English::ImpossibleSinceTheUsableFruitPointsAreAtMaximum)},
     {&Improve, Row<wchar_t>(English::Improve)},
@@ -4220,7 +4435,24 @@ const SlotRow<wchar_t> kSlots[] = {
     {&IncorrectPassword, Row<wchar_t>(English::IncorrectPassword)},
     {&IncorrectRequestedValue, Row<wchar_t>(English::IncorrectRequestedValue)},
     {&IncorrectType, Row<wchar_t>(English::IncorrectType)},
+    {&IncreaseAgilityD, Row<wchar_t>(English::IncreaseAgilityD)},
+    {&IncreaseAttackingWizardrySpeedD, Row<wchar_t>(English::IncreaseAttackingWizardrySpeedD)},
+    {&IncreaseCommandD, Row<wchar_t>(English::IncreaseCommandD)},
+    {&IncreaseDOfDamage, Row<wchar_t>(English::IncreaseDOfDamage)},
+    {&IncreaseDamageD, Row<wchar_t>(English::IncreaseDamageD)},
+    {&IncreaseDamageLevel20, Row<wchar_t>(English::IncreaseDamageLevel20)},
+    {&IncreaseDefensiveSkillD, Row<wchar_t>(English::IncreaseDefensiveSkillD)},
+    {&IncreaseEnergyD, Row<wchar_t>(English::IncreaseEnergyD)},
+    {&IncreaseMaxHP4, Row<wchar_t>(English::IncreaseMaxHP4)},
+    {&IncreaseMaxMana4, Row<wchar_t>(English::IncreaseMaxMana4)},
+    {&IncreaseStaminaD, Row<wchar_t>(English::IncreaseStaminaD)},
+    {&IncreaseStrengthD, Row<wchar_t>(English::IncreaseStrengthD)},
     {&IncreaseUnitSZud, Row<wchar_t>(English::IncreaseUnitSZud)},
+    {&IncreaseWizardryDmgD, Row<wchar_t>(English::IncreaseWizardryDmgD)},
+    {&IncreaseWizardryDmgLevel20, Row<wchar_t>(English::IncreaseWizardryDmgLevel20)},
+    {&IncreasesAcquisitionRateOfLife, Row<wchar_t>(English::IncreasesAcquisitionRateOfLife)},
+    {&IncreasesAcquisitionRateOfMana, Row<wchar_t>(English::IncreasesAcquisitionRateOfMana)},
+    {&IncreasesAcquisitionRateOfZud30, Row<wchar_t>(English::IncreasesAcquisitionRateOfZud30)},
     {&Initialization, Row<wchar_t>(English::Initialization)},
     {&InsufficientZudForEntering, Row<wchar_t>(English::InsufficientZudForEntering)},
     {&Interface, Row<wchar_t>(English::Interface)},
@@ -4277,9 +4509,11 @@ const SlotRow<wchar_t> kSlots[] = {
     {&KillPointDAchieved, Row<wchar_t>(English::KillPointDAchieved)},
     {&KillPointIsnTSufficient, Row<wchar_t>(English::KillPointIsnTSufficient)},
     {&KillersAreRestrictedToEnterS, Row<wchar_t>(English::KillersAreRestrictedToEnterS)},
+    {&KillingBlowManaD, Row<wchar_t>(English::KillingBlowManaD)},
     {&KingdomOfElvesDescendantsOfRidid, Row<wchar_t>(English::KingdomOfElvesDescendantsOfRidid)},
     {&KingdomOfKnightsDescendantOfZodoraze, Row<wchar_t>(English::KingdomOfKnightsDescendantOfZodoraze)},
     {&KingdomOfWizardsDescendantOfDozre, Row<wchar_t>(English::KingdomOfWizardsDescendantOfDozre)},
+    {&KnightSpecificSkill, Row<wchar_t>(English::KnightSpecificSkill)},
     {&LV, Row<wchar_t>(English::LV)},
     {&LancerOfTheImperialKnights, Row<wchar_t>(English::LancerOfTheImperialKnights)},
     {&LandOfVozira, Row<wchar_t>(English::LandOfVozira)},
@@ -4324,6 +4558,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&LoginWithGoogleRedeeming, Row<wchar_t>(English::LoginWithGoogleRedeeming)},
     {&LoginWithGoogleWaiting, Row<wchar_t>(English::LoginWithGoogleWaiting)},
     {&LongDistanceCounterAttack, Row<wchar_t>(English::LongDistanceCounterAttack)},
+    {&LongSpearSkillManaD, Row<wchar_t>(English::LongSpearSkillManaD)},
     {&Lose, Row<wchar_t>(English::Lose)},
     {&LostVodaro, Row<wchar_t>(English::LostVodaro)},
     {&LsD, Row<wchar_t>(English::LsD)},
@@ -4333,6 +4568,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&LuckyCoinRegistration, Row<wchar_t>(English::LuckyCoinRegistration)},
     {&LuckyNumberRegistered, Row<wchar_t>(English::LuckyNumberRegistered)},
     {&LuckyNumberRegistrationPeriod, Row<wchar_t>(English::LuckyNumberRegistrationPeriod)},
+    {&LungeSkillManaD, Row<wchar_t>(English::LungeSkillManaD)},
     {&MagicStoneOfOwner, Row<wchar_t>(English::MagicStoneOfOwner)},
     {&MagicStoneWillAppearWhenYouThrowItInTheScreen, Row<wchar_t>(English::MagicStoneWillAppearWhenYouThrowItInTheScreen)},
     {&MainFrameChar, Row<wchar_t>(English::MainFrameChar)},
@@ -4340,8 +4576,10 @@ const SlotRow<wchar_t> kSlots[] = {
     {&MainFrameInv, Row<wchar_t>(English::MainFrameInv)},
     {&MainFrameMenu, Row<wchar_t>(English::MainFrameMenu)},
     {&MainFrameShop, Row<wchar_t>(English::MainFrameShop)},
+    {&MakerName, Row<wchar_t>(English::MakerName)},
     {&ManaDD, Row<wchar_t>(English::ManaDD)},
     {&ManaDD359, Row<wchar_t>(English::ManaDD359)},
+    {&ManaDIncreased, Row<wchar_t>(English::ManaDIncreased)},
     {&Map, Row<wchar_t>(English::Map)},
     {&MapTab, Row<wchar_t>(English::MapTab)},
     {&MarketCategoryAll, Row<wchar_t>(English::MarketCategoryAll)},
@@ -4420,6 +4658,9 @@ const SlotRow<wchar_t> kSlots[] = {
     {&MasterSkillTreeA, Row<wchar_t>(English::MasterSkillTreeA)},
     {&MaterialUsedForCombiningWillDisappear, Row<wchar_t>(English::MaterialUsedForCombiningWillDisappear)},
     {&Max, Row<wchar_t>(English::Max)},
+    {&MaxAGDIncreased, Row<wchar_t>(English::MaxAGDIncreased)},
+    {&MaxAGIncreasedByD, Row<wchar_t>(English::MaxAGIncreasedByD)},
+    {&MaxManaIncreasedByD, Row<wchar_t>(English::MaxManaIncreasedByD)},
     {&Maximum15000000Zud, Row<wchar_t>(English::Maximum15000000Zud)},
     {&MaximumNoOfGuildAllianceIs7, Row<wchar_t>(English::MaximumNoOfGuildAllianceIs7)},
     {&MaximumTaxRates3, Row<wchar_t>(English::MaximumTaxRates3)},
@@ -4608,6 +4849,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&OpenItToNonMembers, Row<wchar_t>(English::OpenItToNonMembers)},
     {&OpenOnlyForLevelDOrHigher, Row<wchar_t>(English::OpenOnlyForLevelDOrHigher)},
     {&OpenPersonalStoreS, Row<wchar_t>(English::OpenPersonalStoreS)},
+    {&Operation, Row<wchar_t>(English::Operation)},
     {&OperationChaosCardCombination, Row<wchar_t>(English::OperationChaosCardCombination)},
     {&OperationCherryBlossomAssembly, Row<wchar_t>(English::OperationCherryBlossomAssembly)},
     {&OperationRefining, Row<wchar_t>(English::OperationRefining)},
@@ -4626,6 +4868,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&PPartyWindow, Row<wchar_t>(English::PPartyWindow)},
     {&PVPCounterattack, Row<wchar_t>(English::PVPCounterattack)},
     {&PageUPPageDNScrollMessage, Row<wchar_t>(English::PageUPPageDNScrollMessage)},
+    {&Parrying10Increased, Row<wchar_t>(English::Parrying10Increased)},
     {&PartiesAreNotActivatedWithinABattleZone, Row<wchar_t>(English::PartiesAreNotActivatedWithinABattleZone)},
     {&Party, Row<wchar_t>(English::Party)},
     {&PartyChat, Row<wchar_t>(English::PartyChat)},
@@ -4655,6 +4898,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&PayEntranceFeeToEnter, Row<wchar_t>(English::PayEntranceFeeToEnter)},
     {&PeaceD, Row<wchar_t>(English::PeaceD)},
     {&Pet, Row<wchar_t>(English::Pet)},
+    {&PhoenixShotManaD, Row<wchar_t>(English::PhoenixShotManaD)},
     {&PhoneCharacterCreateNew, Row<wchar_t>(English::PhoneCharacterCreateNew)},
     {&PhoneChatCooldown, Row<wchar_t>(English::PhoneChatCooldown)},
     {&PhoneChatDude, Row<wchar_t>(English::PhoneChatDude)},
@@ -4743,6 +4987,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&PickAllNearItems, Row<wchar_t>(English::PickAllNearItems)},
     {&PickSelectedItems, Row<wchar_t>(English::PickSelectedItems)},
     {&PlaceATicketItem, Row<wchar_t>(English::PlaceATicketItem)},
+    {&PlasmaStormSkillManaD, Row<wchar_t>(English::PlasmaStormSkillManaD)},
     {&PlayerPanelClose, Row<wchar_t>(English::PlayerPanelClose)},
     {&PlayerPanelEventsNote, Row<wchar_t>(English::PlayerPanelEventsNote)},
     {&PlayerPanelEventsTitle, Row<wchar_t>(English::PlayerPanelEventsTitle)},
@@ -4750,6 +4995,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&PlayerPanelHeroLineOne, Row<wchar_t>(English::PlayerPanelHeroLineOne)},
     {&PlayerPanelNew, Row<wchar_t>(English::PlayerPanelNew)},
     {&PlayersKillCountD, Row<wchar_t>(English::PlayersKillCountD)},
+    {&PleaseCheckOnWebSite, Row<wchar_t>(English::PleaseCheckOnWebSite)},
     {&PleaseCheckTheWebPageForTheEventDetails, Row<wchar_t>(English::PleaseCheckTheWebPageForTheEventDetails)},
     {&PleaseDownloadTheNewVersion, Row<wchar_t>(English::PleaseDownloadTheNewVersion)},
     {&PleaseDrawYourGuildEmblem, Row<wchar_t>(English::PleaseDrawYourGuildEmblem)},
@@ -4764,8 +5010,10 @@ const SlotRow<wchar_t> kSlots[] = {
     {&PointD, Row<wchar_t>(English::PointD)},
     {&PointNoMoreDates, Row<wchar_t>(English::PointNoMoreDates)},
     {&PointNoMorePointsLeft, Row<wchar_t>(English::PointNoMorePointsLeft)},
+    {&PollutionSkillManaD, Row<wchar_t>(English::PollutionSkillManaD)},
     {&Position, Row<wchar_t>(English::Position)},
     {&Potion, Row<wchar_t>(English::Potion)},
+    {&PowerSlashSkillManaD, Row<wchar_t>(English::PowerSlashSkillManaD)},
     {&PreCon, Row<wchar_t>(English::PreCon)},
     {&PreferenceOfPartyHeal, Row<wchar_t>(English::PreferenceOfPartyHeal)},
     {&Previous, Row<wchar_t>(English::Previous)},
@@ -4777,6 +5025,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&PurchaseAndRepair, Row<wchar_t>(English::PurchaseAndRepair)},
     {&PurchaseConfirmation, Row<wchar_t>(English::PurchaseConfirmation)},
     {&PurchasingCostIsInsufficient, Row<wchar_t>(English::PurchasingCostIsInsufficient)},
+    {&PurchasingPriceSS, Row<wchar_t>(English::PurchasingPriceSS)},
     {&QUseHealingPotion, Row<wchar_t>(English::QUseHealingPotion)},
     {&Quality, Row<wchar_t>(English::Quality)},
     {&Quantity, Row<wchar_t>(English::Quantity)},
@@ -4800,6 +5049,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&RaduzIvovud, Row<wchar_t>(English::RaduzIvovud)},
     {&RaduzIvovudIsFull, Row<wchar_t>(English::RaduzIvovudIsFull)},
     {&RaduzIvovudWillOpenInDMinutes, Row<wchar_t>(English::RaduzIvovudWillOpenInDMinutes)},
+    {&RaidSkillManaD, Row<wchar_t>(English::RaidSkillManaD)},
     {&RandomAutomaticAttack, Row<wchar_t>(English::RandomAutomaticAttack)},
     {&Range, Row<wchar_t>(English::Range)},
     {&Rank, Row<wchar_t>(English::Rank)},
@@ -4819,6 +5069,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&RefineGemstone, Row<wchar_t>(English::RefineGemstone)},
     {&RefineLuckyItem, Row<wchar_t>(English::RefineLuckyItem)},
     {&RefineryTower, Row<wchar_t>(English::RefineryTower)},
+    {&ReflectDamage5, Row<wchar_t>(English::ReflectDamage5)},
     {&Refresh, Row<wchar_t>(English::Refresh)},
     {&RefuseChat, Row<wchar_t>(English::RefuseChat)},
     {&Register, Row<wchar_t>(English::Register)},
@@ -4879,6 +5130,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&ReqLV, Row<wchar_t>(English::ReqLV)},
     {&RequestHasBeenCancelled, Row<wchar_t>(English::RequestHasBeenCancelled)},
     {&RequestHasFailed, Row<wchar_t>(English::RequestHasFailed)},
+    {&RequiemManaD, Row<wchar_t>(English::RequiemManaD)},
     {&RequiredKillPoint, Row<wchar_t>(English::RequiredKillPoint)},
     {&RequiredZudForPotionSS, Row<wchar_t>(English::RequiredZudForPotionSS)},
     {&RequiredZudSS, Row<wchar_t>(English::RequiredZudSS)},
@@ -4893,6 +5145,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&ResurrectionFailed, Row<wchar_t>(English::ResurrectionFailed)},
     {&RetryingInSeconds, Row<wchar_t>(English::RetryingInSeconds)},
     {&ReturnAfter, Row<wchar_t>(English::ReturnAfter)},
+    {&ReturnsTheEnemysAttackPowerInD, Row<wchar_t>(English::ReturnsTheEnemysAttackPowerInD)},
     {&Revuzuz, Row<wchar_t>(English::Revuzuz)},
     {&Revuzuz3, Row<wchar_t>(English::Revuzuz3)},
     {&Reward, Row<wchar_t>(English::Reward)},
@@ -4900,6 +5153,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&RewardedZudD, Row<wchar_t>(English::RewardedZudD)},
     {&Ridid, Row<wchar_t>(English::Ridid)},
     {&RightClickDefault, Row<wchar_t>(English::RightClickDefault)},
+    {&RightClickForPriceSetting, Row<wchar_t>(English::RightClickForPriceSetting)},
     {&RightClickOnMsgWhisperingID, Row<wchar_t>(English::RightClickOnMsgWhisperingID)},
     {&Rizavu, Row<wchar_t>(English::Rizavu)},
     {&Rovadi, Row<wchar_t>(English::Rovadi)},
@@ -4938,6 +5192,8 @@ const SlotRow<wchar_t> kSlots[] = {
     {&SantaClause, Row<wchar_t>(English::SantaClause)},
     {&SantaSVillage, Row<wchar_t>(English::SantaSVillage)},
     {&SaveSetting, Row<wchar_t>(English::SaveSetting)},
+    {&SealDurationOneDay, Row<wchar_t>(English::SealDurationOneDay)},
+    {&SealDurationUDays, Row<wchar_t>(English::SealDurationUDays)},
     {&Second, Row<wchar_t>(English::Second)},
     {&SeedExtraction, Row<wchar_t>(English::SeedExtraction)},
     {&SeedMaster, Row<wchar_t>(English::SeedMaster)},
@@ -4953,6 +5209,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&SelectTheButtonAndPress, Row<wchar_t>(English::SelectTheButtonAndPress)},
     {&SelectTheLetterYouDLikeToDelete, Row<wchar_t>(English::SelectTheLetterYouDLikeToDelete)},
     {&SelectThePetToRecoverLife, Row<wchar_t>(English::SelectThePetToRecoverLife)},
+    {&SellingPriceS, Row<wchar_t>(English::SellingPriceS)},
     {&SendGiftItems, Row<wchar_t>(English::SendGiftItems)},
     {&SendOCoin, Row<wchar_t>(English::SendOCoin)},
     {&Sender, Row<wchar_t>(English::Sender)},
@@ -4989,6 +5246,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&SizeAdjustmentF4, Row<wchar_t>(English::SizeAdjustmentF4)},
     {&Skill, Row<wchar_t>(English::Skill)},
     {&SkillDamageD, Row<wchar_t>(English::SkillDamageD)},
+    {&SlashingSkillManaD, Row<wchar_t>(English::SlashingSkillManaD)},
     {&SlideHelp, Row<wchar_t>(English::SlideHelp)},
     {&Snowman, Row<wchar_t>(English::Snowman)},
     {&SocketOption, Row<wchar_t>(English::SocketOption)},
@@ -5134,6 +5392,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&Trainer, Row<wchar_t>(English::Trainer)},
     {&TranslateItemNames, Row<wchar_t>(English::TranslateItemNames)},
     {&TransparencyAdjustment, Row<wchar_t>(English::TransparencyAdjustment)},
+    {&TripleShotSkillManaD, Row<wchar_t>(English::TripleShotSkillManaD)},
     {&TryAgainNextTime, Row<wchar_t>(English::TryAgainNextTime)},
     {&TuningCellsUnit, Row<wchar_t>(English::TuningCellsUnit)},
     {&TuningCustom, Row<wchar_t>(English::TuningCustom)},
@@ -5179,6 +5438,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&UpgradingRecoveryPowerOfSelectedStatue, Row<wchar_t>(English::UpgradingRecoveryPowerOfSelectedStatue)},
     {&UpgradingTheDefensivePowerOfSelectedCastleGate, Row<wchar_t>(English::UpgradingTheDefensivePowerOfSelectedCastleGate)},
     {&UpgradingTheDurabilityOfSelectedCastleGate, Row<wchar_t>(English::UpgradingTheDurabilityOfSelectedCastleGate)},
+    {&UppercutSkillManaD, Row<wchar_t>(English::UppercutSkillManaD)},
     {&Use, Row<wchar_t>(English::Use)},
     {&UseConfirmation, Row<wchar_t>(English::UseConfirmation)},
     {&UseDarkSpirits, Row<wchar_t>(English::UseDarkSpirits)},
@@ -5232,6 +5492,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&VozuveSHornScrollOfBloodRozadiSFeather, Row<wchar_t>(English::VozuveSHornScrollOfBloodRozadiSFeather)},
     {&VudaRizo, Row<wchar_t>(English::VudaRizo)},
     {&VudoDado, Row<wchar_t>(English::VudoDado)},
+    {&VudoDadoExclusiveSkill, Row<wchar_t>(English::VudoDadoExclusiveSkill)},
     {&VudoZizaru, Row<wchar_t>(English::VudoZizaru)},
     {&VuzavUduroz, Row<wchar_t>(English::VuzavUduroz)},
     {&WIZDmg, Row<wchar_t>(English::WIZDmg)},

@@ -65,6 +65,15 @@ public:
     /// Leaves the game server for the server list: sets the log-out flag
     /// and sends the log-out request of kind 2.
     virtual void LogOutToServerList() {}
+
+    /// Sends the create-character request for the class index (0..7) and
+    /// skin: class number 4 x index + skin. The answer builds the new slot
+    /// from this class and skin.
+    virtual void SendCreateCharacter(const std::u16string& /*name*/, int /*classIndex*/, int /*skin*/) {}
+    /// Sends the delete-character request with the typed confirmation.
+    virtual void SendDeleteCharacter(const std::u16string& /*name*/, const std::u16string& /*confirmation*/) {}
+    /// Whether the server unlocked class card 0, 1 or 2.
+    [[nodiscard]] virtual bool ClassCardEnabled(int /*card*/) const { return false; }
 };
 
 /// The installed road; the do-nothing road while none is installed.

@@ -4,23 +4,35 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "Core/Utilities/Log/Log.h"
+#include "Core/Input/LegacyTextInput.h"
+#include "Engine/Object/CharacterTable.h"
+#include "Scenes/SceneServices.h"
+#include "Text/I18N/GameTexts.h"
 #include "Network/ServerList/ServerListManager.h"
+#include "UI/LoginScene/CharInfoBalloonMng.h"
+#include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/LoginMainWin.h"
 #include "UI/LoginScene/LoginWin.h"
 #include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/RememberPasswordPrompt.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/LoginScene/SceneWindows.h"
+#include "UI/LoginScene/ServerMsgWin.h"
 #include "UI/LoginScene/ServerSelWin.h"
 #include "UI/LoginScene/SysMenuWin.h"
 
 namespace UI::LoginScene {
 namespace {
 
+constexpr int kMessageBlockedCharacter = 132;
+constexpr unsigned char kBlockedCharacter = 0x01;
+
 int g_pendingNotice = -1;
 int g_serverLists = 0;
+CharacterSceneHooks g_hooks;
 
 void WriteInputDiagnostics()
 {
@@ -116,6 +128,56 @@ void CharacterCreated()
     g_CharInfoBalloonMng.UpdateDisplay();
 }
 
+void StartGame()
+{
+    const int slot = SelectedHero != nullptr ? *SelectedHero : -1;
+    if (slot < 0 || slot > 4 || CharactersClient == nullptr)
+        return;
+    if ((CharactersClient[slot].GmFlags & kBlockedCharacter) != 0) {
+        ShowMessage(kMessageBlockedCharacter);
+        return;
+    }
+    if (g_hooks.startGame)
+        g_hooks.startGame(slot);
+}
+
+void SetCharacterSceneHooks(CharacterSceneHooks hooks)
+{
+    g_hooks = std::move(hooks);
+}
+
+const CharacterSceneHooks& CharacterScene()
+{
+    return g_hooks;
+}
+
+void ClearTextInput()
+{
+    if (g_hooks.clearTextInput) {
+        g_hooks.clearTextInput();
+        return;
+    }
+    for (int line = 0; line < kLegacyInputSlots; ++line) {
+        InputText[line][0] = L'\0';
+        InputLength[line] = 0;
+    }
+}
+
+bool CheckName(std::wstring_view name)
+{
+    if (g_hooks.filterRefuses && g_hooks.filterRefuses(name))
+        return true;
+    static constexpr std::wstring_view kRefused[] = {L" ", L"\u3000", L".", L"\u00B7", L"\u223C",
+                                                     L"Orvik", L"ORVIK", L"orvik", L"OrVik"};
+    for (std::wstring_view word : kRefused)
+        if (name.find(word) != std::wstring_view::npos)
+            return true;
+    for (const wchar_t* word : {I18N::Game::Operation, I18N::Game::MakerName})
+        if (word != nullptr && word[0] != L'\0' && name.find(word) != std::wstring_view::npos)
+            return true;
+    return false;
+}
+
 void UnloadDocuments()
 {
     g_MsgWin.UnloadDocuments();
@@ -123,6 +185,9 @@ void UnloadDocuments()
     g_LoginMainWin.UnloadDocuments();
     g_ServerSelWin.UnloadDocuments();
     g_LoginWin.UnloadDocuments();
+    g_CharInfoBalloonMng.UnloadDocuments();
+    g_CharSelMainWin.UnloadDocuments();
+    g_ServerMsgWin.UnloadDocuments();
     UI::Login::ReleaseRememberPasswordPrompt();
 }
 
@@ -147,7 +212,7 @@ void HideServerList()
     g_ServerSelWin.Show(false);
 }
 
-const std::vector<std::wstring>& ServerMessages()
+std::vector<std::wstring> ServerMessages()
 {
     return g_ServerMsgWin.Lines();
 }

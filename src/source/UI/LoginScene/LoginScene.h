@@ -9,6 +9,7 @@
 // character scene's windows exist (the coordinator's scene state 2 or 4).
 // Main thread only: packet dispatch, scene steps and the reconnect update.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,36 @@ void CloseMessage();
 /// selection window and the balloons.
 void CharacterCreated();
 
-/// Unloads the login windows' documents (before the UI library shuts down).
+/// What the character windows ask of the scene steps and the legacy input,
+/// which sit above them. Each empty entry has a least form (see below).
+struct CharacterSceneHooks {
+    /// Enters the world with the slot (0..4, not blocked). Least form:
+    /// nothing, the character scene stays.
+    std::function<void(int slot)> startGame;
+    /// Resets the legacy text input (ClearInput(1)). Least form: lines 0
+    /// to 9 of InputText emptied.
+    std::function<void()> clearTextInput;
+    /// True when a name is refused by the name and chat filter lists. Least
+    /// form: no list refuses anything (the fixed checks of CheckName run
+    /// either way).
+    std::function<bool(std::wstring_view name)> filterRefuses;
+};
+/// Installs the hooks; a default-constructed set restores the least forms.
+void SetCharacterSceneHooks(CharacterSceneHooks hooks);
+[[nodiscard]] const CharacterSceneHooks& CharacterScene();
+
+/// Enters the world with the selected slot (0..4; nothing otherwise): a
+/// blocked character shows message 132 and stays; any other goes to the
+/// start hook with its slot.
+void StartGame();
+/// Empties the legacy text input through its hook.
+void ClearTextInput();
+/// Whether a character name is refused: by the filter hook, or for a
+/// space, an ideographic space, ".", U+00B7, U+223C, the maker's name or
+/// the localised operation word (case-sensitive substring searches).
+[[nodiscard]] bool CheckName(std::wstring_view name);
+
+/// Unloads the login and character windows' documents (before the UI library shuts down).
 void UnloadDocuments();
 
 // Queries and set-up for tests and diagnostics.
@@ -52,7 +82,7 @@ void UnloadDocuments();
 /// How many server lists arrived since the last ResetForTests.
 [[nodiscard]] int ServerListsReceived();
 void HideServerList();
-[[nodiscard]] const std::vector<std::wstring>& ServerMessages();
+[[nodiscard]] std::vector<std::wstring> ServerMessages();
 /// Hides every login window, forgets the queued notice and the counters and
 /// makes the coordinator's scene state follow `sceneState` (2 login by default).
 void ResetForTests(int sceneState = 2);

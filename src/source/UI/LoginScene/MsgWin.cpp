@@ -1,23 +1,30 @@
 #include "UI/LoginScene/MsgWin.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
 
 #include "Audio/DSPlaySound.h"
+#include "Core/Input/LegacyTextInput.h"
 #include "Core/Platform/Quit.h"
 #include "Engine/Object/CharacterTable.h"
+#include "Engine/Object/CharacterTableServices.h"
 #include "Render/RmlUi/Bridge/Documents/ThemedView.h"
 #include "RmlUi/Core/Element.h"
 #include "Scenes/SceneServices.h"
 #include "Text/I18N/GameTexts.h"
 #include "Text/LineBreaking.h"
 #include "UI/LoginScene/Internal/ModelText.h"
+#include "UI/LoginScene/CharInfoBalloonMng.h"
+#include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/LoginRoad.h"
+#include "UI/LoginScene/LoginScene.h"
 #include "UI/LoginScene/LoginWin.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/LoginScene/SceneWindows.h"
 #include "UI/LoginScene/ServerSelWin.h"
 #include "UI/Windows/NewKeyInput.h"
+#include "UI/Windows/UIManager.h"
 
 vaar::ui::window::CMsgWin g_MsgWin;
 
@@ -34,6 +41,27 @@ constexpr int kReconnectFailed = 172;
 constexpr int kDeleteQuestion = 94;
 constexpr int kDeleteInput = 95;
 constexpr int kPleaseWait = 93;
+constexpr std::size_t kDeleteInputLimit = 20;
+constexpr int kDeleteRequestSent = 56;
+
+/// UTF-16 of a wide text up to its terminator (at most 4096 characters);
+/// values above U+10FFFF and lone surrogates are dropped.
+std::u16string Utf16Of(const wchar_t* text)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < 4096 && text[i] != L'\0'; ++i) {
+        const auto value = static_cast<std::uint32_t>(text[i]);
+        if (value < 0x10000) {
+            if (value < 0xD800 || value > 0xDFFF)
+                out.push_back(static_cast<char16_t>(value));
+        } else if (value <= 0x10FFFF) {
+            const std::uint32_t v = value - 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+        }
+    }
+    return out;
+}
 constexpr int kFormattedRoom = 128;  // a formatted text is at most 127 characters
 
 enum class AtPop : unsigned char { None, ShowServerList, ShowCharacterCreation, ResetDeleteInput, DropDeleted };
@@ -264,10 +292,7 @@ void CMsgWin::PopUp(int code, const wchar_t* text)
         InitResidentNumInput();
         break;
     case AtPop::DropDeleted:
-        // The character table drops the deleted character itself; the
-        // selection forgets it here.
-        if (SelectedHero != nullptr)
-            *SelectedHero = -1;
+        DropDeletedCharacter();
         break;
     case AtPop::None:
         break;
@@ -421,9 +446,39 @@ void CMsgWin::ManageCancelClick()
     Show(false);
 }
 
+void CMsgWin::DropDeletedCharacter()
+{
+    // The answer's handler took the character out of the table; the slot's
+    // figure, its mounts and the selection follow here.
+    const int slot = SelectedHero != nullptr ? *SelectedHero : -1;
+    if (slot >= 0 && slot < CCharSelMainWin::kSlots && CharactersClient != nullptr) {
+        OBJECT& object = CharactersClient[slot].Object;
+        object.Live = false;
+        Engine::Object::GetCharacterTableServices().deleteMount(object);
+    }
+    if (SelectedHero != nullptr)
+        *SelectedHero = -1;
+    g_CharSelMainWin.UpdateDisplay();
+    g_CharInfoBalloonMng.UpdateDisplay();
+}
+
 void CMsgWin::InitResidentNumInput()
 {
-    SyncField(m_view->themed.binder, &MsgWinRmlModel::password_input, "password_input", std::string());
+    UI::LoginScene::ClearTextInput();
+    auto& binder = m_view->themed.binder;
+    binder.model.password_input.clear();
+    InputEnable = true;
+    if (binder.handle)
+        binder.handle.DirtyVariable("password_input");
+    if (Rml::ElementDocument* document = m_view->themed.Document(0))
+        if (Rml::Element* input = document->GetElementById("msgwin_input"))
+            (void)input->Focus();
+}
+
+std::wstring CMsgWin::GetResidentPasswordInput() const
+{
+    // Malformed UTF-8 gives the empty text; the server's answer decides.
+    return UI::LoginScene::Internal::WideOf(m_view->themed.binder.model.password_input);
 }
 
 void CMsgWin::ApplyInputLimit()
@@ -435,9 +490,23 @@ void CMsgWin::ApplyInputLimit()
 
 void CMsgWin::RequestDeleteCharacter()
 {
-    // The delete request itself belongs to the character selection; the
-    // typed value never outlives the question.
-    SyncField(m_view->themed.binder, &MsgWinRmlModel::password_input, "password_input", std::string());
+    const std::wstring value = GetResidentPasswordInput();
+    const std::size_t kept = std::min<std::size_t>(value.size(), kDeleteInputLimit);
+    std::wmemcpy(InputText[0], value.c_str(), kept);
+    InputText[0][kept] = L'\0';
+    // The typed value never outlives the question.
+    auto& binder = m_view->themed.binder;
+    binder.model.password_input.clear();
+    if (binder.handle)
+        binder.handle.DirtyVariable("password_input");
+    InputEnable = false;
+    UI::LoginScene::LoginRoad& road = UI::LoginScene::Road();
+    road.SetProtocolState(kDeleteRequestSent);
+    const int slot = SelectedHero != nullptr ? *SelectedHero : -1;
+    std::u16string name;
+    if (slot >= 0 && slot < CCharSelMainWin::kSlots && CharactersClient != nullptr)
+        name = Utf16Of(CharactersClient[slot].Name);
+    road.SendDeleteCharacter(name, Utf16Of(InputText[0]));
 }
 
 void CMsgWin::SyncRmlModel()

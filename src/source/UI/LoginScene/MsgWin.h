@@ -88,6 +88,8 @@ public:
     void ManageOKClick();
     void ManageCancelClick();
 
+    /// The typed delete confirmation as wide text (empty when malformed).
+    [[nodiscard]] std::wstring GetResidentPasswordInput() const;
     [[nodiscard]] int MessageCode() const { return m_MsgCode; }
     [[nodiscard]] MSG_WIN_TYPE MessageType() const { return m_MsgType; }
     [[nodiscard]] int LineCount() const { return m_LineCount; }
@@ -102,6 +104,8 @@ private:
     void ApplyInputLimit();
     void InitResidentNumInput();
     void RequestDeleteCharacter();
+    /// Code 96: the selected slot's figure goes, the selection is cleared.
+    void DropDeletedCharacter();
 
     std::unique_ptr<View> m_view;
     std::array<std::array<wchar_t, kLineRoom>, 2> m_Lines{};

@@ -3,10 +3,7 @@
 #include "UI/LoginScene/RegisterAccountHandoff.h"
 
 vaar::ui::window::CCreditWin g_CreditWin;
-vaar::ui::window::CServerMsgWin g_ServerMsgWin;
-vaar::ui::window::CCharSelMainWin g_CharSelMainWin;
 vaar::ui::window::CCharMakeWin g_CharMakeWin;
-vaar::ui::window::CCharInfoBalloonMng g_CharInfoBalloonMng;
 vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
 vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
 
@@ -37,12 +34,6 @@ void CSceneWindow::SetPosition(int x, int y)
 {
     m_x = x;
     m_y = y;
-}
-
-void CServerMsgWin::AddMsg(const wchar_t* text)
-{
-    if (text != nullptr)
-        m_lines.emplace_back(text);
 }
 
 void CRegisterAccountDialog::Open(const std::wstring& account)

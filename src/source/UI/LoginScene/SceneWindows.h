@@ -1,7 +1,8 @@
 #pragma once
 // The windows of the login and character scenes still in their plain form
 // (the credits, the server messages, the character windows, the account
-// dialogs); the login windows have files of their own. Each
+// dialogs); the login windows, the info balloons, the character selection and the
+// server messages have files of their own. Each
 // is one global object that registers with the scene coordinator's window
 // manager when created and leaves it when released, keeps its position and
 // records what the coordinator asks of it. Their documents, drawing and
@@ -39,33 +40,6 @@ public:
     CCreditWin() : CSceneWindow(111, false) {}
 };
 
-/// The server message window of the character scene (interface id 112).
-class CServerMsgWin : public CSceneWindow {
-public:
-    CServerMsgWin() : CSceneWindow(112, true) {}
-    /// Appends a line; a null text adds nothing.
-    void AddMsg(const wchar_t* text);
-    void Clear() { m_lines.clear(); }
-    [[nodiscard]] const std::vector<std::wstring>& Lines() const { return m_lines; }
-
-private:
-    std::vector<std::wstring> m_lines;
-};
-
-/// The character selection (interface id 116).
-class CCharSelMainWin : public CSceneWindow {
-public:
-    CCharSelMainWin() : CSceneWindow(116, false) {}
-    void RefreshLayout() { ++m_layouts; }
-    void UpdateDisplay() { ++m_displays; }
-    [[nodiscard]] int Layouts() const { return m_layouts; }
-    [[nodiscard]] int Displays() const { return m_displays; }
-
-private:
-    int m_layouts = 0;
-    int m_displays = 0;
-};
-
 /// The character creation window (interface id 117), 454 x 406 pixels.
 class CCharMakeWin : public CSceneWindow {
 public:
@@ -73,17 +47,6 @@ public:
     static constexpr int kHeight = 406;
 
     CCharMakeWin() : CSceneWindow(117, false) {}
-};
-
-/// The character information balloons (interface id 120).
-class CCharInfoBalloonMng : public CSceneWindow {
-public:
-    CCharInfoBalloonMng() : CSceneWindow(120, true) {}
-    void UpdateDisplay() { ++m_displays; }
-    [[nodiscard]] int Displays() const { return m_displays; }
-
-private:
-    int m_displays = 0;
 };
 
 /// The account registration dialog (interface id 147), in least form: it
@@ -115,9 +78,6 @@ public:
 }  // namespace vaar::ui::window
 
 extern vaar::ui::window::CCreditWin g_CreditWin;
-extern vaar::ui::window::CServerMsgWin g_ServerMsgWin;
-extern vaar::ui::window::CCharSelMainWin g_CharSelMainWin;
 extern vaar::ui::window::CCharMakeWin g_CharMakeWin;
-extern vaar::ui::window::CCharInfoBalloonMng g_CharInfoBalloonMng;
 extern vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
 extern vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;

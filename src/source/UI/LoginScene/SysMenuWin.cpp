@@ -10,6 +10,7 @@
 #include "Render/RmlUi/Bridge/Documents/ThemedView.h"
 #include "Text/I18N/GameTexts.h"
 #include "UI/LoginScene/Internal/ModelText.h"
+#include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/LoginRoad.h"
 #include "UI/LoginScene/SceneWindows.h"
 #include "UI/Windows/WindowSystem.h"

@@ -6,11 +6,6 @@
 #include "Render/RmlUi/Bridge/Tooltips/Tooltip.h"
 #include "Text/Utf8.h"
 
-wchar_t TextList[UI::Tooltip::kTextListLines][UI::Tooltip::kTextListWidth] = {};
-int TextListColor[UI::Tooltip::kTextListLines] = {};
-int TextBold[UI::Tooltip::kTextListLines] = {};
-int TextNum = 0;
-
 namespace UI::Tooltip {
 namespace {
 

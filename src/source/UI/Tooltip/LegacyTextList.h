@@ -7,12 +7,13 @@
 
 #include <cstdint>
 
+#include "Engine/Items/TooltipRows.h"
 #include "Render/RmlUi/Bridge/Tooltips/Tooltip.h"
 
 namespace UI::Tooltip {
 
-inline constexpr int kTextListLines = 98;
-inline constexpr int kTextListWidth = 100;
+inline constexpr int kTextListLines = Engine::Items::kTooltipRows;
+inline constexpr int kTextListWidth = Engine::Items::kTooltipRowChars;
 
 enum Placement : std::int32_t { Below = 0, Above = 1 };
 
@@ -32,10 +33,3 @@ void HideLegacyTextList(const void* owner);
 [[nodiscard]] std::int32_t LineColorOfLegacyCode(int code);
 
 }  // namespace UI::Tooltip
-
-/// The legacy text list: one zero-terminated line per entry, its colour
-/// code and whether it is bold; TextNum is how many the caller filled.
-extern wchar_t TextList[UI::Tooltip::kTextListLines][UI::Tooltip::kTextListWidth];
-extern int TextListColor[UI::Tooltip::kTextListLines];
-extern int TextBold[UI::Tooltip::kTextListLines];
-extern int TextNum;

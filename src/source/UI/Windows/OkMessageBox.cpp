@@ -1,5 +1,6 @@
 #include "UI/Windows/OkMessageBox.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "UI/Dialogs/DialogWindows.h"
@@ -9,6 +10,7 @@ namespace vaar::ui::window {
 namespace {
 
 constexpr unsigned kPlainColour = 0xFFFFFFFFu;
+constexpr std::uint64_t kRed = 0xFF0000FFu;  // 0xAABBGGRR
 
 bool ShowOneLine(std::wstring title, const std::wstring& text, bool redBold)
 {
@@ -16,7 +18,7 @@ bool ShowOneLine(std::wstring title, const std::wstring& text, bool redBold)
         return false;
     GenericDialogConfig config;
     config.title = std::move(title);
-    config.lines.push_back({text, redBold});
+    config.lines.push_back({text, redBold, redBold ? kRed : 0});
     (void)g_pGenericConfirmDialog->Show(std::move(config));
     return true;
 }

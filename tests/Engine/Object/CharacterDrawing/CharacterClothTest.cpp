@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CharacterDrawingFixture.h"
 #include "Engine/Object/Character.h"
@@ -220,6 +221,55 @@ TEST_F(CharacterClothTest, DeleteClothFreesPartsAndToleratesNulls)
     EXPECT_EQ(c->BodyParts[BODYPART_ARMOR].PartCloth, nullptr);
     EXPECT_EQ(c->BodyParts[BODYPART_ARMOR].ClothCount, 2) << "counts stay";
     EXPECT_EQ(loose.PartCloth, nullptr);
+}
+
+
+// An object with one grid cloth hanging from its position (no pose).
+struct SkinClothObject {
+    SkinClothObject()
+    {
+        object.Scale = 1.0f;
+        object.Position[0] = 500.0f;
+        object.Cloth = new CPhysicsCloth[1];
+        object.ClothCount = 1;
+        object.Cloth[0].Create(&object, 0, 0.0f, 0.0f, 100.0f, 4, 5, 30.0f, 40.0f, 1, 1, 0x1405);
+    }
+    ~SkinClothObject() { DeleteCloth(nullptr, &object, nullptr); }
+    OBJECT object;
+};
+
+TEST(SkinClothTest, FrozenObjectsHoldTheirClothUnlessTheirSubTypeIsExempt)
+{
+    struct Case {
+        const char* name;
+        int buff;
+        int subType;
+        bool moves;
+    };
+    for (const Case& c : {Case{"free", 0, 0, true}, Case{"buff_61", 61, 0, false}, Case{"buff_72", 72, 0, false},
+                          Case{"exempt", 61, 249, true}}) {
+        SkinClothObject o;
+        o.object.SubType = c.subType;
+        SimulateTransformSkinCloth(&o.object);
+        ASSERT_NE(o.object.Cloth, nullptr) << c.name;
+        const std::vector<float> before = o.object.Cloth[0].Particles();
+        if (c.buff != 0)
+            o.object.Buff.RegisterBuff(static_cast<std::uint16_t>(c.buff));
+        o.object.Position[0] += 30.0f;
+        SimulateTransformSkinCloth(&o.object);
+        ASSERT_NE(o.object.Cloth, nullptr) << c.name;
+        EXPECT_EQ(o.object.Cloth[0].Particles() != before, c.moves) << c.name;
+    }
+}
+
+TEST(SkinClothTest, ATornClothDeletesAllOfTheObjectsCloths)
+{
+    SkinClothObject o;
+    SimulateTransformSkinCloth(&o.object);
+    o.object.Position[0] += 5000.0f;
+    SimulateTransformSkinCloth(&o.object);
+    EXPECT_EQ(o.object.Cloth, nullptr);
+    EXPECT_EQ(o.object.ClothCount, 0);
 }
 
 }  // namespace

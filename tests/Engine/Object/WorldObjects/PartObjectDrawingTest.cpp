@@ -173,3 +173,29 @@ TEST(ItemObjects, OneTemplatePerModelType)
 }
 
 }  // namespace
+
+TEST_F(PartObjectDrawingTest, AlphaOfOnePercentDrawsNothingNotEvenTheShadow)
+{
+    const float light[3] = {1, 1, 1};
+    RenderPartObject(&m_owner, kPart, light, 0.01f, 2);
+    BeginShadowPass(-2);
+    RenderPartObject(&m_owner, kPart, light, 0.01f, 2);
+    EndShadowPass();
+    EXPECT_TRUE(m_drawer.meshes.empty());
+    EXPECT_TRUE(m_drawer.shadows.empty());
+    RenderPartObject(&m_owner, kPart, light, 0.02f, 2);
+    EXPECT_FALSE(m_drawer.meshes.empty());
+}
+
+TEST_F(PartObjectDrawingTest, ACloakedOwnerShowsOnlyTheChromeGhost)
+{
+    const float light[3] = {0.2f, 0.2f, 0.2f};
+    m_owner.Buff.RegisterBuff(18);
+    RenderPartObject(&m_owner, kPart, light, 1.0f, 2);
+    ASSERT_FALSE(m_drawer.meshes.empty());
+    for (const auto& draw : m_drawer.meshes) {
+        EXPECT_EQ(draw.flags, 16448);
+        EXPECT_FLOAT_EQ(draw.alpha, 0.5f);
+        EXPECT_EQ(draw.texture, 32216);
+    }
+}

@@ -351,3 +351,18 @@ void DeleteCloth(CHARACTER* c, OBJECT* o, _PART_t* part)
     if (part != nullptr)
         freePart(*part);
 }
+
+void SimulateTransformSkinCloth(OBJECT* o)
+{
+    if (o == nullptr || o->Cloth == nullptr)
+        return;
+    constexpr int kFrozenSubTypeExempt = 249;
+    const bool frozen = (o->Buff.isBuff(61) || o->Buff.isBuff(72)) && o->SubType != kFrozenSubTypeExempt;
+    const float step = frozen ? 0.0f : kClothStep;
+    for (int i = 0; i < o->ClothCount; ++i) {
+        if (o->Cloth[i].Move2(step, kClothSubSteps) == 0) {
+            DeleteCloth(nullptr, o, nullptr);
+            return;
+        }
+    }
+}

@@ -22,6 +22,11 @@ void UpdateCharacterCloth(CHARACTER* c);
 /// stay; a cleared pointer means the part has no cloth.
 void DeleteCloth(CHARACTER* c, OBJECT* o, _PART_t* part);
 
+/// Steps every cloth of the object 5 sub-steps of 0.005, or holds them still
+/// while the object is frozen (buff 61 or 72, unless its sub-type is 249);
+/// a torn cloth deletes all of the object's cloths.
+void SimulateTransformSkinCloth(OBJECT* o);
+
 /// Whether cloth `index` of the character is hidden this frame; `tint` is
 /// the cloak tint (three floats).
 [[nodiscard]] bool IsCloakClothHidden(const CHARACTER* c, int index, const float* tint);

@@ -13,6 +13,7 @@
 #include "Core/Shell/WindowState.h"
 #include "Engine/Object/CharacterTable.h"
 #include "Engine/Object/Object.h"
+#include "Engine/Object/WorldObjects/AfterCharacterDraws.h"
 #include "Engine/Object/WorldObjects/ObjectDrawCases.h"
 #include "Engine/Object/WorldObjects/ObjectDrawList.h"
 #include "Render/Models/Gltf/SkinnedModel.h"
@@ -168,6 +169,7 @@ using namespace Engine::Object::WorldObjects;
 
 void BeginObjectDraws()
 {
+    Engine::Object::WorldObjects::ClearSentAfterCharacter();
     s_drawnPoses.clear();
     std::swap(s_drawnLods, s_lastFrameLods);
     s_drawnLods.clear();

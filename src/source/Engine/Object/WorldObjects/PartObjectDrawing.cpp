@@ -1,5 +1,6 @@
 #include "Engine/Object/WorldObjects/PartObjectDrawing.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Object/Object.h"
@@ -10,6 +11,11 @@
 #include "Render/Models/ZzzBMD.h"
 
 namespace {
+
+constexpr float kInvisibleAlpha = 0.01f;
+constexpr std::uint16_t kCloakedBuff = 18;
+constexpr int kChromeFlags = 16448;
+constexpr int kChromeBitmap = 32216;
 
 BMD* LoadedModel(int type)
 {
@@ -31,7 +37,8 @@ void Light(BMD& model, const float* light)
 void RenderPartObject(OBJECT* owner, int modelType, const float* light, float alpha, int renderFlags, bool withCloth)
 {
     BMD* model = LoadedModel(modelType);
-    if (owner == nullptr || model == nullptr)
+    // A part this faint draws nothing at all, not even its shadow.
+    if (owner == nullptr || model == nullptr || !(alpha > kInvisibleAlpha))
         return;
     const float (*bones)[3][4] = DrawnPose(owner);
     if (bones == nullptr)
@@ -47,6 +54,14 @@ void RenderPartObject(OBJECT* owner, int modelType, const float* light, float al
         const bool cloth = withCloth && owner->Cloth != nullptr && owner->ClothCount > 0;
         model->RenderBodyShadow(-1, ShadowPassHiddenMesh() == -2 ? owner->HiddenMesh : ShadowPassHiddenMesh(), -1,
                                 -1, cloth ? owner->Cloth : nullptr, cloth ? owner->ClothCount : 0);
+        return;
+    }
+    if (owner->Buff.isBuff(kCloakedBuff)) {
+        // A cloaked owner shows only a chrome ghost of its parts.
+        const float white[3] = {1.0f, 1.0f, 1.0f};
+        Light(*model, white);
+        model->RenderBody(kChromeFlags, 0.5f, -1, 1.0f, owner->BlendMeshTexCoordU * 8.0f,
+                          owner->BlendMeshTexCoordV * 2.0f, owner->HiddenMesh, kChromeBitmap);
         return;
     }
     model->RenderBody(renderFlags, alpha, -1, 1.0f, 0.0f, 0.0f, owner->HiddenMesh);

@@ -14,7 +14,8 @@ struct OBJECT;
 
 /// Draws part model `modelType` on `owner`'s drawn pose (DrawnPose), lit by
 /// `light` (three floats) at `alpha` with legacy render flags; nothing when
-/// the model is not loaded or the owner has no pose. `withCloth` adds the
+/// the model is not loaded, the owner has no pose or `alpha` is 0.01 or
+/// less. A cloaked owner (buff 18) shows only a chrome ghost pass. `withCloth` adds the
 /// owner's cloths to the ground shadow.
 void RenderPartObject(OBJECT* owner, int modelType, const float* light, float alpha, int renderFlags,
                       bool withCloth = false);

@@ -37,6 +37,7 @@ struct WorldObjectHooks {
     ObjectHook action = nullptr;             // the Vuzav Uduroz map may take an action object
     SettingHook setting = nullptr;           // setting hooks before the built-in step
     DrawHook renderMesh = nullptr;           // the per-map drawing chain, MapProcess last
+    DrawHook renderAfterMesh = nullptr;      // the per-map late drawing chain, MapProcess last
 
     // The map object sounds: every object the frame draws, before its
     // per-model update, then once after the frame's objects.

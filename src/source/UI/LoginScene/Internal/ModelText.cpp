@@ -1,5 +1,6 @@
 #include "UI/LoginScene/Internal/ModelText.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -40,8 +41,13 @@ int EventNumber(const Rml::Variant& argument)
     case Type::Int:
         return argument.Get<int>();
     case Type::Float:
-    case Type::Double:
-        return static_cast<int>(std::trunc(argument.Get<double>()));
+    case Type::Double: {
+        // A value no int holds (or not a number) reads as no number at all.
+        const double value = std::trunc(argument.Get<double>());
+        if (!(value >= static_cast<double>(INT_MIN) && value <= static_cast<double>(INT_MAX)))
+            return -1;
+        return static_cast<int>(value);
+    }
     case Type::Text: {
         int value = -1;
         if (std::sscanf(argument.Get<Rml::String>().c_str(), "%d", &value) != 1)
