@@ -2,14 +2,13 @@
 
 #include <SDL3/SDL_events.h>
 
-#include <string>
-#include <string_view>
+#include <utility>
 
 #include "Client/FontStartup.h"
 #include "Core/Shell/FrameSteps.h"
 #include "Core/Shell/WindowState.h"
-#include "Render/Renderer/BitmapGpuResources.h"
 #include "Gameplay/Interface/LegacyInput.h"
+#include "Render/Renderer/BitmapGpuResources.h"
 #include "Scenes/Cameras/CameraManager.h"
 #include "Scenes/Cameras/ZoomSetting.h"
 #include "Scenes/Character/CharacterScene.h"
@@ -43,18 +42,16 @@ void InstallScenes()
     Scenes::InstallFramePacing(steps);
     Scenes::InstallSceneFrame(steps);
     Scenes::Loading::InstallLoadingOverlay();
+    // New character names go through the name and chat word lists.
+    Scenes::Filters::InstallNameFilterHook();
     Scenes::GetIntroHooks().uploadsOverStagingCap = [] { return vaar::BitmapUploadsOverStagingCap(); };
     steps.eventHandlers.push_back(&OnCameraKey);
-    // The character scene's windows start the game, empty the text input
-    // and ask the word filters through the scene.
-    UI::LoginScene::SetCharacterSceneHooks({
-        [](int slot) { (void)Scenes::StartGameWithSlot(slot); },
-        [] { ClearInput(1); },
-        [](std::wstring_view name) {
-            const std::wstring text(name);
-            return CheckAbuseNameFilter(text.c_str()) || CheckAbuseFilter(text.c_str(), true);
-        },
-    });
+    // The character scene's windows start the game and empty the text
+    // input through the scene.
+    UI::LoginScene::CharacterSceneHooks hooks = UI::LoginScene::CharacterScene();
+    hooks.startGame = [](int slot) { (void)Scenes::StartGameWithSlot(slot); };
+    hooks.clearTextInput = [] { ClearInput(1); };
+    UI::LoginScene::SetCharacterSceneHooks(std::move(hooks));
     static Scenes::Cameras::GameConfigZoom configurationZoom;
     Scenes::Cameras::SetProcessZoomSetting(&configurationZoom);
 

@@ -102,9 +102,6 @@ extern const wchar_t* StongerEffectHasTakenPlace;
 extern const wchar_t* VerS;
 extern const wchar_t* MakersNotice;
 extern const wchar_t* AllRightsReserved;
-// A word a new character's name may not hold (the other is in the UI
-// locale tables' texts).
-extern const wchar_t* ORVIK;
 /// The interactive screenshot's log line, with the file name.
 extern const wchar_t* SScreenshotSaved;
 

@@ -8,7 +8,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Network {
 
@@ -25,10 +24,5 @@ namespace vaar::net {
 /// The map event a frame turns on (C1, code 0x0B, byte 3 not 0, byte 4 of
 /// 1 or 3): byte 4. No value for every other frame.
 [[nodiscard]] std::optional<std::uint8_t> MapEventTurnedOnBy(std::span<const std::uint8_t> frame);
-/// The monster types a C2 creation frame (code 0x13 monsters, 0x1F summons,
-/// 0x45 transformed characters) creates, in entry order with repeats; the
-/// types of the whole entries before a malformed or cut one; empty for any
-/// other frame. Only reads the frame.
-[[nodiscard]] std::vector<std::int32_t> MonsterTypesCreatedBy(std::span<const std::uint8_t> frame);
 
 }  // namespace vaar::net

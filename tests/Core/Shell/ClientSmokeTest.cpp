@@ -121,7 +121,7 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
     ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "SDL_gpu -- first frame presented", 60s))
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     // The intro's start-up load, over frames: the server list, and the
-    // textures in one batch.
+    // textures in one batch (with the three pictures of the title frame's loading screen).
     ASSERT_TRUE(vaar::test::WaitForFileText(LogPath(), "title -- loaded", 60s))
         << m_folder.Read("user/VaarError.log") << m_folder.Read("stderr.txt");
     EXPECT_TRUE(std::filesystem::is_directory(m_dataHome / "VaarCindral"));
@@ -139,7 +139,7 @@ TEST_F(ClientSmokeTest, StartsUnderXvfbAndShutsDownInOrderOnSigterm)
                              "start-up -- connect server 127.0.0.1:44405 (command line)", "start-up -- window",
                              "on the x11 video driver", "start-up -- renderer", "start-up -- textures",
                              "start-up -- model table", "start-up complete", "basic scripts -- server list with 2 groups",
-                             "Texture load batch: 407 files decoded on", "Texture filtering (startup)", "title -- loaded",
+                             "Texture load batch: 410 files decoded on", "Texture filtering (startup)", "title -- loaded",
                              "quit requested", "shutdown -- leaving the main loop", "shutdown -- CPU-usage sampler",
                              "shutdown -- renderer", "shutdown -- window", "shutdown -- video", "shutdown -- content store",
                              "shutdown -- closing the log", "shutdown complete"};

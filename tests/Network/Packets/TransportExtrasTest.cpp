@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Network/CreationFrameMonsters.h"
 #include "Network/EndpointDescription.h"
 #include "Network/EnvironmentSwitches.h"
 #include "Network/Packets/Latency.h"

@@ -4,13 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Data/Deployment/DeploymentConfig.h"
 #include "GameLogic/CashShop/BannerImages.h"
 #include "Render/Models/ModelTable.h"
 #include "Scenes/Census/AssetCensus.h"
 #include "Scenes/Census/PacketLoadHold.h"
+#include "SampleObjects.h"
+#include "SampleTerrain.h"
+#include "SampleTextures.h"
+#include "Support/TempFolder.h"
 #include "World/MapManager/MapManager.h"
 
 namespace {
@@ -140,9 +148,76 @@ TEST_F(ModelCensusTest, CreationPacketsNameTheirTypesOnceInOrder)
     const std::optional<vaar::scenes::PacketNeed> need = vaar::scenes::ModelsNeededBy(frame);
     ASSERT_TRUE(need.has_value());
     EXPECT_EQ(need->name, "models 3 7");
+    // No definitions are loaded here, and the portrait index is unread: what
+    // the census names are the two portraits the drop list would fetch.
     const std::int32_t types[] = {3, 7};
-    EXPECT_FALSE(vaar::scenes::CensusMonsterCreation(types).files.empty());
+    const vaar::assets::AssetCensusResult census = vaar::scenes::CensusMonsterCreation(types);
+    EXPECT_TRUE(Lists(census, "browser/monsterportrait/3.jpg")) << testing::PrintToString(census.files);
+    EXPECT_TRUE(Lists(census, "browser/monsterportrait/7.jpg"));
     EXPECT_FALSE(vaar::scenes::ModelsNeededBy(std::vector<std::uint8_t>{0xC1, 0x05, 0x13, 0x00, 0x00}).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// The sample generator writes what the client's loaders read; the world
+// census names what the sample world's load reads: every file of the sample
+// world's folder that the census names is one the generator writes.
+TEST(SampleWorldCensusTest, TheGeneratorWritesEveryWorldFileTheCensusNames)
+{
+    namespace Sample = Tools::SampleData;
+    vaar::test::TempFolder root("vaar-census-sample");
+    // The map and attribute files are scrambled with the deployment's keys.
+    std::filesystem::copy_file(std::filesystem::path(VAAR_SAMPLE_DATA_DIR) / "deployment.cfg",
+                               root.Path() / "deployment.cfg");
+    std::vector<std::string> problems;
+    Data::Deployment::SetCurrent(Data::Deployment::LoadDeploymentConfig(root.Path(), problems));
+    const auto terrain = Sample::WriteSampleTerrain(root.Path());
+    ASSERT_TRUE(terrain.failures.empty()) << testing::PrintToString(terrain.failures);
+    ASSERT_TRUE(Sample::WriteSampleObjects(root.Path()).failures.empty());
+    ASSERT_TRUE(Sample::WriteSampleTextures(root.Path()).failures.empty());
+    Data::Deployment::SetCurrent({});
+    std::filesystem::remove(root.Path() / "deployment.cfg");
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Path())) {
+        std::string relative = std::filesystem::relative(entry.path(), root.Path()).generic_string();
+        std::transform(relative.begin(), relative.end(), relative.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        written.push_back(relative);
+    }
+    AllocateModelSlots();
+    const vaar::assets::AssetCensusResult census = vaar::scenes::CensusWorldLoad(Sample::kSampleWorld);
+    DestroyModelSlots();
+    const std::string folder = "data/world" + std::to_string(Sample::kSampleFilesFolder) + "/";
+    // Pictures are named as the loaders ask for them and stored packed; the
+    // census names every tile slot, the generator writes the ones it uses.
+    const auto packed = [](std::string file) {
+        for (const auto& [plain, stored] : {std::pair{".jpg", ".ozj"}, std::pair{".tga", ".ozt"}}) {
+            if (file.size() > 4 && file.compare(file.size() - 4, 4, plain) == 0)
+                return file.replace(file.size() - 4, 4, stored);
+        }
+        return std::string();
+    };
+    const auto isWritten = [&written](const std::string& file) {
+        return std::find(written.begin(), written.end(), file) != written.end();
+    };
+    int dataFiles = 0;
+    int pictures = 0;
+    for (const std::string& file : census.files) {
+        if (file.rfind(folder, 0) != 0)
+            continue;
+        const std::string stored = packed(file);
+        if (stored.empty()) {
+            ++dataFiles;
+            EXPECT_TRUE(isWritten(file)) << file;
+        } else {
+            pictures += isWritten(stored) ? 1 : 0;
+        }
+    }
+    EXPECT_GE(dataFiles, 4) << testing::PrintToString(census.files);
+    EXPECT_GE(pictures, 5) << "the sample's ground, grass and water tiles";
+    gMapManager.WorldActive = -1;
 }
 
 }  // namespace

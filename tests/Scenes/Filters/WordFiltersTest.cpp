@@ -5,31 +5,37 @@
 
 #include <cwchar>
 #include <string>
+#include <utility>
 
 #include "Core/Input/LegacyTextInput.h"
-#include "I18N/GameTexts.h"
+#include "Data/ListFiles/ListFileTables.h"
+#include "Text/I18N/GameTexts.h"
+#include "UI/LoginScene/LoginScene.h"
 #include "Scenes/Filters/WordFilters.h"
 
 namespace {
 
 class WordFiltersTest : public testing::Test {
 protected:
-    void SetUp() override { Scenes::Filters::ResetWordFiltersForTests(); }
+    void SetUp() override { Data::ListFiles::ClearListTables(); }
     void TearDown() override
     {
-        Scenes::Filters::ResetWordFiltersForTests();
+        Data::ListFiles::ClearListTables();
+        UI::LoginScene::SetCharacterSceneHooks({});
         InputText[0][0] = L'\0';
-        I18N::Game::Operation = L"Operation";
-        I18N::Game::ORVIK = L"ORVIK";
+        I18N::Game::Operation = m_operation;
+        I18N::Game::MakerName = m_maker;
     }
+    const wchar_t* m_operation = I18N::Game::Operation;
+    const wchar_t* m_maker = I18N::Game::MakerName;
 
     static void AddWord(const wchar_t* word)
     {
-        std::wcsncpy(AbuseFilter[AbuseFilterNumber++], word, kAbuseWordLength);
+        std::wcsncpy(AbuseFilter[AbuseFilterNumber++], word, kFilterEntryChars);
     }
     static void AddNameWord(const wchar_t* word)
     {
-        std::wcsncpy(AbuseNameFilter[AbuseNameFilterNumber++], word, kAbuseWordLength);
+        std::wcsncpy(AbuseNameFilter[AbuseNameFilterNumber++], word, kFilterEntryChars);
     }
 };
 
@@ -53,14 +59,14 @@ TEST_F(WordFiltersTest, BlanksInTheTextDoNotHideAWord)
 
 TEST_F(WordFiltersTest, OnlyTheCountedEntriesAreConsulted)
 {
-    std::wcsncpy(AbuseFilter[0], L"hidden", kAbuseWordLength);
+    std::wcsncpy(AbuseFilter[0], L"hidden", kFilterEntryChars);
     EXPECT_FALSE(CheckAbuseFilter(L"hidden"));
     AbuseFilterNumber = 1;
     EXPECT_TRUE(CheckAbuseFilter(L"hidden"));
     // A full-width entry has no terminator; it is read to its end and no further.
-    for (int i = 0; i < kAbuseWordLength; ++i)
+    for (int i = 0; i < kFilterEntryChars; ++i)
         AbuseNameFilter[0][i] = L'k';
-    std::wcsncpy(AbuseNameFilter[1], L"z", kAbuseWordLength);
+    std::wcsncpy(AbuseNameFilter[1], L"z", kFilterEntryChars);
     AbuseNameFilterNumber = 1;
     EXPECT_TRUE(CheckAbuseNameFilter(std::wstring(20, L'k').c_str()));
     EXPECT_FALSE(CheckAbuseNameFilter(L"kkkz"));
@@ -104,10 +110,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WordFiltersTest, TheReservedWordsFollowTheLanguage)
 {
     I18N::Game::Operation = L"Betrieb";
-    I18N::Game::ORVIK = L"Werkmeister";
-    EXPECT_TRUE(Scenes::Filters::IsNameRefused(L"XBetrieb"));
-    EXPECT_TRUE(Scenes::Filters::IsNameRefused(L"Werkmeister1"));
-    EXPECT_FALSE(Scenes::Filters::IsNameRefused(L"Operation")) << "the built-in word no longer applies";
+    I18N::Game::MakerName = L"Werkmeister";
+    for (const auto& [name, refused] : {std::pair{L"XBetrieb", true}, std::pair{L"Werkmeister1", true},
+                                        std::pair{L"Operation", false}}) {
+        std::wcsncpy(InputText[0], name, kLegacyInputTextLength - 1);
+        EXPECT_EQ(CheckName(), refused);
+    }
+}
+
+TEST_F(WordFiltersTest, TheCharacterWindowsAskTheListsThroughTheHook)
+{
+    AddNameWord(L"vell");
+    EXPECT_FALSE(UI::LoginScene::CheckName(L"Tovell")) << "without the hook no list refuses";
+    Scenes::Filters::InstallNameFilterHook();
+    EXPECT_TRUE(UI::LoginScene::CheckName(L"Tovell"));
+    EXPECT_FALSE(UI::LoginScene::CheckName(L"Tomar"));
 }
 
 }  // namespace

@@ -41,6 +41,17 @@ struct PacketNeed {
     std::function<std::unique_ptr<PacketLoadAttempt>()> start;
 };
 
+/// The packet a hold keeps: its identity, its need, the fetch in progress
+/// (may be empty), the fetch's cached answer and the retry counters.
+struct HeldPacket {
+    const void* key = nullptr;
+    PacketNeed need;
+    std::unique_ptr<PacketLoadAttempt> attempt;
+    int result = 0;
+    bool resultKnown = false;
+    assets::BrowserAssetRetry retry;
+};
+
 using PacketNeedFinder = std::function<std::optional<PacketNeed>(std::span<const std::uint8_t>)>;
 
 class PacketLoadHold {
@@ -64,14 +75,7 @@ public:
     assets::BrowserAssetState PollAttempt();
     void Say(const std::string& line) const;
 
-    struct Held {
-        const void* key = nullptr;
-        PacketNeed need;
-        std::unique_ptr<PacketLoadAttempt> attempt;
-        int result = 0;
-        bool resultKnown = false;
-        assets::BrowserAssetRetry retry;
-    };
+    using Held = HeldPacket;
 
     PacketNeedFinder needOf;
     std::function<void(const std::string&)> onGiveUp;

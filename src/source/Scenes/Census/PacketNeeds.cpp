@@ -8,6 +8,7 @@
 
 #include <SDL3/SDL_log.h>
 
+#include "Network/CreationFrameMonsters.h"
 #include "Network/EndpointDescription.h"
 #include "Scenes/Census/AssetCensus.h"
 #include "Scenes/Census/PacketLoadHold.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cwchar>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "Core/Input/LegacyTextInput.h"
-#include "I18N/GameTexts.h"
-#include "Text/I18N/GameTexts.h"
+#include "Data/ListFiles/ListFileTables.h"
+#include "UI/LoginScene/LoginScene.h"
 
 namespace {
 
@@ -27,28 +27,23 @@ std::wstring WithoutBlanks(const wchar_t* text, std::size_t buffer)
     return out;
 }
 
-// The legacy word search with its prefix-only switch off: an empty word is
-// always found.
-bool Contains(std::wstring_view text, std::wstring_view word)
-{
-    return text.find(word) != std::wstring_view::npos;
-}
-
 // An entry's word: up to its zero or its full width, never past it.
-std::wstring_view Word(const wchar_t (&entry)[kAbuseWordLength])
+std::wstring_view Word(const FilterEntry& entry)
 {
     std::size_t length = 0;
-    while (length < static_cast<std::size_t>(kAbuseWordLength) && entry[length] != L'\0')
+    while (length < static_cast<std::size_t>(kFilterEntryChars) && entry[length] != L'\0')
         ++length;
     return {entry, length};
 }
 
+// The legacy word search with its prefix-only switch off: an empty word is
+// always found.
 template <std::size_t N>
-bool AnyWordIn(std::wstring_view text, const wchar_t (&table)[N][kAbuseWordLength], int count)
+bool AnyWordIn(std::wstring_view text, std::span<FilterEntry, N> table, int count)
 {
     const std::size_t used = count < 0 ? 0 : std::min(static_cast<std::size_t>(count), N);
-    for (const auto& entry : std::span(table).first(used)) {
-        if (Contains(text, Word(entry)))
+    for (const FilterEntry& entry : table.first(used)) {
+        if (text.find(Word(entry)) != std::wstring_view::npos)
             return true;
     }
     return false;
@@ -62,14 +57,14 @@ bool CheckAbuseFilter(const wchar_t* text, bool command)
         return false;
     if (command && text[0] == L'/')
         return false;
-    return AnyWordIn(WithoutBlanks(text, kChatBuffer), AbuseFilter, AbuseFilterNumber);
+    return AnyWordIn(WithoutBlanks(text, kChatBuffer), Data::ListFiles::ChatFilterTable(), AbuseFilterNumber);
 }
 
 bool CheckAbuseNameFilter(const wchar_t* text)
 {
     if (text == nullptr)
         return false;
-    return AnyWordIn(WithoutBlanks(text, kNameBuffer), AbuseNameFilter, AbuseNameFilterNumber);
+    return AnyWordIn(WithoutBlanks(text, kNameBuffer), Data::ListFiles::NameFilterTable(), AbuseNameFilterNumber);
 }
 
 bool CheckName()
@@ -78,35 +73,25 @@ bool CheckName()
     std::size_t length = 0;
     while (length < static_cast<std::size_t>(kLegacyInputTextLength) && line[length] != L'\0')
         ++length;
-    return Scenes::Filters::IsNameRefused({line, length});
+    const std::wstring_view name(line, length);
+    // The windows' check asks the lists through its hook; asking them here
+    // as well keeps the order when no hook is installed.
+    return Scenes::Filters::ListsRefuseName(name) || UI::LoginScene::CheckName(name);
 }
 
 namespace Scenes::Filters {
 
-bool IsNameRefused(std::wstring_view name)
+bool ListsRefuseName(std::wstring_view name)
 {
     const std::wstring text(name);
-    if (CheckAbuseNameFilter(text.c_str()))
-        return true;
-    if (CheckAbuseFilter(text.c_str(), true))
-        return true;
-    for (const wchar_t* separator : {L" ", L"\u3000", L".", L"\u00B7", L"\u223C"}) {
-        if (Contains(name, separator))
-            return true;
-    }
-    for (const wchar_t* maker : {L"Orvik", L"OrVik", L"orvik", L"ORVIK"}) {
-        if (Contains(name, maker))
-            return true;
-    }
-    return Contains(name, I18N::Game::Operation) || Contains(name, I18N::Game::ORVIK);
+    return CheckAbuseNameFilter(text.c_str()) || CheckAbuseFilter(text.c_str(), true);
 }
 
-void ResetWordFiltersForTests()
+void InstallNameFilterHook()
 {
-    std::wmemset(&AbuseFilter[0][0], L'\0', sizeof(AbuseFilter) / sizeof(wchar_t));
-    std::wmemset(&AbuseNameFilter[0][0], L'\0', sizeof(AbuseNameFilter) / sizeof(wchar_t));
-    AbuseFilterNumber = 0;
-    AbuseNameFilterNumber = 0;
+    UI::LoginScene::CharacterSceneHooks hooks = UI::LoginScene::CharacterScene();
+    hooks.filterRefuses = [](std::wstring_view name) { return ListsRefuseName(name); };
+    UI::LoginScene::SetCharacterSceneHooks(std::move(hooks));
 }
 
 }  // namespace Scenes::Filters

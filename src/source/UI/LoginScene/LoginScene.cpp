@@ -169,7 +169,7 @@ bool CheckName(std::wstring_view name)
     if (g_hooks.filterRefuses && g_hooks.filterRefuses(name))
         return true;
     static constexpr std::wstring_view kRefused[] = {L" ", L"\u3000", L".", L"\u00B7", L"\u223C",
-                                                     L"Orvik", L"ORVIK", L"orvik", L"OrViK"};
+                                                     L"Orvik", L"ORVIK", L"orvik", L"OrVik"};
     for (std::wstring_view word : kRefused)
         if (name.find(word) != std::wstring_view::npos)
             return true;
