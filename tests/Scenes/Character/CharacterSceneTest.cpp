@@ -18,6 +18,8 @@
 #include "Network/Protocol/ProtocolState.h"
 #include "Scenes/Character/CharacterSceneCamera.h"
 #include "Scenes/SceneServices.h"
+#include "UI/LoginScene/CharMakeWin.h"
+#include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/LoginScene/SceneWindows.h"
