@@ -5,7 +5,6 @@
 vaar::ui::window::CCreditWin g_CreditWin;
 vaar::ui::window::CCharMakeWin g_CharMakeWin;
 vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
-vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
 
 namespace vaar::ui::window {
 
