@@ -92,7 +92,6 @@ const wchar_t* StongerEffectHasTakenPlace = L"Stonger effect has taken place.";
 const wchar_t* VerS = L"Ver %ls";
 const wchar_t* MakersNotice = L"Vaar Online client";
 const wchar_t* AllRightsReserved = L"All rights reserved";
-const wchar_t* Operation = L"Operation";
 const wchar_t* ORVIK = L"ORVIK";
 const wchar_t* SScreenshotSaved = L"%ls: Screenshot Saved";
 

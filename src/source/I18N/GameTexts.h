@@ -102,8 +102,8 @@ extern const wchar_t* StongerEffectHasTakenPlace;
 extern const wchar_t* VerS;
 extern const wchar_t* MakersNotice;
 extern const wchar_t* AllRightsReserved;
-// Words a new character's name may not hold.
-extern const wchar_t* Operation;
+// Words a new character's name may not hold (with the localised
+// Operation of the UI text table).
 extern const wchar_t* ORVIK;
 /// The interactive screenshot's log line, with the file name.
 extern const wchar_t* SScreenshotSaved;

@@ -8,6 +8,7 @@
 
 #include "Core/Input/LegacyTextInput.h"
 #include "I18N/GameTexts.h"
+#include "Text/I18N/GameTexts.h"
 #include "Scenes/Filters/WordFilters.h"
 
 namespace {

@@ -52,6 +52,7 @@
 #include "Scenes/World/SceneLighting.h"
 #include "Scenes/World/WorldDraw.h"
 #include "Scenes/World/WorldScene.h"
+#include "UI/LoginScene/CharSelMainWin.h"
 #include "UI/LoginScene/MsgWin.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
 #include "UI/LoginScene/SceneWindows.h"
