@@ -535,6 +535,26 @@ constexpr const wchar_t* GiftInventory = L"Gift Inventory";
 constexpr const wchar_t* GiftRecipientSIDIsMissing = L"Gift recipient's ID is missing.";
 constexpr const wchar_t* GiftedItemsCannotBeReturnedDeliverTheGiftS = L"Gifted items cannot be returned. Deliver the gift(s)?";
 constexpr const wchar_t* GoldenCherryBlossomsBranches = L"Golden Cherry Blossoms branches";
+constexpr const wchar_t* GoogleAccountsBack = L"Back";
+constexpr const wchar_t* GoogleAccountsBanned = L"Banned";
+constexpr const wchar_t* GoogleAccountsClose = L"Close";
+constexpr const wchar_t* GoogleAccountsCreateHint = L"3 to 10 characters, no spaces. Keep the password: you can still log in with it.";
+constexpr const wchar_t* GoogleAccountsCreateShort = L"New account";
+constexpr const wchar_t* GoogleAccountsCreateSubmit = L"Create account";
+constexpr const wchar_t* GoogleAccountsCreateTitle = L"Create new account";
+constexpr const wchar_t* GoogleAccountsCurrentPassword = L"Current password";
+constexpr const wchar_t* GoogleAccountsEmpty = L"No Vaar accounts linked yet. Link one you already have, or create a new one.";
+constexpr const wchar_t* GoogleAccountsKeep = L"Keep";
+constexpr const wchar_t* GoogleAccountsLinkHint = L"The password is asked once, to prove the account is yours. After that you play with Google.";
+constexpr const wchar_t* GoogleAccountsLinkShort = L"Link an account";
+constexpr const wchar_t* GoogleAccountsLinkSubmit = L"Link account";
+constexpr const wchar_t* GoogleAccountsLinkTitle = L"Link existing account";
+constexpr const wchar_t* GoogleAccountsOnline = L"Online";
+constexpr const wchar_t* GoogleAccountsPlay = L"Play";
+constexpr const wchar_t* GoogleAccountsSignOut = L"Sign out";
+constexpr const wchar_t* GoogleAccountsSignedInAs = L"Signed in as";
+constexpr const wchar_t* GoogleAccountsTitle = L"Your accounts";
+constexpr const wchar_t* GoogleAccountsUnlink = L"Unlink";
 constexpr const wchar_t* GoogleSignInAgain = L"Sign in with Google again to play.";
 constexpr const wchar_t* GoogleSignInExpired = L"Your Google sign-in expired.";
 constexpr const wchar_t* GrandDukeDukeMarquisCountViscount = L"Grand Duke#Duke#Marquis#Count#Viscount#Baron#Knight Commander#Superior Knight#Knight#Guard Prefect#Officer#Lieutenant#Sergeant#Private";
@@ -2433,6 +2453,26 @@ const wchar_t* GiftInventory = English::GiftInventory;
 const wchar_t* GiftRecipientSIDIsMissing = English::GiftRecipientSIDIsMissing;
 const wchar_t* GiftedItemsCannotBeReturnedDeliverTheGiftS = English::GiftedItemsCannotBeReturnedDeliverTheGiftS;
 const wchar_t* GoldenCherryBlossomsBranches = English::GoldenCherryBlossomsBranches;
+const wchar_t* GoogleAccountsBack = English::GoogleAccountsBack;
+const wchar_t* GoogleAccountsBanned = English::GoogleAccountsBanned;
+const wchar_t* GoogleAccountsClose = English::GoogleAccountsClose;
+const wchar_t* GoogleAccountsCreateHint = English::GoogleAccountsCreateHint;
+const wchar_t* GoogleAccountsCreateShort = English::GoogleAccountsCreateShort;
+const wchar_t* GoogleAccountsCreateSubmit = English::GoogleAccountsCreateSubmit;
+const wchar_t* GoogleAccountsCreateTitle = English::GoogleAccountsCreateTitle;
+const wchar_t* GoogleAccountsCurrentPassword = English::GoogleAccountsCurrentPassword;
+const wchar_t* GoogleAccountsEmpty = English::GoogleAccountsEmpty;
+const wchar_t* GoogleAccountsKeep = English::GoogleAccountsKeep;
+const wchar_t* GoogleAccountsLinkHint = English::GoogleAccountsLinkHint;
+const wchar_t* GoogleAccountsLinkShort = English::GoogleAccountsLinkShort;
+const wchar_t* GoogleAccountsLinkSubmit = English::GoogleAccountsLinkSubmit;
+const wchar_t* GoogleAccountsLinkTitle = English::GoogleAccountsLinkTitle;
+const wchar_t* GoogleAccountsOnline = English::GoogleAccountsOnline;
+const wchar_t* GoogleAccountsPlay = English::GoogleAccountsPlay;
+const wchar_t* GoogleAccountsSignOut = English::GoogleAccountsSignOut;
+const wchar_t* GoogleAccountsSignedInAs = English::GoogleAccountsSignedInAs;
+const wchar_t* GoogleAccountsTitle = English::GoogleAccountsTitle;
+const wchar_t* GoogleAccountsUnlink = English::GoogleAccountsUnlink;
 const wchar_t* GoogleSignInAgain = English::GoogleSignInAgain;
 const wchar_t* GoogleSignInExpired = English::GoogleSignInExpired;
 const wchar_t* GrandDukeDukeMarquisCountViscount = English::GrandDukeDukeMarquisCountViscount;
@@ -3812,7 +3852,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&AboutRefinery, Row<wchar_t>(English::AboutRefinery)},
     {&AbsorbDAdditionalDamage, Row<wchar_t>(English::AbsorbDAdditionalDamage)},
     {&AbsorbDamageWithTheProtectionShield, Row<wchar_t>(English::AbsorbDamageWithTheProtectionShield)},
-    {&Account, Row<wchar_t>(English::Account)},
+    {&Account, Row<wchar_t>(English::Account, nullptr, L"Cuenta")},
     {&AccountLoggedInElsewhere, Row<wchar_t>(English::AccountLoggedInElsewhere)},
     {&AchievedKillPoint, Row<wchar_t>(English::AchievedKillPoint)},
     {&AcquiringTaxRateInformationHasFailed, Row<wchar_t>(English::AcquiringTaxRateInformationHasFailed)},
@@ -4332,6 +4372,26 @@ const SlotRow<wchar_t> kSlots[] = {
     {&GiftRecipientSIDIsMissing, Row<wchar_t>(English::GiftRecipientSIDIsMissing)},
     {&GiftedItemsCannotBeReturnedDeliverTheGiftS, Row<wchar_t>(English::GiftedItemsCannotBeReturnedDeliverTheGiftS)},
     {&GoldenCherryBlossomsBranches, Row<wchar_t>(English::GoldenCherryBlossomsBranches)},
+    {&GoogleAccountsBack, Row<wchar_t>(English::GoogleAccountsBack, nullptr, L"Volver")},
+    {&GoogleAccountsBanned, Row<wchar_t>(English::GoogleAccountsBanned, nullptr, L"Bloqueada")},
+    {&GoogleAccountsClose, Row<wchar_t>(English::GoogleAccountsClose, nullptr, L"Cerrar")},
+    {&GoogleAccountsCreateHint, Row<wchar_t>(English::GoogleAccountsCreateHint, nullptr, L"De 3 a 10 caracteres, sin espacios. Guarda la contrase\u00f1a: tambi\u00e9n puedes entrar con ella.")},
+    {&GoogleAccountsCreateShort, Row<wchar_t>(English::GoogleAccountsCreateShort, nullptr, L"Cuenta nueva")},
+    {&GoogleAccountsCreateSubmit, Row<wchar_t>(English::GoogleAccountsCreateSubmit, nullptr, L"Crear cuenta")},
+    {&GoogleAccountsCreateTitle, Row<wchar_t>(English::GoogleAccountsCreateTitle, nullptr, L"Crear cuenta nueva")},
+    {&GoogleAccountsCurrentPassword, Row<wchar_t>(English::GoogleAccountsCurrentPassword, nullptr, L"Contrase\u00f1a actual")},
+    {&GoogleAccountsEmpty, Row<wchar_t>(English::GoogleAccountsEmpty, nullptr, L"Todav\u00eda no hay cuentas de Vaar vinculadas. Vincula una que ya tengas o crea una nueva.")},
+    {&GoogleAccountsKeep, Row<wchar_t>(English::GoogleAccountsKeep, nullptr, L"Mantener")},
+    {&GoogleAccountsLinkHint, Row<wchar_t>(English::GoogleAccountsLinkHint, nullptr, L"La contrase\u00f1a se pide una sola vez, para probar que la cuenta es tuya. Despu\u00e9s juegas con Google.")},
+    {&GoogleAccountsLinkShort, Row<wchar_t>(English::GoogleAccountsLinkShort, nullptr, L"Vincular cuenta")},
+    {&GoogleAccountsLinkSubmit, Row<wchar_t>(English::GoogleAccountsLinkSubmit, nullptr, L"Vincular cuenta")},
+    {&GoogleAccountsLinkTitle, Row<wchar_t>(English::GoogleAccountsLinkTitle, nullptr, L"Vincular cuenta existente")},
+    {&GoogleAccountsOnline, Row<wchar_t>(English::GoogleAccountsOnline, nullptr, L"Conectada")},
+    {&GoogleAccountsPlay, Row<wchar_t>(English::GoogleAccountsPlay, nullptr, L"Jugar")},
+    {&GoogleAccountsSignOut, Row<wchar_t>(English::GoogleAccountsSignOut, nullptr, L"Cerrar sesi\u00f3n")},
+    {&GoogleAccountsSignedInAs, Row<wchar_t>(English::GoogleAccountsSignedInAs, nullptr, L"Sesi\u00f3n iniciada como")},
+    {&GoogleAccountsTitle, Row<wchar_t>(English::GoogleAccountsTitle, nullptr, L"Tus cuentas")},
+    {&GoogleAccountsUnlink, Row<wchar_t>(English::GoogleAccountsUnlink, nullptr, L"Desvincular")},
     {&GoogleSignInAgain, Row<wchar_t>(English::GoogleSignInAgain)},
     {&GoogleSignInExpired, Row<wchar_t>(English::GoogleSignInExpired)},
     {&GrandDukeDukeMarquisCountViscount, Row<wchar_t>(English::GrandDukeDukeMarquisCountViscount)},
@@ -4897,7 +4957,7 @@ const SlotRow<wchar_t> kSlots[] = {
     {&PartyIsFull, Row<wchar_t>(English::PartyIsFull)},
     {&PartyP, Row<wchar_t>(English::PartyP)},
     {&PartyPointingPlayerFormAParty, Row<wchar_t>(English::PartyPointingPlayerFormAParty)},
-    {&Password, Row<wchar_t>(English::Password)},
+    {&Password, Row<wchar_t>(English::Password, nullptr, L"Contrase\u00f1a")},
     {&PasswordIsIncorrect, Row<wchar_t>(English::PasswordIsIncorrect)},
     {&PayEntranceFeeToEnter, Row<wchar_t>(English::PayEntranceFeeToEnter)},
     {&PeaceD, Row<wchar_t>(English::PeaceD)},

@@ -22,6 +22,7 @@
 #include "UI/LoginScene/RegisterAccountHandoff.h"
 #include "UI/LoginScene/RememberPasswordPrompt.h"
 #include "UI/LoginScene/SceneUICoordinator.h"
+#include "UI/LoginScene/GoogleAccountsDialog.h"
 #include "UI/LoginScene/SceneWindows.h"
 #include "UI/LoginScene/SysMenuWin.h"
 #include "UI/Windows/NewKeyInput.h"

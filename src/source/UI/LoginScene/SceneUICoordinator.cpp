@@ -13,6 +13,7 @@
 #include "UI/LoginScene/LoginMainWin.h"
 #include "UI/LoginScene/LoginWin.h"
 #include "UI/LoginScene/MsgWin.h"
+#include "UI/LoginScene/GoogleAccountsDialog.h"
 #include "UI/LoginScene/SceneWindows.h"
 #include "UI/LoginScene/ServerMsgWin.h"
 #include "UI/LoginScene/ServerSelWin.h"

@@ -4,7 +4,6 @@
 
 vaar::ui::window::CCreditWin g_CreditWin;
 vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
-vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
 
 namespace vaar::ui::window {
 

@@ -59,14 +59,7 @@ private:
     bool m_armed = false;
 };
 
-/// The account chooser (interface id 180).
-class CGoogleAccountsDialog : public CSceneWindow {
-public:
-    CGoogleAccountsDialog() : CSceneWindow(180, false) {}
-};
-
 }  // namespace vaar::ui::window
 
 extern vaar::ui::window::CCreditWin g_CreditWin;
 extern vaar::ui::window::CRegisterAccountDialog g_RegisterAccountDialog;
-extern vaar::ui::window::CGoogleAccountsDialog g_GoogleAccountsDialog;
