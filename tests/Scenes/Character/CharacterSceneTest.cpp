@@ -171,12 +171,12 @@ TEST_F(CharacterSceneTest, AClickSelectsACharacterAndEmptyGroundClearsTheChoice)
     Place(0, L"Brann", 5);
     Place(2, L"Ysolde", 33);
     CharactersClient[0].Object.Light[0] = 0.7f;
-    const int displays = g_CharSelMainWin.Displays();
     SelectedCharacter = 2;
     MouseLButtonPush = true;
     NewMoveCharacterScene();
     EXPECT_EQ(*SelectedHero, 2);
-    EXPECT_EQ(g_CharSelMainWin.Displays(), displays + 1);
+    // The selection window's buttons follow the choice.
+    EXPECT_TRUE(g_CharSelMainWin.ConnectEnabled());
     EXPECT_EQ(SceneFlag, 4);
     // The others are dark; all stand at one height.
     EXPECT_FLOAT_EQ(CharactersClient[0].Object.Light[0], 0.0f);
@@ -185,7 +185,7 @@ TEST_F(CharacterSceneTest, AClickSelectsACharacterAndEmptyGroundClearsTheChoice)
     SelectedCharacter = -1;
     NewMoveCharacterScene();
     EXPECT_EQ(*SelectedHero, -1);
-    EXPECT_EQ(g_CharSelMainWin.Displays(), displays + 2);
+    EXPECT_FALSE(g_CharSelMainWin.ConnectEnabled());
 }
 
 TEST_F(CharacterSceneTest, EnterStartsTheChosenCharacterUnlessAWindowStandsInTheWay)

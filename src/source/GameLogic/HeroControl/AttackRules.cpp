@@ -8,6 +8,7 @@
 #include "Data/Skills/SkillAttribute.h"
 #include "Engine/Object/Character.h"
 #include "Engine/Object/CharacterSelection.h"
+#include "Gameplay/Hero/GameMaster.h"
 #include "Engine/Object/CharacterTable.h"
 #include "GameLogic/HeroControl/HeroControlServices.h"
 #include "Gameplay/CharacterStats/StrifeMaps.h"
@@ -214,15 +215,6 @@ bool DuelRunning()
 }
 
 }  // namespace
-
-bool IsGMCharacter()
-{
-    if (Hero == nullptr)
-        return false;
-    const OBJECT& o = Hero->Object;
-    return (o.Kind == 1 && o.Type == 1198 && o.SubType == 195) || o.Buff.isBuff(eBuffState{28}) ||
-           (Hero->GmFlags & (0x20 | 0x08)) != 0;
-}
 
 bool IsNonAttackGM()
 {

@@ -21,9 +21,6 @@ struct OBJECT;
 /// A skill received from another (use type 2) needs buff state 19 on `o`.
 [[nodiscard]] bool CheckSkillUseCondition(const OBJECT* o, int skill);
 
-/// The hero is a game master (model 1198 with sub-type 195, buff 28, or
-/// control bits 0x20 or 0x08).
-[[nodiscard]] bool IsGMCharacter();
 /// The hero is a game master who may not attack (control bits 0x04 or 0x08).
 [[nodiscard]] bool IsNonAttackGM();
 /// A forced (Ctrl) attack spares this character.

@@ -3,7 +3,7 @@
 // rules ask it.
 
 /// True when the hero is a player drawn with the game-master model (model
-/// type 1198, sub-type 195) or its control code has bit 0x20 or 0x08. (The
-/// game-master buff state joins with the buff set.) False without a hero.
+/// type 1198, sub-type 195), carries the game-master buff state (28) or its
+/// control code has bit 0x20 or 0x08. False without a hero.
 /// Main thread.
 [[nodiscard]] bool IsGMCharacter();

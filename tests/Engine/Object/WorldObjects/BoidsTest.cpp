@@ -71,13 +71,15 @@ TEST_F(BoidsTest, BirdsLeftBehindAreFreedAndNewOnesSpawnByTheHero)
     Hero->Object.Position[0] += 3000.0f;
     MoveBoids();  // every bird is now 1500 or more away: freed
     for (const OBJECT& o : WO::BoidPlaces())
-        if (o.Live)
+        if (o.Live) {
             EXPECT_LT(std::hypot(o.Position[0] - Hero->Object.Position[0], o.Position[1] - 12800.0f), 1500.0f);
+        }
     MoveBoids();
     EXPECT_EQ(LiveBoids(), 5) << "the freed places spawn near the new position";
     for (const OBJECT& o : WO::BoidPlaces())
-        if (o.Live)
+        if (o.Live) {
             EXPECT_LT(std::fabs(o.Position[0] - Hero->Object.Position[0]), 1500.0f);
+        }
 }
 
 TEST_F(BoidsTest, OtherWorldsSpawnTheirKindOrNothing)
@@ -92,8 +94,9 @@ TEST_F(BoidsTest, OtherWorldsSpawnTheirKindOrNothing)
         MoveBoids();
         const OBJECT& first = WO::BoidPlaces()[0];
         EXPECT_EQ(first.Live, c.type != 0) << c.world;
-        if (c.type != 0)
+        if (c.type != 0) {
             EXPECT_EQ(first.Type, c.type) << c.world;
+        }
     }
 }
 
@@ -197,8 +200,9 @@ TEST_F(BoidsTest, CullingMarksBoidsInViewAndDeleteFreesAll)
     MoveBoids();
     CullBoids();  // no view hull: everything is in view
     for (const OBJECT& o : WO::BoidPlaces())
-        if (o.Live)
+        if (o.Live) {
             EXPECT_TRUE(o.Visible);
+        }
     DeleteBoids();
     EXPECT_EQ(LiveBoids(), 0);
 }
@@ -223,14 +227,16 @@ TEST_F(BoidsTest, FishSwimInWorldZeroWaterAndLeaveWhenTheyTurnBackTwice)
     EXPECT_EQ(live, 3) << "three places outside the fish worlds";
     MoveFishs();
     for (const OBJECT& f : WO::FishPlaces())
-        if (f.Live)
+        if (f.Live) {
             EXPECT_EQ(f.SubType, 0) << "open water";
+        }
 
     std::fill(std::begin(TerrainMappingLayer1), std::end(TerrainMappingLayer1), std::uint8_t{0});
     MoveFishs();  // turns back once
     for (const OBJECT& f : WO::FishPlaces())
-        if (f.Live)
+        if (f.Live) {
             EXPECT_EQ(f.SubType, 1);
+        }
     MoveFishs();  // and again: gone
     for (const OBJECT& f : WO::FishPlaces())
         EXPECT_FALSE(f.Live);

@@ -40,6 +40,23 @@ TEST_F(ObjectCullingTest, DrawsTheObjectsOfVisibleBlocksInCullOrder)
     EXPECT_FLOAT_EQ(near->OBB.edge2[2], 80.0f);
 }
 
+TEST_F(ObjectCullingTest, DeletedObjectsLeaveTheFramesList)
+{
+    // The frame's list is read again before the next cull pass (the world
+    // update runs before the world pass): a deleted object must not be on it.
+    SetHull(0.0f, 0.0f, 128.0f, 128.0f);
+    OBJECT* first = Create(7, 500.0f, 500.0f);
+    OBJECT* second = Create(3, 600.0f, 5000.0f);
+    CullWorld();
+    ASSERT_EQ(WO::ObjectsToDraw().size(), 2u);
+    DeleteObject(first, &ObjectBlock[static_cast<std::size_t>(first->Block)]);
+    ASSERT_EQ(WO::ObjectsToDraw().size(), 1u);
+    EXPECT_EQ(WO::ObjectsToDraw()[0], second);
+    DeleteAllObjects();
+    EXPECT_TRUE(WO::ObjectsToDraw().empty());
+    EXPECT_FALSE(WO::BlockDrawn(0));
+}
+
 TEST_F(ObjectCullingTest, HiddenBlockTouchesItsObjectsOnce)
 {
     SetHull(0.0f, 0.0f, 128.0f, 128.0f);

@@ -3,6 +3,7 @@
 #include "Core/Shell/SceneState.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Object/WorldObjects/ObjectDefaults.h"
+#include "Engine/Object/WorldObjects/ObjectDrawList.h"
 #include "Engine/Object/WorldObjects/WorldObjectHooks.h"
 #include "Platform/Assets/AssetHooks.h"
 
@@ -102,6 +103,7 @@ void DeleteObject(OBJECT* object, _OBJECT_BLOCK* block)
             operate.Owner = nullptr;
         }
     Engine::Object::WorldObjects::ReleaseObjectPose(*object);
+    Engine::Object::WorldObjects::ForgetDrawn(object);
     delete object;
 }
 
@@ -121,6 +123,7 @@ void DeleteObjectTile(int x, int y)
 
 void DeleteAllObjects()
 {
+    Engine::Object::WorldObjects::ForgetAllDrawn();
     for (_OBJECT_BLOCK& block : ObjectBlock) {
         while (block.Head != nullptr)
             DeleteObject(block.Head, &block);

@@ -48,6 +48,17 @@ int ObjectCullFrame()
     return s_objectCullFrame;
 }
 
+void ForgetDrawn(const OBJECT* object)
+{
+    std::erase(s_objectsToDraw, object);
+}
+
+void ForgetAllDrawn()
+{
+    s_objectsToDraw.clear();
+    s_blockDrawn.fill(false);
+}
+
 void ResetDrawListForTests()
 {
     s_objectsToDraw.clear();

@@ -28,6 +28,12 @@ void ClearBlockDrawn(int block);
 /// The number of the current cull pass.
 [[nodiscard]] int ObjectCullFrame();
 
+/// Takes a deleted object out of this frame's list, so that nothing reads
+/// it before the next cull pass.
+void ForgetDrawn(const OBJECT* object);
+/// Empties this frame's list and the blocks' drawn flags (all objects go).
+void ForgetAllDrawn();
+
 /// Everything back to the start: for tests.
 void ResetDrawListForTests();
 
