@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time
-# (VAAR_FUZZ_SECONDS, default 30): every program named *_fuzzer that
-# fuzz/CMakeLists.txt defines. The corpus grows in build/fuzz/corpus and is
+# Builds the libFuzzer targets with clang and runs each for a bounded time:
+# every program named *_fuzzer that fuzz/CMakeLists.txt defines. The whole
+# pass shares VAAR_FUZZ_TOTAL_SECONDS (default 600) evenly, at least 10 s a
+# target, so that new targets do not lengthen the run; VAAR_FUZZ_SECONDS
+# sets each target's time instead. The corpus grows in build/fuzz/corpus and is
 # kept between runs (fuzz/seeds/<fuzzer>, when present, seeds it); a crash
 # leaves its input in build/fuzz/crashes.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${VAAR_FUZZ_SECONDS:-30}"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -21,6 +22,8 @@ if [ "${#fuzzers[@]}" -eq 0 ]; then
   echo "no fuzz target was built" >&2
   exit 1
 fi
+seconds="${VAAR_FUZZ_SECONDS:-$(( ${VAAR_FUZZ_TOTAL_SECONDS:-600} / ${#fuzzers[@]} ))}"
+[ "$seconds" -ge 10 ] || seconds=10
 
 for fuzzer in "${fuzzers[@]}"; do
   corpus="$root/build/fuzz/corpus/$fuzzer"
